@@ -15,7 +15,10 @@
 #include "records/Record.h"
 #include "records/RecordChildren.h"
 #include "records/ReferValue.h"
+#include "records/RefusedKey.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableField.h"
 
 namespace fabrication {
 
@@ -125,10 +128,26 @@ void DeletePage::writeBody(SectWriter& writer)
         writeQuestion(writer, form);
 }
 
+framework::ModelOfTableField* DeletePage::holdingReference() const
+{
+    if (_constraint.isEmpty())
+        return nullptr;
+    return referenceOfKey(_constraint, application().alterCommand()->dbmsKind());
+}
+
+com::String DeletePage::holderInWords() const
+{
+    framework::ModelOfTableField* reference = holdingReference();
+    if (reference == nullptr || reference->table() == nullptr)
+        return _constraint;
+    return framework::localize(com::String::formatted("{a %s}", com::Atom::text(reference->table()->name())));
+}
+
 void DeletePage::writeInUse(SectWriter& section, FormWriter& form, const com::String& constraint)
 {
     section.subheading(com::String("Unable to delete while record is in use"));
-    section.writeFormat("Record in use by %s.", constraint.text());
+    // The key's name is the schema's, not the person's: its table says what holds the record.
+    section.writeFormat("Record in use by %s.", constraint == _constraint ? holderInWords().text() : constraint.text());
     section.endParagraph();
     writeQuestion(section, form);
 }

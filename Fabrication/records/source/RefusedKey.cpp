@@ -1,5 +1,7 @@
 #include "records/RefusedKey.h"
 
+#include <cstring>
+
 #include "AtomText.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcCommandResetting.h"
@@ -7,8 +9,10 @@
 #include "records/Numbering.h"
 #include "records/StringValue.h"
 #include "records/Value.h"
+#include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 #include "schema/ModelOfTableUnique.h"
 
@@ -75,6 +79,32 @@ com::String heldByAnotherRow(odbc::Command& command, const Value& value)
             found = held.toString();
     }
     return found;
+}
+
+framework::ModelOfTableField* referenceOfKey(const com::String& constraint, std::int32_t dbmsKind)
+{
+    // The table's name is kept whole up to the key's own "__" (a name too long for the server is
+    // cut only after its first 12 characters): the table is found by it, the column by comparing
+    // the names the table's references make.
+    const com::String named = keyNamed(constraint);
+    const char* whole = named.cString();
+    const char* separator = std::strstr(whole, "__");
+    if (separator == nullptr || separator == whole)
+        return nullptr;
+    framework::ModelOfTable* table = nullptr;
+    const com::String tableName(whole, int(separator - whole));
+    if (!framework::findTable(table, com::Atom::intern(tableName.cString())))
+        return nullptr;
+    framework::ModelOfTable::Fields::Iterate fields(table);
+    while (framework::ModelOfTableField* field = fields.next()) {
+        framework::ModelOfTableRefer* refer = nullptr;
+        if (!field->asRefer(refer))
+            continue;
+        if (odbc::shortenedName(tableName, "__", com::String(text(field->name())), odbc::nameLimit(dbmsKind))
+                .equalsIgnoringCase(named))
+            return field;
+    }
+    return nullptr;
 }
 
 }  // namespace fabrication

@@ -416,8 +416,10 @@ TEST_P(CourseListsServer, ADeleteSaysHowManyEnrolmentsOrNamesTheConstraintOrTake
     ASSERT_TRUE(deleting->inUse());
     ASSERT_FALSE(deleting->constraint().isEmpty());
     EXPECT_TRUE(shows("Unable to delete while record is in use")) << ::testing::PrintToString(document());
-    EXPECT_TRUE(shows("Record in use by " + coursestest::textOf(deleting->constraint()) + "."))
+    // What holds the course, in words, not the name of its key.
+    EXPECT_TRUE(shows("Record in use by " + coursestest::textOf(deleting->holderInWords()) + "."))
         << ::testing::PrintToString(document());
+    EXPECT_NE(deleting->holderInWords(), deleting->constraint());
     for (const std::string& line : document())
         EXPECT_EQ(line.find("0 enrolments"), std::string::npos) << line;
     EXPECT_EQ(count("CourseFolder", "[course] = " + id(skillSet)), "2");

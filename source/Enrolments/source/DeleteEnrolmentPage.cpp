@@ -12,6 +12,9 @@
 #include "odbc/odbcTransaction.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableRefer.h"
+#include "toolkit/qvLink.h"
 
 // ---- The event grid -------------------------------------------------------------------------------
 
@@ -160,20 +163,73 @@ void DeleteEnrolmentPage::writeInUse(fabrication::SectWriter& section, fabricati
     loaded.close();
     writeQuestion(section, form);
     form.closeBlock();
-    section.heading(com::String(ModulesHeading));
     moduleGrid.folders.Where::clear();
     moduleGrid.folders.course.whereEquals(course);
     moduleGrid.items.Where::clear();
     moduleGrid.items.enrolment.whereEquals(enrolment);
-    section.writeGridEntry(moduleGrid);
-    section.heading(com::String(EventsHeading));
     EventGrid::Events& events = eventGrid.events;
     events.Where::clear();
     events.addReferEquals(events.enrolment, enrolment);
     events.moduleEvents.Where::clear();
     events.addSubQueryNotExists(events.moduleEvents);
-    section.writeGridEntry(eventGrid);
+    // Held by a row of neither list, such as the pre-enrolment it was made from: that row is named
+    // in words, with the way to it, and a list is shown only where it holds rows, since an empty
+    // one under "Unable to delete while these ... exist." says what is not so.
+    // (A module enrolment or an event holds the enrolment by a reference to it or to one of its own
+    // rows, a funding.)
+    const framework::ModelOfTableField* holder = holdingReference();
+    const framework::ModelOfTable* holding = holder != nullptr ? holder->table() : nullptr;
+    const bool listed =
+        holding == nullptr || holding == schema::table::ModuleEnrolment || holding == schema::table::Event;
+    if (!listed) {
+        section.heading(com::String("Unable to delete while record is in use"));
+        section.writeFormat("Record in use by %s.", holderInWords().text());
+        section.endParagraph();
+        if (holder == schema::column::PreEnrolment_enrolment)
+            writePreEnrolmentLink(section, enrolment);
+    }
+    if (listed || moduleGrid.items.count() > 0) {
+        section.heading(com::String(ModulesHeading));
+        section.writeGridEntry(moduleGrid);
+    }
+    if (listed || events.count() > 0) {
+        section.heading(com::String(EventsHeading));
+        section.writeGridEntry(eventGrid);
+    }
 }
+
+void DeleteEnrolmentPage::writePreEnrolmentLink(fabrication::SectWriter& section, std::int32_t enrolment)
+{
+    PreEnrolmentQuery made;
+    made.addReferEquals(made.enrolment, enrolment);
+    made.select(1);
+    _preEnrolment = made.fetch() ? made.identity() : 0;
+    made.close();
+    if (_preEnrolment == 0)
+        return;
+    section.writeCText("It was made from that {PreEnrolment}, which names it as its {Enrolment}: ");
+    section.writeLink(entryPermission(CHOICE(Entry, preEnrolment)).view != 0, true, com::String(ViewPreEnrolment), 0);
+    if (qv::Link* link = section.lastLink())
+        link->action().bind(this, &DeleteEnrolmentPage::preEnrolmentClicked);
+    section.writeCText(".");
+    section.endParagraph();
+}
+
+void DeleteEnrolmentPage::preEnrolmentClicked(qv::Link*)
+{
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, ViewPreEnrolment);
+    PageArguments arguments;
+    arguments.number = _preEnrolment;
+    arguments.object = pageContext();
+    if (qv::Page* view = PageFactories::makePage("ViewPreEnrolmentPage", arguments))
+        pushPage(view);
+}
+
+DeleteEnrolmentPage::PreEnrolmentQuery::PreEnrolmentQuery()
+    : Query(schema::table::PreEnrolment), enrolment(*this, schema::column::PreEnrolment_enrolment)
+{}
+
+DeleteEnrolmentPage::PreEnrolmentQuery::~PreEnrolmentQuery() = default;
 
 void registerDeleteEnrolmentPage()
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "DialectText.h"
 #include "EnrolmentServerSupport.h"
@@ -20,6 +21,7 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "schema/Localize.h"
+#include "toolkit/qvLink.h"
 
 namespace deleteenrolmenttest {
 
@@ -110,6 +112,7 @@ protected:
 
     int row = 0;
     int funding = 0;
+    int opened = 0;
 };
 
 TEST_P(DeleteEnrolmentPageServer, OwnDefaultFundingAndAvetmissRowsGoWithTheEnrolment)
@@ -160,6 +163,37 @@ TEST_P(DeleteEnrolmentPageServer, ModuleEnrolmentsRefuseAndAreListedWithTheEvent
 
 // A listed event's links follow the rights on its type; one driven past its greyed link is refused
 // in the name the user reads, the table's placeholder filled, and deletes nothing.
+// An enrolment made from a pre-enrolment is held by it: the refusal names it in words, with the way
+// to it, and no empty list says that module enrolments or events hold the enrolment; the key's
+// name stays under "Constraint" only.
+TEST_P(DeleteEnrolmentPageServer, APreEnrolmentThatHoldsTheEnrolmentIsNamedWithTheWayToIt)
+{
+    const int pre = insert(schema::table::PreEnrolment,
+                           {{"student", single("select [student] from [Enrolment]")}, {"enrolment", id(row)}});
+    PageFactories::addPage("ViewPreEnrolmentPage", [this](const PageArguments& given) -> qv::Page* {
+        opened = given.number;
+        return nullptr;
+    });
+    DeleteEnrolmentPage& page = open();
+    page.confirmDelete();
+    pump();
+    ASSERT_TRUE(page.inUse());
+    EXPECT_EQ("1", count("Enrolment"));
+    const Lines shown = document();
+    EXPECT_TRUE(has(shown, "Record in use by a Pre-Enrolment.")) << ::testing::PrintToString(shown);
+    for (const char* heading : {DeleteEnrolmentPage::ModulesHeading, DeleteEnrolmentPage::EventsHeading})
+        EXPECT_FALSE(has(shown, framework::localize(com::String(heading)).cString()))
+            << heading << ::testing::PrintToString(shown);
+    EXPECT_FALSE(mentions(shown, "PreEnrolment__enrolment")) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(mentions(menuLines(), "PreEnrolment__enrolment")) << ::testing::PrintToString(menuLines());
+    qv::Link* view = findLink("View Pre-Enrolment");
+    ASSERT_NE(nullptr, view) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(view->isEnabled());
+    page.preEnrolmentClicked();
+    EXPECT_EQ(pre, opened);
+    PageFactories::remove("ViewPreEnrolmentPage");
+}
+
 TEST_P(DeleteEnrolmentPageServer, AListedEventsLinkWithoutItsRightIsRefusedInTheTablesName)
 {
     blockingRows();

@@ -504,8 +504,9 @@ TEST_P(EditEnrolmentPageServer, APreEnrolmentsFundingsAndTheLinkBack)
     EXPECT_EQ(enrolment, single("select [enrolment] from [PreEnrolment] where [_identity] = " + std::to_string(pre)));
 }
 
-// A row changed or gone underneath the page fails the save with "Could not save Enrolment!", and
-// nothing of it stays: neither the enrolment with its fundings nor the pre-enrolment's link.
+// A row gone underneath the page fails the save with "Could not save Enrolment!", a row changed
+// underneath says "Record Has Changed" on the page, and nothing of either stays: neither the
+// enrolment with its fundings nor the pre-enrolment's link.
 TEST_P(EditEnrolmentPageServer, ASaveFailingUnderneathLeavesNothing)
 {
     const int pre = insert(schema::table::PreEnrolment,
@@ -531,13 +532,11 @@ TEST_P(EditEnrolmentPageServer, ASaveFailingUnderneathLeavesNothing)
     fillRequired(edit);
     other("update [Enrolment] set [_ordinal] = [_ordinal] + 1, [tuitionFee] = 5 where [_identity] = " +
           std::to_string(stored));
-    failure.clear();
-    try {
-        edit.save();
-    } catch (com::Exception& failed) {
-        failure = failed.traceText().cString();
-    }
-    EXPECT_NE(std::string::npos, failure.find("Could not save Enrolment!")) << failure;
+    EXPECT_FALSE(edit.save());
+    pump();
+    EXPECT_EQ(&edit, fore());
+    const std::vector<std::string> said = menuLines();
+    EXPECT_NE(said.end(), std::find(said.begin(), said.end(), "Record Has Changed")) << ::testing::PrintToString(said);
     EXPECT_EQ("5", single("select [tuitionFee] from [Enrolment] where [_identity] = " + std::to_string(stored)));
     EXPECT_EQ("0", single("select count(*) from [Funding]"));
 }

@@ -76,7 +76,7 @@ TEST_P(RoleRightsServer, DeletingARole)
     pump();
     const Lines shown = rolestest::dump(window()->document());
     EXPECT_EQ((Lines{"Unable to Delete!", "Name:|Doomed", "Unable to delete while record is in use",
-                     "Record in use by User__role."}),
+                     "Record in use by a User."}),
               shown);
     EXPECT_EQ("2", roleCount());
 

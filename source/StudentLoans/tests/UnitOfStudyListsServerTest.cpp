@@ -4,6 +4,8 @@
 // pages' openers reaching the real pages by name; and the rights of the student loans' delete pages.
 #include <gtest/gtest.h>
 
+#include "schema/Localize.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -157,7 +159,10 @@ TEST_P(UnitOfStudyListsServer, AUnitEnrolledOrInACourseStaysAndAnUnusedOneGoes)
     insert(schema::table::CourseHasUnitOfStudy, {{"course", id(course)}, {"unitOfStudy", id(safety)}});
     showPage(DeleteUnitOfStudyPage::create(var::Identity::create(safety)));
     click("Confirm Delete");
-    EXPECT_TRUE(mentions(document(), "Record in use by CourseHasUnitOfStudy")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(mentions(document(),
+                         "Record in use by " +
+                             std::string(framework::localize(com::String("{a CourseHasUnitOfStudy}")).text()) + "."))
+        << ::testing::PrintToString(document());
     EXPECT_EQ("1", count("UnitOfStudy", "[_identity] = " + id(safety)));
 
     // A unit nothing refers to goes.

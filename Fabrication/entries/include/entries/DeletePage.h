@@ -2,8 +2,9 @@
 //
 // DeletePage confirms and deletes one record in one transaction on the application's alter
 // command. When the database refuses because another row still refers to the record, the page
-// shows "Unable to Delete!" with the constraint's name instead of the question and offers only
-// "Cancel"; a record that cannot be loaded shows "Not Found!". DeleteMultiplePage deletes every
+// shows "Unable to Delete!" naming what holds the record ("Record in use by a Pre-Enrolment.", the
+// constraint's name where the schema has no reference of that name) instead of the question and
+// offers only "Cancel"; a record that cannot be loaded shows "Not Found!". DeleteMultiplePage deletes every
 // child row of one parent after one confirmation. DuplicatePage is shown by an edit page whose
 // save would break a unique key; it keeps the failure's trace for "View Error Detail".
 //
@@ -21,6 +22,10 @@ namespace odbc {
 class Command;
 class Transaction;
 }  // namespace odbc
+
+namespace framework {
+class ModelOfTableField;
+}
 
 namespace fabrication {
 
@@ -74,6 +79,10 @@ public:
     bool notFound() const { return _notFound; }
     bool inUse() const { return _inUse; }
     const com::String& constraint() const { return _constraint; }
+    // The reference whose key refused the delete (its table's rows hold the record), or null.
+    framework::ModelOfTableField* holdingReference() const;
+    // That table in words ("a Pre-Enrolment"), or the constraint's name without one.
+    com::String holderInWords() const;
 
 private:
     void confirmLink(qv::Link*) { confirmDelete(); }

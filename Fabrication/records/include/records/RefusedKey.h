@@ -1,4 +1,5 @@
-// A save the server refused by a unique key, told in the words of the value the key holds. The
+// A save or a delete the server refused by a key, told in the words of the schema. A save refused
+// by a unique key is told in the words of the value the key holds. The
 // refusal (e::Duplicate) names the key as database creation named its index (the table, "_" and
 // the key's name, kept within the server's length of names); a key of one column is the value's
 // own, so a page can say at that value's entry which other row holds what was typed, as it does
@@ -19,6 +20,10 @@ namespace e {
 class Duplicate;
 }
 
+namespace framework {
+class ModelOfTableField;
+}
+
 namespace fabrication {
 
 class Value;
@@ -30,5 +35,10 @@ bool refusedByKeyOf(const e::Duplicate& refused, const Value& value, std::int32_
 // The text another row holds in the value's column where the server finds it equal to the value,
 // read on the command (outside the refused transaction); empty when no other row does.
 com::String heldByAnotherRow(odbc::Command& command, const Value& value);
+
+// The reference whose foreign key the server named (a refused delete's holder: database creation
+// names a table's key on its column "Table__column", kept within the server's length of names);
+// null for a name of no reference of the current schema.
+framework::ModelOfTableField* referenceOfKey(const com::String& constraint, std::int32_t dbmsKind);
 
 }  // namespace fabrication

@@ -109,9 +109,23 @@ public:
     EventGrid eventGrid;
     ModuleGrid moduleGrid;
 
-private:
-    DeleteEnrolmentPage();
+    // The way from the refusal to the pre-enrolment that holds the enrolment.
+    static constexpr const char* ViewPreEnrolment = "View {PreEnrolment}";
+    void preEnrolmentClicked(qv::Link* link = nullptr);
 
+private:
+    // The pre-enrolment made into this enrolment (its one row is looked for).
+    class PreEnrolmentQuery : public fabrication::Query {
+    public:
+        PreEnrolmentQuery();
+        ~PreEnrolmentQuery() override;
+        fabrication::ReferValue enrolment;
+    };
+
+    DeleteEnrolmentPage();
+    void writePreEnrolmentLink(fabrication::SectWriter& section, std::int32_t enrolment);
+
+    std::int32_t _preEnrolment = 0;
     fabrication::RecordDependant _avetmissEnrolmentGoes;
     fabrication::RecordDependant _avetmissErrorGoes;
     com::Retained<var::Identity> _identity;
