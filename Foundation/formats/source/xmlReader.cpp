@@ -596,7 +596,8 @@ const RepairNames& repairNames()
 // Reader ---------------------------------------------------------------------------------------
 
 Reader::Reader(Charset charset, com::Atom* file, int whitespace, bool lenient)
-    : _charset(charset), _whitespace(whitespace), _file(file), _state(theMachine().start), _lenient(lenient)
+    : _charset(charset == AutomaticUtf8 ? Automatic : charset), _undeclared(charset == AutomaticUtf8 ? UTF8 : ASCII),
+      _whitespace(whitespace), _file(file), _state(theMachine().start), _lenient(lenient)
 {}
 
 Reader::~Reader() = default;
@@ -806,6 +807,8 @@ void Reader::decode(const unsigned char* bytes, int length)
     int i = 0;
     while (i < length) {
         switch (_charset) {
+        // AutomaticUtf8 is Automatic from the reader's construction on.
+        case AutomaticUtf8:
         case Automatic:
         case ASCII: {
             if (const int run = plainRun(bytes + i, length - i)) {
@@ -813,6 +816,12 @@ void Reader::decode(const unsigned char* bytes, int length)
                 break;
             }
             const unsigned char byte = bytes[i];
+            if (byte >= 0x80 && _charset == Automatic && _undeclared != ASCII) {
+                // Past any place a declaration could name the encoding: the one the reader was
+                // told to take when none is named, from this byte on.
+                _charset = _undeclared;
+                break;
+            }
             if (byte >= 0x80) {
                 if (_charset == ASCII && _lenient) {
                     const char text = static_cast<char>(byte);
@@ -1527,7 +1536,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
     case 19: _nameAtom = internName(_nameText.cString(), _nameText.length()); break;
     case 20: {
         if (_charset == Automatic)
-            _charset = ASCII;
+            _charset = _undeclared;
         Item* processing = _current->addProcessing(_nameAtom, com::String());
         add(processing, _tokenLine, _tokenColumn);
         _current = processing;
@@ -1548,7 +1557,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         break;
     case 25:
         if (_charset == Automatic)
-            _charset = ASCII;
+            _charset = _undeclared;
         add(_current->addProlog(), _tokenLine, _tokenColumn);
         break;
     case 26: {
@@ -1630,7 +1639,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         break;
     case 39:
         if (_charset == Automatic)
-            _charset = ASCII;
+            _charset = _undeclared;
         break;
     default: COM_SHOULD_NOT_GET_HERE();
     }

@@ -220,6 +220,29 @@ TEST(XmlReader, CdataCommentsProcessingAndDoctype)
     EXPECT_NE(std::string::npos, parseFailure("<!DOCTYPE r [ <!ENTITY x 'y'> ]><r/>").find("in state <!DOCTYPE_name_"));
 }
 
+// AutomaticUtf8 reads a document that names no encoding as UTF-8, as XML does, the bytes as they
+// come in blocks of any size; a mark or a declaration still decides. (Automatic refuses the first
+// such byte: ErrorTexts.)
+TEST(XmlReader, AutomaticUtf8TakesWhatNothingNamesAsUtf8)
+{
+    const struct {
+        const char* input;
+        const char* text;  // the text of <a>, in Windows-1252
+    } cases[] = {
+        {"<a>Caf\xC3\xA9</a>", "Caf\xE9"},
+        {"<?xml version=\"1.0\"?>\n<a>Caf\xC3\xA9</a>", "Caf\xE9"},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>Caf\xE9</a>", "Caf\xE9"},
+        {"\xEF\xBB\xBF<a>\xE2\x82\xAC</a>", "\x80"},
+    };
+    for (const auto& c : cases)
+        for (int block : {1, 2, 16384}) {
+            com::AutoreleaseScope scope;
+            xml::Item* document = parse(c.input, 1, false, block, xml::AutomaticUtf8);
+            EXPECT_EQ(c.text, value(document->body()->first()->value())) << c.input << " " << block;
+        }
+    EXPECT_NE(std::string::npos, parseFailure("<a>Caf\xE9</a>", 1, false, xml::AutomaticUtf8).find("UTF-8"));
+}
+
 TEST(XmlReader, PositionsCountLinesAndColumns)
 {
     com::AutoreleaseScope scope;

@@ -35,7 +35,7 @@ TEST_F(XmlReportRun, PackagesCompileOrFailWithTheirFault)
          {"Report template (Zip file) does not contain a valid email.html file (in XML format)"}},
         // No entity is declared or expanded, and no outside document is fetched.
         {{{"email.html", "<!DOCTYPE p [<!ENTITY e \"x\">]><p>&e;</p>"}},
-         {"does not contain a valid email.html file (in XML format)", "Col: 13"}},
+         {"does not contain a valid email.html file (in XML format)", "line 1, column 13"}},
         {{{"email.html", "<!DOCTYPE p [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><p>&e;</p>"}},
          {"does not contain a valid email.html file (in XML format)"}},
         {{{"email.html", "<?xml version=\"1.0\"?>\n<?php echo 1; ?><p/>"}},
@@ -43,6 +43,16 @@ TEST_F(XmlReportRun, PackagesCompileOrFailWithTheirFault)
           "Report template (Zip file) email.html holds an unexpected processing instruction\n"
           " - Source: (2:1) <> <?php ?>"}},
         {{{"email.html", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n<p>Hi</p>"}}, {"<p>Hi</p>\r\n"}},
+        // No declaration: UTF-8, as XML reads it; a declaration names another encoding.
+        {{{"email.html", "<p>Caf\xc3\xa9</p>"}}, {"<p>Caf&#233;</p>\r\n"}},
+        {{{"email.html", "<?xml version=\"1.0\"?><p>Caf\xc3\xa9</p>"}}, {"<p>Caf&#233;</p>\r\n"}},
+        {{{"email.html", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><p>Caf\xe9</p>"}}, {"<p>Caf&#233;</p>\r\n"}},
+        // Windows-1252 not declared: refused in words, saying what the file must hold.
+        {{{"email.html", "<p>Caf\xe9</p>"}},
+         {"does not contain a valid email.html file (in XML format)\n - Where: line 1, column 7 of email.html\n"
+          " - Fault: a byte that is not a character of the file's encoding\n"
+          " - email.html must hold the message as XML: HTML with every element closed, in UTF-8 unless its first "
+          "line declares another encoding"}},
         {{{"email.html", tooLarge}},
          {"Report template (Zip file) entry is too large\n - Entry: email.html\n - Limit: 32 MiB"}},
     };
@@ -50,10 +60,18 @@ TEST_F(XmlReportRun, PackagesCompileOrFailWithTheirFault)
         std::string output = run(each.entries);
         for (char const* part : each.expected)
             EXPECT_TRUE(has(output, part)) << output << "\nlacks\n" << part;
+        // A package's fault is the person's to mend: no reader's state or function reaches them.
+        for (char const* internal : {"In xml::Reader", "in state", "Charset:"})
+            EXPECT_FALSE(has(output, internal)) << output;
     }
+    // A file that is no zip archive (a text given for an e-mail template) says what one must be.
     std::string failure = reporttest::failureOf(
         [&] { XmlReport::create(reporttest::templateBlock("not a zip"), com::String("Welcome")); });
-    EXPECT_TRUE(has(failure, "Cannot open zip file (in memory)")) << failure;
+    EXPECT_TRUE(has(failure,
+                    "Report template (Zip file) is not a zip archive\n - An e-mail template is a zip archive "
+                    "holding the message as email.html"))
+        << failure;
+    EXPECT_FALSE(has(failure, "size>0")) << failure;
 }
 
 TEST_F(XmlReportRun, BracketFaultsNameTheTextNodeAndTheirPlace)
@@ -227,7 +245,9 @@ TEST_F(XmlReportRun, LimitsABodyCanReach)
     // The reader's own limit comes before the structure check's.
     std::string refused = body("\n" + nested(300, "x"));
     EXPECT_TRUE(has(refused, "does not contain a valid email.html file (in XML format)")) << refused;
-    EXPECT_TRUE(has(refused, " - Row: 2\n - Col: 642\n")) << refused;
+    EXPECT_TRUE(
+        has(refused, " - Where: line 2, column 642 of email.html\n - Fault: elements nested too deeply to be read"))
+        << refused;
 }
 
 }  // namespace xml_report_test

@@ -42,7 +42,9 @@ enum Kind : int {
 };
 
 // The input encoding of the reader. Latin1 is the encoding a document declares as "ISO-8859-1";
-// its bytes are taken as Windows-1252, as browsers do.
+// its bytes are taken as Windows-1252, as browsers do. Automatic settles by a byte order mark or
+// the encoding declaration, else ASCII; AutomaticUtf8 the same, else UTF-8, as XML itself reads a
+// document that names no encoding (a file an editor saved as UTF-8 without a declaration).
 enum Charset : int {
     Automatic = 0,
     ASCII = 1,
@@ -50,6 +52,7 @@ enum Charset : int {
     UTF16BE = 3,
     UTF16LE = 4,
     Latin1 = 5,
+    AutomaticUtf8 = 6,
 };
 
 // TAB, LF, CR and space.

@@ -92,6 +92,8 @@ private:
     bool _atStart = true;
     char _decoded = 0;
     Charset _charset;
+    // What an Automatic charset settles to when nothing names one.
+    Charset _undeclared = ASCII;
     char _description[16] = {};
     com::String _markup;
     Item* _current = nullptr;

@@ -1,6 +1,9 @@
 // The e-mail package document: its items, the loading of the archive and its body, and the
 // structure dump.
+#include <string>
+
 #include "core/comException.h"
+#include "formats/xmlReader.h"
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
 #include "report/XmlReport.h"
@@ -170,16 +173,63 @@ com::MemoryStream* extractStream(ZipReaderFile* entry)
 
 com::MemoryStreamBlock* XmlReportDocument::extract(ZipReaderFile* entry) { return extractStream(entry)->takeBlock(); }
 
+namespace {
+
+constexpr const char* WhatAPackageHolds =
+    " - An e-mail template is a zip archive holding the message as email.html, the pictures it shows under "
+    "inline/ and the files it attaches under attachment/";
+
+// The fault of a body the XML reader refused, in a person's words: the reader's own names its
+// states and charsets.
+const char* faultInWords(const com::String& reader)
+{
+    const std::string text = reader.cString();
+    auto has = [&](const char* part) { return text.find(part) != std::string::npos; };
+    if (has("UTF-8") || has("UTF-16") || has("continuation") || has("Charset:"))
+        return "a byte that is not a character of the file's encoding";
+    if (has("Unknown encoding"))
+        return "its first line declares an encoding that is not read (UTF-8, ISO-8859-1 and windows-1252 are)";
+    if (has("Document ends"))
+        return "the file ends before its elements are all closed";
+    if (has("Missmatched tags"))
+        return "an element closed by the end tag of another";
+    if (has("Stack full"))
+        return "elements nested too deeply to be read";
+    return "a tag, an attribute or a character where XML allows none";
+}
+
+}  // namespace
+
 void XmlReportDocument::load(com::MemoryBlock* source)
 {
     com::MemoryBlock* bytes = source ? source : com::MemoryStream::create(0)->takeBlock();
-    _archive = ZipReader::openInMemory(bytes);
+    try {
+        _archive = ZipReader::openInMemory(bytes);
+    } catch (const com::Exception&) {
+        // The bytes come from a file the person chose: the zip reader's own checks say nothing to
+        // them, what the file must be does.
+        e::Failure refused("Report template (Zip file) is not a zip archive");
+        refused.add("%s", WhatAPackageHolds);
+        throw refused;
+    }
     ZipReaderFile* entry = nullptr;
-    if (!_archive->findFile(entry, com::String("email.html")))
-        throw e::Failure("Report template (Zip file) does not contain email.html");
+    if (!_archive->findFile(entry, com::String("email.html"))) {
+        e::Failure refused("Report template (Zip file) does not contain email.html");
+        refused.add("%s", WhatAPackageHolds);
+        throw refused;
+    }
     com::MemoryStream* body = extractStream(entry);
     try {
-        setNode(xml::Item::read(body, nullptr, com::Atom::intern("email.html"), 0, false, xml::Automatic));
+        // An encoding the file does not name is UTF-8, as XML reads it: an editor's UTF-8 without a
+        // declaration ("Café") is read, where the reader's own default is ASCII.
+        setNode(xml::Item::read(body, nullptr, com::Atom::intern("email.html"), 0, false, xml::AutomaticUtf8));
+    } catch (const e::Xml& fault) {
+        e::Failure refused("Report template (Zip file) does not contain a valid email.html file (in XML format)");
+        refused.add(" - Where: line %d, column %d of email.html", fault.row(), fault.column());
+        refused.add(" - Fault: %s", faultInWords(fault.traceText()));
+        refused.add(" - email.html must hold the message as XML: HTML with every element closed, in UTF-8 unless its "
+                    "first line declares another encoding (<?xml version=\"1.0\" encoding=\"windows-1252\"?>)");
+        throw refused;
     } catch (com::Exception& failure) {
         failure.add("Report template (Zip file) does not contain a valid email.html file (in XML format)");
         throw;
