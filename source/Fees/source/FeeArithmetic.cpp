@@ -34,16 +34,29 @@ bool walk(const std::optional<std::int64_t>& unit, const Quantities& weights, Qu
     return valid;
 }
 
-// The total spread by the unit; the remainder of the division lands in the rounding.
+// The total spread by the unit, the rows adding up to it: the remainder of the division goes to the
+// last row with a share, as a student contribution fee's does; with no such row (no hours, no
+// modules) it lands in the rounding. A row's fee the remainder would carry past the money column
+// clears the line.
 Line spreadTotal(const Quantity& total, std::optional<std::int64_t> unit, const Quantities& weights)
 {
     Line line;
     line.total = total;
     std::int64_t sum = 0;
-    if (walk(setAndNotNegative(total) ? unit : std::nullopt, weights, line.amounts, sum)) {
-        line.rate = unit;
-        line.rounding = money(*total - sum);
+    if (!walk(setAndNotNegative(total) ? unit : std::nullopt, weights, line.amounts, sum))
+        return line;
+    const std::int64_t remainder = *total - sum;
+    std::size_t last = weights.size();
+    for (std::size_t at = 0; at < weights.size(); ++at)
+        if (*weights[at] > 0)
+            last = at;
+    if (last < weights.size()) {
+        line.amounts[last] = money(*line.amounts[last] + remainder);
+        if (!line.amounts[last])
+            return line;
     }
+    line.rate = unit;
+    line.rounding = last < weights.size() ? 0 : money(remainder);
     return line;
 }
 

@@ -38,9 +38,10 @@ TEST_P(EditEventFeeKindsServer, TotalPerHourSpreadsAndAMethodChangeKeepsTheTotal
     EXPECT_EQ(invoice.tuitionFeeModules.storage().value(), 3);
     tuition.total.setAmount(100000);
     tuition.totalChanged();
-    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "225.75,354.75,419.25,-");
+    // The rows add up to the total: the division's remainder is on the last.
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "225.75,354.75,419.50,-");
     EXPECT_EQ(money(invoice.tuitionFeeRate), "32.25");
-    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.25");
+    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.00");
 
     tuition.setMethod(CHOICE(FeeMethod, ratePerHour));
     tuition.methodChanged();
@@ -105,9 +106,9 @@ TEST_P(EditEventFeeKindsServer, TheSvtsFeeSplitsItsTotalAndRoundingByHours)
     fees.svts().totalChanged();
     EXPECT_EQ(money(invoice.tuitionFeeTotal), "66.67");
     EXPECT_EQ(money(invoice.rplFeeTotal), "33.33");
-    // The tuition total then spreads by its own hours, its remainder in its rounding.
-    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "66.66,-");
-    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.01");
+    // The tuition total then spreads by its own hours, its remainder on its last row.
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "66.67,-");
+    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.00");
     EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::rplFee), "-,33.33");
 
     // By rate per hour the rounding is shared: 1.00 over 2 and 1 hours.
@@ -176,8 +177,8 @@ TEST_P(EditEventFeeKindsServer, APricingTakesItsMethodAndAmounts)
     pricing.tuitionFeeTotal.storage().set(10000);
     fees.tuition().applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
     EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerModule)));
-    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "33.33,33.33,33.33");
-    EXPECT_EQ(money(invoice.tuitionFeeRate) + " " + money(invoice.tuitionFeeRounding), "33.33 0.01");
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "33.33,33.33,33.34");
+    EXPECT_EQ(money(invoice.tuitionFeeRate) + " " + money(invoice.tuitionFeeRounding), "33.33 0.00");
 
     pricing.tuitionFeeMethod.setItem(CHOICE(FeeMethod, ratePerHour));
     pricing.tuitionFeeRate.storage().set(1250);

@@ -591,8 +591,12 @@ try {
                                                       {"Credit Transfer Fee:|", credit}})
             EXPECT_EQ(amount >= 1, text.find(caption + money(amount)) != std::string::npos) << caption << text;
         // The tuition cells of the normal rows as the calculator spreads the stored total over their
-        // hours (each row's first number in its hours cell).
+        // hours (each row's first number in its hours cell): the rows add up to the total, each at
+        // the rate, the remainder of the division on one of them (the editor's last, which the
+        // view may show elsewhere), and the calculator gives that rate.
         std::string hours, fees;
+        std::int64_t hoursSum = 0, feesSum = 0;
+        std::vector<std::pair<std::int64_t, std::int64_t>> cents;
         std::istringstream rows(normal);
         for (std::string row; std::getline(rows, row);) {
             if (row.find("[...]|") == std::string::npos)
@@ -602,17 +606,29 @@ try {
             for (std::string cell; std::getline(split, cell, '|');)
                 cells.push_back(cell);
             ASSERT_GE(cells.size(), 4u) << row;
-            hours += (hours.empty() ? "" : ",") + cells[2].substr(0, cells[2].find(' '));
+            const std::string rowHours = cells[2].substr(0, cells[2].find(' '));
+            hours += (hours.empty() ? "" : ",") + rowHours;
             std::string plain;
             for (char c : cells[3])
-                if (c != '$' && c != ',')
+                if (c != '$' && c != ',' && c != '.')
                     plain += c;
-            fees += (fees.empty() ? "" : ",") + plain;
+            cents.emplace_back(std::stoll(rowHours), std::stoll(plain));
+            hoursSum += cents.back().first;
+            feesSum += cents.back().second;
         }
         if (!hours.empty()) {
             ++spreads;
+            EXPECT_EQ(tuition, feesSum) << normal;
+            const std::int64_t unit = hoursSum > 0 ? tuition / hoursSum : 0;
+            int carrying = 0;
+            for (const auto& [rowHours, fee] : cents)
+                if (fee != unit * rowHours) {
+                    ++carrying;
+                    EXPECT_EQ(tuition - unit * hoursSum, fee - unit * rowHours) << normal;
+                }
+            EXPECT_LE(carrying, 1) << normal;
             operations += "totalPerHour total=" + dollars(tuition) + " hours=" + hours + "\n";
-            totals.push_back("amounts=" + fees + " rate=");
+            totals.push_back("rate=" + dollars(static_cast<int>(unit)) + " ");
         }
         operations += "grandTotal tuition=" + dollars(tuition) + " resource=" + dollars(resource) +
             " other=" + dollars(other) + " ct=" + dollars(credit) +
@@ -626,8 +642,12 @@ try {
     for (const std::string& expected : totals) {
         std::string answer;
         std::getline(answers, answer);
-        // A spread's rate and rounding are not shown in the grid: its amounts are compared.
-        EXPECT_EQ(expected, expected.back() == '=' ? answer.substr(0, expected.size()) : answer);
+        // A spread's rate, not shown in the grid, is the one the rows were compared at.
+        const size_t rate = answer.find(" rate=");
+        EXPECT_EQ(expected,
+                  expected.rfind("rate=", 0) == 0 && rate != std::string::npos
+                      ? answer.substr(rate + 1, expected.size())
+                      : answer);
     }
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();

@@ -46,11 +46,14 @@ Line manual(const Quantities& amounts, Quantity rounding);
 Line ratePerHour(const Quantities& hours, Quantity rate, Quantity rounding);
 // Rate per module: each of the rows gets the rate; total = rows × rate + rounding.
 Line ratePerModule(std::size_t rows, Quantity rate, Quantity rounding);
-// Total per hour: unit = total ÷ the fee's hours (0 for 0 hours), each row unit × its hours, the
-// remainder in the rounding. A row without hours, or an invalid total or fee hours, clears the
-// rows from there on and the rate and rounding. The total itself is the caller's (kept as given).
+// Total per hour: unit = total ÷ the fee's hours (0 for 0 hours), each row unit × its hours, and
+// the remainder of the division on the last row with hours, so that the rows add up to the total
+// (the rounding 0); with no hours at all the remainder is the rounding. A row without hours, or an
+// invalid total or fee hours, clears the rows from there on and the rate and rounding. The total
+// itself is the caller's (kept as given).
 Line totalPerHour(Quantity total, Quantity feeHours, const Quantities& hours);
-// Total per module: unit = total ÷ modules (0 for none), each row the unit, remainder in rounding.
+// Total per module: unit = total ÷ modules (0 for none), each row the unit, the remainder on the
+// last row (in the rounding without rows).
 Line totalPerModule(Quantity total, Quantity modules, std::size_t rows);
 
 // The rate and rounding that keep the total when a fee turns to a rate method; null (keep what

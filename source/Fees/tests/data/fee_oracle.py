@@ -67,7 +67,15 @@ def spread(total, unit, weights):
     valid, amounts, running = walk(unit if total is not None and total >= 0 else None, weights)
     if not valid:
         return amounts, None, None
-    return amounts, unit, total - running
+    sharing = [i for i, w in enumerate(weights) if w > 0]
+    if not sharing:
+        return amounts, unit, total - running
+    last = sharing[-1]
+    amounts[last] += total - running
+    if not fits(amounts[last]):
+        amounts[last] = None
+        return amounts, None, None
+    return amounts, unit, Decimal(0)
 
 
 def divide(amount, by):
