@@ -314,8 +314,10 @@ void EditEventFees::writeForm(fabrication::SectWriter& section, fabrication::For
 {
     writeDate(form);
     writeLeadingFields(form);
+    // A fee's line holds what may not be left empty, its method and the rate or the total the
+    // method asks for (a new event's tuition rate starts empty): its label carries the mark.
     auto line = [&form](const com::String& caption, Fee& fee) {
-        form.writeFieldLabel(caption, true);
+        form.writeFieldLabel(caption, false);
         fee.writeForm(form);
     };
     auto counted = [](const Fee& fee) {

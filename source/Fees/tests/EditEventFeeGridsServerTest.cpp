@@ -493,13 +493,14 @@ try {
 
 // The fee lines: tuition and resource always, RPL and credit transfer only with their modules,
 // the SVTS line in place of tuition and RPL; the totals in detail by the tick; the method lists of
-// credit transfer and SVTS compliance cut down.
+// credit transfer and SVTS compliance cut down. Each line's label carries the mark of what must be
+// given: a new invoice's tuition rate starts empty.
 TEST_P(EditEventFeeGridsServer, TheFeeLinesFollowTheModulesAndTheTicks)
 {
     TestFees& fees = openInvoice();
     EditEventFees::Local& local = fees.local();
     auto has = [this](const com::String& caption) {
-        return shown().find(localized(caption) + ":") != std::string::npos;
+        return shown().find(localized(caption) + "*:") != std::string::npos;
     };
     EXPECT_TRUE(has(local.tuitionFeeCaption));
     EXPECT_TRUE(has(local.resourceFeeCaption));
