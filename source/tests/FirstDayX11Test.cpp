@@ -163,7 +163,9 @@ protected:
         click(homeWindow, 40, 84);
         ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
         pause(1000);
-        click(homeWindow, 366, 338 - homeRise);
+        // The links stand as they stood when one was last followed, "Search Enrolments" below "Add
+        // an Enrolment", whatever findings came and went above them.
+        click(homeWindow, 366, 317 - homeRise);
         ASSERT_EQ("Vanto - Search Enrolments", waitForTitle(homeWindow, "Search Enrolments", 20));
         pause(500);
         type("BSB40120");
@@ -202,7 +204,8 @@ protected:
     // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
     // no "LocalDB:" line.
     int homeRise = 0;
-    // Where the home page's "Management" stands on LocalDB: lower once there is an RTO's line.
+    // Where the home page's "Management" stands on LocalDB: where it stood when it was followed,
+    // also once the RTO's line has come above it.
     int managementY = 295;
     // PostgreSQL's database of the day's export while the walk imports into another.
     std::string exportedDatabase;
@@ -522,8 +525,8 @@ void FirstDay::recordTheEnrolmentsEvents(const std::string& homeWindow)
 void FirstDay::exportToNcver(const std::string& homeWindow)
 {
     // The student has an enrolment now: the home page has the RTO's line but no "Students with no
-    // Enrolments".
-    click(homeWindow, 720, 468 - homeRise);
+    // Enrolments", and its links stand as they stood when "Search Enrolments" was followed.
+    click(homeWindow, 720, 447 - homeRise);
     ASSERT_EQ("Vanto - NCVER AVETMISS Export History", waitForTitle(homeWindow, "NCVER AVETMISS Export History", 20));
     click(homeWindow, 60, 186);
     ASSERT_EQ("Vanto - NCVER AVETMISS Export Setup", waitForTitle(homeWindow, "NCVER AVETMISS Export Setup", 20));
@@ -687,8 +690,9 @@ void FirstDay::addLookupsThroughRecords()
 
 void FirstDay::enrolTheStudent(const std::string& homeWindow)
 {
-    // The home page has the RTO's line and "Students with no Enrolments" now.
-    click(homeWindow, 363, 368 - homeRise);
+    // The home page has the RTO's line and "Students with no Enrolments" now, above its links:
+    // they stand where they stood as "Management" was followed, "Add an Enrolment" level with it.
+    click(homeWindow, 363, 295 - homeRise);
     ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
     pause(500);
     type("Nguyen");
@@ -881,7 +885,6 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     ASSERT_FALSE(homeWindow.empty());
     setUpTheRto(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
-    managementY = 316;
     addTheCourse(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
     addTheStudent(homeWindow);

@@ -1,6 +1,6 @@
-// Keys as a person presses them in the program's real window, on a private Xvfb (the program walk
-// of ProgramWalk.h): what the fields hold is read back through the clipboard with xclip, and the
-// pages reached by their titles.
+// Keys as a person presses them in the program's real window, and a click aimed where a link
+// stood, on a private Xvfb (the program walk of ProgramWalk.h): what the fields hold is read back
+// through the clipboard with xclip, and the pages reached by their titles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +45,32 @@ protected:
         key({"ctrl+a", "ctrl+c"});
         pause(300);
         return tool({"xclip", "-selection", "clipboard", "-o"});
+    }
+
+    // Alice, from Management, adds John Smith (without an address, as the policy allows) on the
+    // pages and comes back to the home page.
+    void addJohnSmith()
+    {
+        toManagement(R"({"studentAddressesAreMandatory": false})");
+        ASSERT_FALSE(HasFatalFailure());
+        toAddPage(362, 311, "Students", "Add Student");
+        ASSERT_FALSE(HasFatalFailure());
+        type("Smith");
+        key({"Tab"});
+        type("John");
+        key({"Tab", "Tab"});
+        // A typed letter chooses the gender in its closed box.
+        type("m");
+        key({"Tab"});
+        type("1/2/2000");
+        // "Search for existing" finds nobody; the whole form asks for the identifier first.
+        key({"ctrl+s"});
+        pause(3000);
+        type("S1");
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 30));
+        click(homeWindow, 40, 84);
+        ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
     }
 
     std::size_t program = 0;
@@ -113,27 +139,8 @@ TEST_F(Keys, AClassificationFieldTakesATypedCode)
 // search holds the student's name selected, and what is typed replaces it.
 TEST_F(Keys, TheHomeSearchTypedAgainReplacesTheLastStudent)
 {
-    // The student is added without an address.
-    toManagement(R"({"studentAddressesAreMandatory": false})");
+    addJohnSmith();
     ASSERT_FALSE(HasFatalFailure());
-    toAddPage(362, 311, "Students", "Add Student");
-    ASSERT_FALSE(HasFatalFailure());
-    type("Smith");
-    key({"Tab"});
-    type("John");
-    key({"Tab", "Tab"});
-    // A typed letter chooses the gender in its closed box.
-    type("m");
-    key({"Tab"});
-    type("1/2/2000");
-    // "Search for existing" finds nobody; the whole form asks for the identifier first.
-    key({"ctrl+s"});
-    pause(3000);
-    type("S1");
-    key({"ctrl+s"});
-    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 30));
-    click(homeWindow, 40, 84);
-    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
     pause(1000);
     type("Smi");
     pause(1500);
@@ -145,6 +152,17 @@ TEST_F(Keys, TheHomeSearchTypedAgainReplacesTheLastStudent)
     type("Jo");
     pause(500);
     EXPECT_EQ("Jo", focusedText());
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+// The student not enrolled is a finding of the home page's audits, above its links: back home,
+// "Management", followed last, stands where it stood, so that a click where it was opens it again.
+TEST_F(Keys, AHomeLinkStaysUnderThePointerWhenAFindingComesAboveIt)
+{
+    addJohnSmith();
+    ASSERT_FALSE(HasFatalFailure());
+    pause(1000);
+    EXPECT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295, "Management", 20));
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 

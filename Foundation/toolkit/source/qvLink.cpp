@@ -64,6 +64,9 @@ void Link::click()
         return;
     InteractionLock lock(this);
     com::Retained<Link> keep(this);
+    Manager* owner = nullptr;
+    if (manager(owner))
+        owner->linkWillAct(this);
     _action.call(this);
 }
 

@@ -329,12 +329,16 @@ void PageController::updateFore()
     if (_shown) {
         com::Retained<Page> old = _shown;
         old->setScrollPosition(_window->scrollPosition());
+        old->setAnchor(_window->pageManager() != nullptr ? _window->pageManager()->followedAnchor() : LinkAnchor());
         old->didRevokeFore();
         Page* again = nullptr;
         if (!_home->forePage(again) || again != next.get())
             return;
     }
     _shown = next;
+    // Shown again, the page keeps the link last followed on it where it stood; a refresh of the
+    // page shown keeps its position alone.
+    _anchorNext = true;
     if (_closing) {
         clearDisplay();
         if (_window != nullptr)
@@ -589,6 +593,9 @@ void PageController::rebuild()
         if (!page)
             return;
         const bool waiting = _waitingKind != NoChange;
+        const bool anchored = _anchorNext && !waiting;
+        if (!waiting)
+            _anchorNext = false;
         Glyph* focus = nullptr;
         com::Retained<Document> document = waiting ? waitingDocument(page) : page->makeDocument(focus);
         if (_built || _window == nullptr)
@@ -596,7 +603,7 @@ void PageController::rebuild()
         if (document && page == _shown) {
             if (document->titleIsDefault())
                 document->setTitle(page->title());
-            _window->setDocumentAt(document, page->scrollPosition(), focus);
+            _window->setDocumentAt(document, page->scrollPosition(), focus, anchored ? page->anchor() : LinkAnchor());
         }
         writeLocation();
         if (waiting) {

@@ -12,6 +12,7 @@
 #include "toolkit/qvElectWindow.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageWindow.h"
+#include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvPercent.h"
 #include "toolkit/qvPopupWindow.h"
 #include "toolkit/qvProgress.h"
@@ -124,6 +125,7 @@ void PageManager::dealloc()
     if (_document)
         _document->detachManager(this);
     _document.clear();
+    _followed.clear();
     _documentFocusHint.clear();
     _lightboxFocusHint.clear();
     _focusBeforeLightbox.clear();
@@ -247,7 +249,7 @@ void PageManager::bodyArea(win::Rect& out, Body* body)
 void PageManager::bodyOrigin(win::Point& out, Body* body)
 {
     if (body != nullptr && body == _document.get()) {
-        out = win::Point(_menuWidth + Margin - _horizontal->position(), Margin - _vertical->position());
+        out = win::Point(_menuWidth + Margin - _horizontal->position(), Margin + _slackAbove - _vertical->position());
         return;
     }
     if (body != nullptr && body == _lightbox.get()) {
@@ -281,8 +283,8 @@ void PageManager::resize(int width, int height)
         const bool wide = _horizontal->content() > _horizontal->visible();
         _vertical->setVisible(wide ? height - T : height);
         int used = 0;
-        _document->expandToFill(_vertical->visible() - _document->size().height - 2 * Margin, used);
-        _vertical->setContent(_document->size().height + 2 * Margin);
+        _document->expandToFill(_vertical->visible() - contentOf(_document->size().height), used);
+        _vertical->setContent(contentOf(_document->size().height));
         const int content = _menuVertical->content();
         const bool barWas = content >= _menuVertical->visible();
         if (barWas != (content >= height))
@@ -308,13 +310,13 @@ void PageManager::measure()
         int documentHeight = _document->size().height;
         _horizontal->setContent(_document->size().width + 2 * Margin);
         _vertical->setVisible(_horizontal->content() > _horizontal->visible() ? height - T : height);
-        const int spare = _vertical->visible() - documentHeight - 2 * Margin;
+        const int spare = _vertical->visible() - contentOf(documentHeight);
         if (spare > 0) {
             int used = 0;
             _document->expandToFill(spare, used);
             documentHeight += used;
         }
-        _vertical->setContent(documentHeight + 2 * Margin);
+        _vertical->setContent(contentOf(documentHeight));
         if (_initialPlacementPending) {
             _initialPlacementPending = false;
             _horizontal->setPosition(_initialScroll.x);
@@ -326,6 +328,8 @@ void PageManager::measure()
                     focusNext();
             }
             _documentFocusHint.clear();
+            // After the focus, which may scroll to its field: the link aimed at has the last word.
+            placeAnchor();
         }
     }
     layoutMenus();
@@ -543,8 +547,8 @@ Glyph* PageManager::glyphAt(int x, int y)
     if (!_document)
         return nullptr;
     const int dx = x - _menuWidth - Margin + _horizontal->position();
-    const int dy = y - Margin + _vertical->position();
-    if (dx < 0 || dy < 0 || dx >= _horizontal->content() - 2 * Margin || dy >= _vertical->content() - 2 * Margin)
+    const int dy = y - Margin - _slackAbove + _vertical->position();
+    if (dx < 0 || dy < 0 || dx >= _horizontal->content() - 2 * Margin || dy >= _vertical->content() - contentOf(0))
         return nullptr;
     return _document->glyphAt(dx, dy);
 }
@@ -779,21 +783,124 @@ bool PageManager::setDocument(Document* document, Glyph* focusHint)
     _initialPlacementPending = true;
     _documentFocusHint = focusHint;
     _initialScroll = win::Point();
+    _initialAnchor = LinkAnchor();
+    _slackAbove = 0;
+    _slackBelow = 0;
+    _followed.clear();
     updateTitle();
     repaintNow();
     return true;
 }
 
-bool PageManager::setDocumentAt(Document* document, win::Point scroll, Glyph* focusHint)
+bool PageManager::setDocumentAt(Document* document, win::Point scroll, Glyph* focusHint, const LinkAnchor& anchor)
 {
     if (!setDocument(document, focusHint))
         return false;
     _initialScroll = scroll;
+    _initialAnchor = anchor;
     return true;
+}
+
+namespace {
+
+// The links of a glyph's tree in document order, each with its words.
+void linksOf(Glyph* glyph, std::vector<std::pair<Link*, std::string>>& out, Link*& open)
+{
+    Link* link = nullptr;
+    if (glyph->asLink(link)) {
+        open = link;
+        out.emplace_back(link, std::string());
+        return;
+    }
+    if (dynamic_cast<EndOfLink*>(glyph) != nullptr) {
+        open = nullptr;
+        return;
+    }
+    if (auto* text = dynamic_cast<Text*>(glyph)) {
+        if (open != nullptr && !out.empty())
+            out.back().second += text->text().cString();
+        return;
+    }
+    if (Glyph::Iterate* children = glyph->iterate())
+        while (Glyph* child = children->next())
+            linksOf(child, out, open);
+}
+
+std::vector<std::pair<Link*, std::string>> linksOf(Glyph* glyph)
+{
+    std::vector<std::pair<Link*, std::string>> found;
+    Link* open = nullptr;
+    com::AutoreleaseScope scope;
+    linksOf(glyph, found, open);
+    return found;
+}
+
+// The top of a placed link in the window's coordinates.
+bool topOf(Link* link, int& top)
+{
+    if (link->rects() == nullptr)
+        return false;
+    win::Point origin;
+    link->origin(origin);
+    top = origin.y + link->rects()->rect.top;
+    return true;
+}
+
+}  // namespace
+
+void PageManager::linkWillAct(Link* link)
+{
+    if (_document && link != nullptr && link->isInBody(_document))
+        _followed = link;
+}
+
+LinkAnchor PageManager::followedAnchor()
+{
+    LinkAnchor anchor;
+    if (!_followed || !_document || !_followed->isInBody(_document))
+        return anchor;
+    const std::vector<std::pair<Link*, std::string>> links = linksOf(_document);
+    auto followed = std::find_if(links.begin(), links.end(), [&](const std::pair<Link*, std::string>& each) {
+        return each.first == _followed.get();
+    });
+    if (followed == links.end() || !topOf(followed->first, anchor.top))
+        return anchor;
+    anchor.text = followed->second;
+    anchor.occurrence = int(std::count_if(links.begin(), followed, [&](const std::pair<Link*, std::string>& each) {
+        return each.second == anchor.text;
+    }));
+    return anchor;
+}
+
+void PageManager::placeAnchor()
+{
+    const LinkAnchor anchor = _initialAnchor;
+    _initialAnchor = LinkAnchor();
+    if (!anchor.isSet() || !_document)
+        return;
+    int occurrence = 0;
+    for (const auto& [link, text] : linksOf(_document)) {
+        if (text != anchor.text || occurrence++ != anchor.occurrence)
+            continue;
+        int top = 0;
+        if (!topOf(link, top))
+            return;
+        const int wanted = _vertical->position() + top - anchor.top;
+        const int last = _vertical->content() - _vertical->visible();
+        if (wanted < 0)
+            _slackAbove = -wanted;
+        else if (wanted > last)
+            _slackBelow = wanted - last;
+        if (_slackAbove != 0 || _slackBelow != 0)
+            _vertical->setContent(contentOf(_document->size().height));
+        _vertical->setPosition(std::max(wanted, 0));
+        return;
+    }
 }
 
 void PageManager::removeDocument()
 {
+    _followed.clear();
     if (!_document)
         return;
     forgetHot();

@@ -224,9 +224,9 @@ bool PageWindow::setDocument(Document* document, Glyph* focus)
     return _pageManager && _pageManager->setDocument(document, focus);
 }
 
-bool PageWindow::setDocumentAt(Document* document, win::Point scroll, Glyph* focus)
+bool PageWindow::setDocumentAt(Document* document, win::Point scroll, Glyph* focus, const LinkAnchor& anchor)
 {
-    return _pageManager && _pageManager->setDocumentAt(document, scroll, focus);
+    return _pageManager && _pageManager->setDocumentAt(document, scroll, focus, anchor);
 }
 
 void PageWindow::removeDocument()

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,126 @@ TEST_F(PageChains, WhereAmIAndStepsInTaskFollowTheChain)
     ASSERT_TRUE(home->becomeFore());
     EXPECT_EQ(shown(), "Home");
     EXPECT_EQ(log.back(), "Home fore");
+}
+
+// A home page of notices that come and go above a long list of links; following a link opens a
+// page of its own.
+class SectionsPage : public TestPage {
+public:
+    static SectionsPage* make(Log& log) { return com::autorelease(new SectionsPage(log)); }
+    explicit SectionsPage(Log& log) : TestPage("Sections", log), _log(log) {}
+    qv::Document* makeDocument(qv::Glyph*&) override
+    {
+        qv::Document* document = qv::Document::create();
+        document->setTitle(com::String("Sections"));
+        com::Retained<qv::Write> write = qv::Write::create();
+        for (int at = 0; at < notices; ++at) {
+            write->newPara(document, false);
+            write->text("A notice of a section that comes and goes");
+        }
+        for (int at = 0; at < links; ++at) {
+            write->newPara(document, false);
+            write->link(0)->action().bind(this, &SectionsPage::followed);
+            write->text(("Link " + std::to_string(at % 30)).c_str());
+            write->endLink();
+        }
+        write->close();
+        return document;
+    }
+    void followed(qv::Link*) { pushPage(TestPageOf(_log)); }
+    static qv::Page* TestPageOf(Log& log) { return TestPage::make("Opened", log); }
+
+    int notices = 4;
+    int links = 60;
+
+private:
+    Log& _log;
+};
+
+// The link of a list followed last stays where it stood when the page is shown again, whatever
+// came and went above it and though the page comes back scrolled where it was left: a click aimed
+// where it stood opens it again. Its words and its place among the links of those words find it
+// (the list names each link twice, the second one out of sight). At the page's top a notice gone leaves blank paper above, and
+// on a page too short to scroll a notice come leaves it below. A page whose document lacks it
+// keeps its scroll position.
+TEST_F(PageChains, TheLinkFollowedStaysWhereItStoodWhenThePageComesBack)
+{
+    SectionsPage* sections = SectionsPage::make(log);
+    home = sections;
+    start();
+    qv::PageManager* manager = window()->pageManager();
+    auto linkAt = [&](const char* text, int occurrence) -> qv::Link* {
+        int seen = 0;
+        std::function<qv::Link*(qv::Glyph*)> walk = [&](qv::Glyph* glyph) -> qv::Link* {
+            qv::Link* link = nullptr;
+            if (glyph->asLink(link)) {
+                qv::Text* words = nullptr;
+                if (link->nextPart() != nullptr && link->nextPart()->asText(words) && words->text().equals(text) &&
+                    seen++ == occurrence)
+                    return link;
+                return nullptr;
+            }
+            if (qv::Glyph::Iterate* children = glyph->iterate())
+                while (qv::Glyph* child = children->next())
+                    if (qv::Link* found = walk(child))
+                        return found;
+            return nullptr;
+        };
+        return walk(manager->document());
+    };
+    auto topOf = [](qv::Link* link) {
+        win::Point origin;
+        link->origin(origin);
+        return origin.y + link->rects()->rect.top;
+    };
+    struct Case {
+        int position;
+        int notices;
+        int links;
+        int change;
+    };
+    // (position, notices, links, notices come (+) or gone (-) meanwhile)
+    for (const Case& each :
+         {Case{300, 4, 60, -3}, Case{300, 4, 60, 2}, Case{0, 4, 60, -3}, Case{0, 4, 60, 2}, Case{0, 3, 4, 2}}) {
+        SCOPED_TRACE(testing::Message() << each.position << " " << each.notices << " " << each.change);
+        sections->notices = each.notices;
+        sections->links = each.links;
+        sections->refresh();
+        pump();
+        manager->vertical()->setPosition(each.position);
+        pump();
+        const char* words = each.links > 30 ? "Link 12" : "Link 2";
+        qv::Link* followed = linkAt(words, 0);
+        ASSERT_NE(nullptr, followed);
+        const int stood = topOf(followed);
+        followed->click();
+        pump();
+        ASSERT_EQ("Opened", shown());
+        sections->notices += each.change;
+        ASSERT_TRUE(sections->becomeFore());
+        pump();
+        ASSERT_EQ("Sections", shown());
+        qv::Link* again = linkAt(words, 0);
+        ASSERT_NE(nullptr, again);
+        EXPECT_EQ(stood, topOf(again));
+        // A click there finds it.
+        win::Point origin;
+        again->origin(origin);
+        EXPECT_EQ(again, manager->glyphAt(origin.x + again->rects()->rect.left + 1, stood + 1));
+    }
+    // Back from a page opened by no link of its document, the page keeps its position alone.
+    sections->links = 60;
+    sections->refresh();
+    pump();
+    manager->vertical()->setPosition(300);
+    pump();
+    const int position = manager->vertical()->position();
+    ASSERT_TRUE(sections->pushPage(TestPage::make("Opened", log)));
+    pump();
+    sections->notices += 1;
+    ASSERT_TRUE(sections->becomeFore());
+    pump();
+    EXPECT_EQ(position, manager->vertical()->position());
 }
 
 // A title wraps at its blanks in "Where am I"; a word too wide for the menu ends in an ellipsis

@@ -25,6 +25,8 @@
 
 namespace qv {
 
+class Link;
+
 class Manager : public Glyph, public Glyph::Capture::Support, public theme::Theme::DidChange {
 public:
     static constexpr uintptr_t TickTimer = 2;
@@ -84,6 +86,9 @@ public:
     virtual void refreshProgress() = 0;
     virtual void scrollIntoView(Glyph* glyph) = 0;
     virtual void willMouseDown() {}
+    // A link of one of the manager's bodies is about to run its action (by a click or its
+    // shortcut).
+    virtual void linkWillAct(Link* link) {}
     virtual void wheelScroll(int delta, int x, int y) {}
     virtual void bodyOrigin(win::Point& out, Body* body) = 0;
     virtual void willUnlockPaint() = 0;

@@ -150,6 +150,11 @@ public:
     void setController(PageController* controller) { _controller = controller; }
     win::Point scrollPosition() const { return _scrollPosition; }
     void setScrollPosition(win::Point position) { _scrollPosition = position; }
+    // The link of the page followed last, where it stood as the page stopped being shown: shown
+    // again, the page is scrolled so that the link stands there, however the sections above it
+    // came and went meanwhile, and a click aimed where it stood still finds it.
+    const LinkAnchor& anchor() const { return _anchor; }
+    void setAnchor(const LinkAnchor& anchor) { _anchor = anchor; }
     bool revokingTemporarily() const { return _revokingTemporarily; }
     // The key-store sub-key of the window size: "Window\" and the class name less "Page".
     com::String windowSizeKey() const;
@@ -211,6 +216,7 @@ private:
     void thenPreviousStep(Page* parent, com::Object* answer, bool& accepted) { previousStep(); }
 
     win::Point _scrollPosition;
+    LinkAnchor _anchor;
     com::Retained<Process> _childProcess;
     PageController* _controller = nullptr;
     com::String _title;

@@ -165,6 +165,8 @@ private:
     void remakeGridMenu(Grid* grid, bool hasFocus, bool removeWhenNone);
 
     bool _closing = false;
+    // The next build shows a page that became fore: its anchor is put back.
+    bool _anchorNext = false;
     com::Critical _threadLock;
     bool _built = true;
     com::Retained<Menu> _focusMenu;

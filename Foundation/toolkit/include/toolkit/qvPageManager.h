@@ -9,6 +9,7 @@
 // bitmap and, through the frame list, the menu frames. GUI thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "toolkit/qvManager.h"
@@ -22,6 +23,16 @@ class Elect;
 class ElectWindow;
 class PageManager;
 class PopupWindow;
+
+// Where a link of a document stood in the window: told from the other links by its words and the
+// number of links of the same words before it, so that the document written again (sections come
+// and gone above it) can be scrolled to put it back in its place. occurrence -1 is none.
+struct LinkAnchor {
+    std::string text;
+    int occurrence = -1;
+    int top = 0;
+    bool isSet() const { return occurrence >= 0; }
+};
 
 // Covers everything outside a lightbox: the wait cursor, and a press dismisses the lightbox.
 class Overlay : public Glyph {
@@ -84,7 +95,12 @@ public:
 
     // ---- Content ----------------------------------------------------------------------------
     bool setDocument(Document* document, Glyph* focusHint);
-    bool setDocumentAt(Document* document, win::Point scroll, Glyph* focusHint);
+    // The document at the scroll position; with an anchor whose link the document holds, scrolled
+    // further so that the link stands where the anchor says, the page not moving under it.
+    bool setDocumentAt(Document* document, win::Point scroll, Glyph* focusHint, const LinkAnchor& anchor = {});
+    // The link of the document followed last, where it stands now; none when the last link
+    // followed is not the document's.
+    LinkAnchor followedAnchor();
     void removeDocument();
     Document* document() const { return _document; }
     bool showLightbox(Body* body, Glyph* focusHint);
@@ -183,6 +199,7 @@ public:
     void refreshProgress() override;
     void scrollIntoView(Glyph* glyph) override;
     void willMouseDown() override;
+    void linkWillAct(Link* link) override;
     void wheelScroll(int delta, int x, int y) override;
     void bodyOrigin(win::Point& out, Body* body) override;
     void willUnlockPaint() override;
@@ -197,6 +214,12 @@ public:
 
 private:
     void computeMenuWidth();
+    // The first layout's anchor: the vertical position moved by as much as its link stands from
+    // where it stood (nothing when the document lacks the link); where the scroll bar cannot go so
+    // far, blank paper above or below the document makes up the difference.
+    void placeAnchor();
+    // The scroll content of a document of the height: the margins and the blank paper.
+    int contentOf(int documentHeight) const { return documentHeight + 2 * Margin + _slackAbove + _slackBelow; }
     // The bodies the window shows undimmed, whose bars animate.
     std::vector<Body*> liveBodies();
     void layoutMenus();
@@ -215,6 +238,12 @@ private:
     bool _initialPlacementPending = false;
     com::Retained<Glyph> _documentFocusHint;
     win::Point _initialScroll;
+    LinkAnchor _initialAnchor;
+    // Blank paper above and below the document, kept until another document is shown: what a
+    // section gone (or come) above the anchor's link took, on a page scrolled to its end.
+    int _slackAbove = 0;
+    int _slackBelow = 0;
+    com::Retained<Link> _followed;
     MenuFrame* _menuFrames = nullptr;
     com::Retained<Horizontal> _horizontal;
     com::Retained<Body> _lightbox;

@@ -66,7 +66,7 @@ public:
 
     // ---- For the page controller ------------------------------------------------------------
     bool setDocument(Document* document, Glyph* focus);
-    bool setDocumentAt(Document* document, win::Point scroll, Glyph* focus);
+    bool setDocumentAt(Document* document, win::Point scroll, Glyph* focus, const LinkAnchor& anchor = {});
     void removeDocument();
     Document* document();
     win::Point scrollPosition();
