@@ -146,7 +146,9 @@ TEST_P(MissingAwardsServer, EachKindDefersTheAwardsItFindsOnce)
         {"statement", "991", completed, {}, -1, 0, MissingStatement},
         {"statement issued", "991", completed, {statement}, 0, 0, -1},
         {"statement without its row", "992", completed, {statement}, -1, 0, -1},
-        {"statement interim only", "992", completed, {statement}, 1, 0, MissingStatement},
+        // The deferral takes the interim statement for the statement event (the home page's check
+        // lists it as not issued).
+        {"statement interim only", "992", completed, {statement}, 1, 0, -1},
         {"cancelled interim, module passed", "511", cancelled, {statement}, 1, 1, MissingCancelledStatement},
         {"cancelled, module failed", "511", cancelled, {}, -1, 2, -1},
         {"cancelled, no module", "511", cancelled, {}, -1, 0, -1},

@@ -22,6 +22,7 @@
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "records/Numbering.h"
+#include "schema/Framework.h"
 #include "shell/CreateDatabasePage.h"
 #include "system/comProcess.h"
 #include "toolkit/qvElect.h"
@@ -195,6 +196,12 @@ void ConsolePage::windowWillClose()
 void ConsolePage::writeConsoleInformation(fabrication::SectWriter& writer)
 {
     Application* application = Application::singleton();
+    if (_databaseCreated) {
+        writer.writeFormat("Create Database: the database holds every table, key and choice table of the program's "
+                           "schema (version %d).",
+                           application->framework()->version());
+        writer.endParagraph();
+    }
     fabrication::FormWriter form(writer, false);
     form.writeHeading(com::String("Logged in"));
     writeRow(form, "{User.login}", application->loginName());
@@ -363,7 +370,17 @@ void ConsolePage::tickChanged(qv::Tick*)
 void ConsolePage::createDatabase(qv::Link*)
 {
     refuseEntryLink("user", Link::Edit, "Create Database");
-    pushPage(framework::CreateDatabasePage::create());
+    // The sign-in has brought the database to the schema already, so the job mostly finds nothing
+    // to do and the page completes at once: the console says what the run found, or the click would
+    // seem to do nothing.
+    pushPageForAnswer(framework::CreateDatabasePage::create(), Completion(this, &ConsolePage::databaseCreated),
+                      nullptr);
+}
+
+void ConsolePage::databaseCreated(qv::Page*, com::Object*, bool&)
+{
+    _databaseCreated = true;
+    refresh();
 }
 
 void ConsolePage::chooseCalculation(qv::Link* link)

@@ -41,7 +41,7 @@ LevelAward awardForLevel(const com::String& level)
     return LevelAward::Certificate;
 }
 
-void MissingAwardRules::where(MissingKind kind)
+void MissingAwardRules::where(MissingKind kind, CompletedInterim interim)
 {
     _enrolments.clear();
     modules.clear();
@@ -68,7 +68,11 @@ void MissingAwardRules::where(MissingKind kind)
     case MissingStatement:
         _enrolments.addChoiceEquals(_status, CHOICE(EnrolmentStatus, completedSuccessfully));
         _enrolments.addClassificationIn2(_level, diploma, advancedDiploma);
-        statement = true;
+        if (interim == CompletedInterim::Award)
+            _enrolments.addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
+                                                 CHOICE(EventType, statementOfAttainment));
+        else
+            statement = true;
         break;
     case MissingParticipation:
         _enrolments.addChoiceEquals(_status, CHOICE(EnrolmentStatus, completedSuccessfully));
@@ -142,7 +146,7 @@ std::int32_t deferMissingAwards(MissingKind kind, odbc::Database* database, com:
     odbc::Command* reading = database->queryCommand();
     odbc::Command* writing = database->alterCommandForRun();
     MissingAwardQuery query;
-    query.rules.where(kind);
+    query.rules.where(kind, MissingAwardRules::CompletedInterim::Award);
     const std::int32_t found = query.countOn(reading);
     com::Progress* enrolments = progress->nextStepOfItems(com::String("Enrolment"), found);
     query.selectOn(reading);

@@ -31,6 +31,7 @@
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
+#include "schema/Framework.h"
 #include "shell/LoginPage.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
@@ -580,6 +581,26 @@ TEST_P(ConsoleServerTest, WithoutAUserNoRowIsWritten)
     EXPECT_EQ(0, application->loginIdentity());
     EXPECT_TRUE(desk->console->hasHeartbeat());
     EXPECT_EQ(0, sessionRows());
+}
+
+// "Create Database" on a database the sign-in has brought to the schema finds nothing to make and
+// is back on the console at once: the console says what the run found, where the click seemed to do
+// nothing. The job's own steps and failures are the create database page's.
+TEST_P(ConsoleServerTest, CreateDatabaseSaysTheDatabaseHoldsTheSchema)
+{
+    prepare({"fred"});
+    showConsole("fred");
+    const std::string said = "Create Database: the database holds every table, key and choice table of the "
+                             "program's schema (version " +
+        std::to_string(application->framework()->version()) + ").";
+    EXPECT_EQ("", lineStarting(desk->document(), "Create Database:"));
+    desk->click(desk->actionMenu(), "Create Database");
+    ASSERT_TRUE(processtest::pumpUntil(
+        process, [&] { return desk->fore() == desk->console.get() && !desk->console->controller()->foreThread(); },
+        20000));
+    desk->pump();
+    EXPECT_EQ(said, lineStarting(desk->document(), "Create Database:")) << joined(desk->document());
+    EXPECT_NE("", lineStarting(desk->document(), "Logged in"));
 }
 
 // The guest's greyed commands say what the guest lacks: a sign-in as a user, not a right of its

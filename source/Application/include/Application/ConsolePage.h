@@ -49,6 +49,7 @@ private:
     void writeDatabase(fabrication::FormWriter& form);
     void newWindow(qv::Link*) { openHomeWindow(); }
     void createDatabase(qv::Link* link);
+    void databaseCreated(qv::Page* page, com::Object* answer, bool& accepted);
     void calculate(int number, com::Object* object);
     void importTovik(qv::Link* link);
     void importVanto(qv::Link* link);
@@ -64,6 +65,8 @@ private:
     void countdownTick();
 
     bool _firstShow = true;
+    // "Create Database" has finished on the database in use, which now holds the whole schema.
+    bool _databaseCreated = false;
     qv::Timer _countdown;
     qv::TickValue _changeCourseModule;
     qv::TickValue _changeEnrolmentUuid;

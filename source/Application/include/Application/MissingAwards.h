@@ -2,7 +2,8 @@
 // (for a completed enrolment, or for a cancelled or unsuccessful one that passed a module) or a
 // statement of participation. The rules are kept once, here: the console's deferral commands
 // give each such enrolment an "Award Deferred" event, and the home page's audit checks count and
-// list the same enrolments.
+// list the same enrolments, but for a completed enrolment whose only statement of attainment is
+// an interim one, which the check lists and the deferral leaves alone.
 //
 // MissingAwardRules are the sub-queries and conditions of the rules inside an enrolment query that
 // the caller owns (a member of it, built after the status and level values it is given): a
@@ -63,12 +64,18 @@ public:
     MissingAwardRules(fabrication::Query& enrolments, fabrication::ChoiceValue& status,
                       fabrication::ClassificationValue& levelOfEducation);
 
+    // What an interim statement of attainment is to a completed enrolment that earns a statement
+    // (MissingStatement): the home page's check lists it as not issued, while the console's
+    // deferral leaves it alone as an enrolment that has its statement event.
+    enum class CompletedInterim { NoAward, Award };
+
     // Clears the conditions of the query and of both sub-queries, then puts in those of the kind:
     // the enrolment's status and its course's level (a course without a level matches no kind),
     // no award of the kind among its events, and no "Award Deferred" event. An interim statement
-    // of attainment is no award: a statement event counts when it has no statement row or its
-    // row is not interim.
-    void where(MissingKind kind);
+    // of attainment is no award to a cancelled or unsuccessful enrolment, nor, as the interim
+    // says, to a completed one: there a statement event counts when it has no statement row or
+    // its row is not interim.
+    void where(MissingKind kind, CompletedInterim interim = CompletedInterim::NoAward);
 
     // The module enrolments of the enrolment, with their status and their mark's success.
     struct Modules : fabrication::SubQuery {
@@ -112,7 +119,8 @@ public:
     MissingAwardRules rules;
 };
 
-// Gives every enrolment the kind finds an "Award Deferred" event dated its completion date, each
+// Gives every enrolment the kind finds an "Award Deferred" event dated its completion date (a
+// completed enrolment with an interim statement alone is not found: CompletedInterim::Award), each
 // saved and committed on its own on one alter command of the database, so that a failure or a stop
 // keeps the events already written and a later run goes on with the rest. The progress counts
 // the enrolments as items of one step; a stop request ends the run at the next enrolment with
