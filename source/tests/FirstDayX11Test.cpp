@@ -23,6 +23,7 @@
 #include "ProgramWalk.h"
 #include "RecordClassesTestSupport.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/DeliveryLocationAlter.h"
 #include "recordclasses/alter/DeliveryMethodAlter.h"
@@ -731,6 +732,9 @@ void FirstDay::enrolTheStudent(const std::string& homeWindow)
     // their fields suggest, and the only delivery method chosen by itself.
     type(today());
     ASSERT_TRUE(choose(homeWindow, 640, 224, 243));
+    // A person looks the page over before typing the campus: the connection its suggestions read
+    // on lies unused long enough to be tested first, as the pool hands it out.
+    pause(odbc::Connection::IdleBeforeTest + 1500);
     classify(homeWindow, 700, 270, "City");
     fill(homeWindow, 540, 376, "1500");
     classify(homeWindow, 700, 424, "Fee");

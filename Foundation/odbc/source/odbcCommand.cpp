@@ -115,6 +115,7 @@ void Command::unbindColumns()
 void Command::closeCursor()
 {
     _rowsFetched = 0;
+    _holdsResult = false;
     if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
         raiseFailure("SQLFreeStmt(cursor)");
     leaveKeptStatement();
@@ -125,6 +126,7 @@ void Command::resetQuietly()
     forgetParameters();
     _parameterBinds.clear();
     _columnBinds.clear();
+    _holdsResult = false;
     SQLFreeStmt(_handle, SQL_RESET_PARAMS);
     SQLFreeStmt(_handle, SQL_UNBIND);
     SQLFreeStmt(_handle, SQL_CLOSE);
@@ -164,9 +166,22 @@ void Command::replayBinds()
         if (!SQL_SUCCEEDED(SQLBindParameter(_handle, b.number, b.ioType, b.cType, b.sqlType, b.columnSize,
                                             b.decimalDigits, b.value, b.bufferLength, b.indicator)))
             raiseFailure("SQLBindParameter(%d, %d, %d, %d)", b.number, b.ioType, b.cType, b.sqlType);
-    for (const ColumnBind& b : _columnBinds)
+    // The handle may hold an earlier statement of fewer columns: the columns wait for the result.
+    _holdsResult = false;
+    for (ColumnBind& b : _columnBinds)
+        b.waiting = true;
+}
+
+void Command::resultArrived()
+{
+    _holdsResult = true;
+    for (ColumnBind& b : _columnBinds) {
+        if (!b.waiting)
+            continue;
         if (!SQL_SUCCEEDED(SQLBindCol(_handle, b.column, b.cType, b.buffer, b.bufferLength, b.indicator)))
             raiseFailure("SQLBindCol(%d, %d)", b.column, b.cType);
+        b.waiting = false;
+    }
 }
 
 bool Command::isChangeStatement(const char* text)
@@ -305,6 +320,7 @@ void Command::finishExecution(std::int16_t rc, const char* text, const com::Stri
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
     if (SQL_SUCCEEDED(rc)) {
+        resultArrived();
         if (isChangeStatement(text)) {
             SQLLEN count = 0;
             if (!SQL_SUCCEEDED(SQLRowCount(_handle, &count)))
@@ -620,11 +636,18 @@ bool Command::nextIdentity(const com::String& table, Integer& identity)
 
 void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator)
 {
-    if (!SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
+    // MariaDB Connector/ODBC 3.1 refuses a column past the result of the statement its handle last
+    // ran, closed or not (07009, "Invalid descriptor index"): a column bound before its statement
+    // runs reaches the handle once that statement has run.
+    bool now = _holdsResult;
+    if (!buffer && !now)
+        now = std::any_of(_columnBinds.begin(), _columnBinds.end(),
+                          [column](const ColumnBind& one) { return one.column == column && !one.waiting; });
+    if (now && !SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
         raiseFailure("SQLBindCol(%d, %d)", column, cType);
     std::erase_if(_columnBinds, [column](const ColumnBind& one) { return one.column == column; });
     if (buffer)
-        _columnBinds.push_back({column, cType, buffer, bufferLength, indicator});
+        _columnBinds.push_back({column, cType, buffer, bufferLength, indicator, !now});
 }
 
 bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator)
@@ -702,7 +725,7 @@ bool Command::readBinding(std::uint16_t column, const Binding& b)
     if (!getData(column, b.cType, b.value, b.bufferLength, b.indicator))
         return false;
     if (wasCut(b.cType, b.bufferLength, b.indicator)) {
-        const ColumnBind read{column, b.cType, b.value, b.bufferLength, b.indicator};
+        const ColumnBind read{column, b.cType, b.value, b.bufferLength, b.indicator, false};
         refuseCutValues(com::Reserve::temporary("SQLGetData(%d, %d)", column, b.cType), &read, 1);
     }
     return true;
@@ -825,6 +848,7 @@ void Command::getTypeInfo(std::int16_t sqlType)
     leaveKeptStatement();
     if (!SQL_SUCCEEDED(SQLGetTypeInfo(_handle, sqlType)))
         raiseFailure("SQLGetTypeInfo(%d)", sqlType);
+    resultArrived();
 }
 
 void Command::tables(const char* catalog, const char* schema, const char* table, const char* tableType)
@@ -838,6 +862,7 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
                                  argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
                                  argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
         raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
+    resultArrived();
 }
 
 void Command::columns(const char* catalog, const char* schema, const char* table, const char* column)
@@ -851,6 +876,7 @@ void Command::columns(const char* catalog, const char* schema, const char* table
                                   argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
                                   argument(columnPattern), argumentLength(columnPattern))))
         raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
+    resultArrived();
 }
 
 void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
@@ -860,6 +886,7 @@ void Command::foreignKeys(const char* catalog, const char* schema, const char* t
                                       argumentLength(catalog), argument(schema), argumentLength(schema),
                                       argument(table), argumentLength(table))))
         raiseFailure("SQLForeignKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
+    resultArrived();
 }
 
 void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
@@ -870,6 +897,7 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
                                      uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
         raiseFailure("SQLStatistics('%s','%s','%s',%s)", shown(catalog), shown(schema), shown(table),
                      uniqueOnly ? "true" : "false");
+    resultArrived();
 }
 
 void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
@@ -878,6 +906,7 @@ void Command::primaryKeys(const char* catalog, const char* schema, const char* t
     if (!SQL_SUCCEEDED(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
                                       argumentLength(schema), argument(table), argumentLength(table))))
         raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
+    resultArrived();
 }
 
 void Command::procedures(const char* catalog, const char* schema, const char* procedure)
@@ -890,6 +919,7 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
                                      argumentLength(schemaPattern), argument(procedurePattern),
                                      argumentLength(procedurePattern))))
         raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
+    resultArrived();
 }
 
 void Command::procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column)
@@ -905,6 +935,7 @@ void Command::procedureColumns(const char* catalog, const char* schema, const ch
                                            argumentLength(columnPattern))))
         raiseFailure("SQLProcedureColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(procedure),
                      shown(column));
+    resultArrived();
 }
 
 void Command::describeColumn(std::uint16_t column, ColumnDescription& description)

@@ -682,6 +682,50 @@ TEST_P(OdbcRepeatedServer, RefusalsAndLostConnectionsLeaveTheCommandUsable)
     EXPECT_EQ("one", nameOf(command, 1));
 }
 
+// Columns bound before their statement runs, on a handle whose last statement had fewer columns
+// (a field's suggestions after a one-column read): each read gets its rows.
+TEST_P(OdbcRepeatedServer, ColumnsBoundBeforeTheStatementFollowOneOfFewerColumns)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer id;
+    odbc::Char<40> name;
+    const auto firstOfTwo = [&](const char* how) {
+        odbc::CommandResetting resetting(*command);
+        command->bindInteger(1, id);
+        command->bindChar(2, name);
+        com::String sql("select [Id], [Name] from [R] where [Id] > 1 order by [Id]");
+        if (std::string(how) == "repeated")
+            command->executeRepeated(sql);
+        else
+            command->executeLimited(sql, 5, 0);
+        EXPECT_TRUE(command->fetch()) << how;
+        return std::to_string(id.value()) + " " + name.text();
+    };
+    const auto oneColumn = [&] {
+        command->execute("select [Name] from [R] where [Id] = 1");
+        EXPECT_TRUE(command->fetch());
+        command->reset();
+    };
+    oneColumn();
+    EXPECT_EQ("2 two", firstOfTwo("limited"));
+    // Back on the command's own handle after a read on a kept one.
+    oneColumn();
+    EXPECT_EQ("two", nameOf(command, 2));
+    EXPECT_EQ("2 two", firstOfTwo("limited"));
+    oneColumn();
+    EXPECT_EQ("2 two", firstOfTwo("repeated"));
+    EXPECT_EQ("2 two", firstOfTwo("limited"));
+    // A catalog call's result too.
+    oneColumn();
+    odbc::Char<128> table;
+    command->bindChar(3, table);
+    command->tables(nullptr, nullptr, "R", nullptr);
+    ASSERT_TRUE(command->fetch());
+    EXPECT_STREQ("R", table.text());
+    command->reset();
+}
+
 ODBC_ON_BOTH_SERVERS(OdbcRepeatedServer);
 
 // A long read the driver refuses (here a column the result does not have) raises instead of

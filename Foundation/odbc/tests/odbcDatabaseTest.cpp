@@ -374,6 +374,23 @@ TEST_P(OdbcPoolServer, KilledSessionReconnectsOnTheNextCommand)
     EXPECT_EQ(42, value.value());
 }
 
+// The test of a connection unused a while reads one column on the handle it then hands out: the
+// caller's columns, bound before its own statement runs, still read (a field's suggestions typed
+// after a pause).
+TEST_P(OdbcPoolServer, ColumnsBoundFirstReadOnAConnectionTestedAfterAPause)
+{
+    fakeNow += odbc::Connection::IdleBeforeTest + 1;
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer first, second;
+    command->bindInteger(1, first);
+    command->bindInteger(2, second);
+    ASSERT_NO_THROW(command->execute("select 1, 2"));
+    ASSERT_TRUE(command->fetch());
+    EXPECT_EQ(std::pair(1, 2), std::pair(first.value(), second.value()));
+    command->reset();
+}
+
 // Every session of the database ends at once, as when its server is restarted: what the pool
 // hands out next works without a word, whether the connections lay unused a while or a sibling
 // found the loss first, since nothing of the caller's had been sent. A statement that was sent is

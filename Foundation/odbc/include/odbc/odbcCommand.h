@@ -240,11 +240,20 @@ private:
     // After a statement ran: whether a change statement touched no row, or its failure raised.
     void finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged);
     // The command's own statement handle, made by its connection.
-    void adoptHandle(void* statement) { _handle = _ownHandle = statement; }
+    void adoptHandle(void* statement)
+    {
+        _handle = _ownHandle = statement;
+        _holdsResult = false;
+        for (ColumnBind& b : _columnBinds)
+            b.waiting = true;
+    }
     // Back from a kept statement handle (executeRepeated) to the command's own, with the binds
     // made since the last reset.
     void leaveKeptStatement();
+    // Binds the parameters again on the handle; the columns wait for its next result.
     void replayBinds();
+    // A statement or catalog call has run on the handle: the columns bound before it are bound now.
+    void resultArrived();
     const char* rewriteBrackets(const char* text, int& length, char quote);
     [[noreturn]] void raiseStatement(const com::String& function);
     struct ColumnBind;
@@ -312,9 +321,13 @@ private:
         void* buffer;
         Length bufferLength;
         Length* indicator;
+        // Not yet on the handle: bound before the statement it is for had run.
+        bool waiting;
     };
     std::vector<ParameterBind> _parameterBinds;
     std::vector<ColumnBind> _columnBinds;
+    // Whether the handle holds the result of the statement run last, which columns bind to at once.
+    bool _holdsResult = false;
     // Rows fetched of the current result, for naming the row of a cut value.
     std::int64_t _rowsFetched = 0;
 };
