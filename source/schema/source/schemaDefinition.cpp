@@ -234,7 +234,8 @@ void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::
         if (row->flags & rows::FlagCode)
             builder.setComparedAsCode(column);
     }
-    // A code and the column keeping its comparison form, one pair a table.
+    // A code and the column keeping its comparison form, one pair a table. The rows are compiled in
+    // from the data file, whose generator refuses a table with one alone: a mismatch here is ours.
     ModelOfTableField* code = nullptr;
     ModelOfTableString* codeKey = nullptr;
     for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row) {
