@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <strings.h>
 
 #include "core/comException.h"
 #include "core/comUnicode.h"
@@ -68,6 +69,26 @@ void internAtoms()
         atomi::type = Atomi::intern("type");
         atomi::xop_xml = Atomi::intern("xop+xml");
     });
+}
+
+const char* pictureTypeOfName(const com::String& fileName)
+{
+    static const struct {
+        const char* extension;
+        const char* type;
+    } pictures[] = {
+        {"png", "image/png"},    {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"jpe", "image/jpeg"},
+        {"gif", "image/gif"},    {"bmp", "image/bmp"},  {"webp", "image/webp"}, {"svg", "image/svg+xml"},
+        {"ico", "image/x-icon"}, {"tif", "image/tiff"}, {"tiff", "image/tiff"},
+    };
+    const char* name = fileName.text();
+    const char* dot = std::strrchr(name, '.');
+    if (!dot || std::strchr(dot, '/') || std::strchr(dot, '\\'))
+        return nullptr;
+    for (const auto& each : pictures)
+        if (strcasecmp(dot + 1, each.extension) == 0)
+            return each.type;
+    return nullptr;
 }
 
 namespace {

@@ -210,7 +210,7 @@ void Form::addField(const com::String& name, const com::String& value)
     _hasContent = true;
 }
 
-void Form::beginFile(const com::String& name, const com::String& fileName)
+void Form::beginFile(const com::String& name, const com::String& fileName, const char* contentType)
 {
     COM_ASSERT(_type==MultiPart);
     _body->seekFromEnd(0);
@@ -218,13 +218,14 @@ void Form::beginFile(const com::String& name, const com::String& fileName)
     body.writeFormat("--%s\r\n", text(_boundary));
     body.writeFormat("Content-Disposition: form-data; name=\"%s\"; filename=\"%s\"\r\n", text(dispositionName(name)),
                      text(dispositionName(fileName)));
-    body.writeText("Content-Type: application/octet-stream\r\n");
+    body.writeFormat("Content-Type: %s\r\n", contentType ? contentType : "application/octet-stream");
     body.writeText("\r\n");
 }
 
-void Form::addFile(const com::String& name, const com::String& fileName, const void* bytes, int length)
+void Form::addFile(const com::String& name, const com::String& fileName, const void* bytes, int length,
+                   const char* contentType)
 {
-    beginFile(name, fileName);
+    beginFile(name, fileName, contentType);
     com::Stream::Sink body(_body.get());
     if (length > 0)
         body.writeAll(bytes, length);
@@ -232,10 +233,10 @@ void Form::addFile(const com::String& name, const com::String& fileName, const v
     _hasContent = true;
 }
 
-void Form::addFile(const com::String& name, const com::String& fileName, com::Stream* bytes)
+void Form::addFile(const com::String& name, const com::String& fileName, com::Stream* bytes, const char* contentType)
 {
     COM_ASSERT(bytes);
-    beginFile(name, fileName);
+    beginFile(name, fileName, contentType);
     // A stream that cannot seek gives the rest from where it stands.
     if (bytes->streamCanSeek())
         bytes->seekFromBeginning(0);

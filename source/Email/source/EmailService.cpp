@@ -7,6 +7,7 @@
 #include "core/comException.h"
 #include "core/comUnicode.h"
 #include "formats/Json.h"
+#include "formats/mimeMessage.h"
 #include "http/httpClient.h"
 #include "http/httpConnection.h"
 #include "http/httpRequest.h"
@@ -449,7 +450,11 @@ void EmailService::send(EmailMessage* message, com::Progress* progress)
     for (const com::Retained<EmailMessageFile>& file : message->files()) {
         if (!file->content)
             throw e::Assertion("file->content", __FILE__, __LINE__);
-        form->addFile(com::String(EmailMessageFile::formField(file->kind)), field(file->name), file->content.get());
+        // A picture the HTML shows by its Content-ID is shown in place only when its part says it is
+        // a picture; an attachment is the reader's to open, whatever it holds.
+        const char* type = file->kind == EmailMessageFile::Inline ? mime::pictureTypeOfName(file->name) : nullptr;
+        form->addFile(com::String(EmailMessageFile::formField(file->kind)), field(file->name), file->content.get(),
+                      type);
     }
 
     http::Connection* connection = openConnection(_settings, _timeout);

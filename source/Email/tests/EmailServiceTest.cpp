@@ -132,7 +132,16 @@ TEST_F(EmailServiceTest, EachMessageGoesOutOnceInItsForm)
              m->addFile(EmailMessageFile::Inline, "plan.txt", com::MemoryStream::fromString("inline"));
          },
          {from, sender, subject, html, ann, "attachment|plan.txt|application/octet-stream|second",
-          "inline|logo.png|application/octet-stream|png", "inline|plan.txt|application/octet-stream|inline"}},
+          "inline|logo.png|image/png|png", "inline|plan.txt|application/octet-stream|inline"}},
+        {"an inline picture says its type by its extension, in any case; an attached one does not",
+         [](EmailMessage* m) {
+             m->addFile(EmailMessageFile::Inline, "Photo.JPG", com::MemoryStream::fromString("jpg"));
+             m->addFile(EmailMessageFile::Inline, "banner.gif", com::MemoryStream::fromString("gif"));
+             m->addFile(EmailMessageFile::Inline, "logo", com::MemoryStream::fromString("none"));
+             m->addFile(EmailMessageFile::Attachment, "logo.png", com::MemoryStream::fromString("png"));
+         },
+         {from, sender, subject, html, ann, "inline|Photo.JPG|image/jpeg|jpg", "inline|banner.gif|image/gif|gif",
+          "inline|logo|application/octet-stream|none", "attachment|logo.png|application/octet-stream|png"}},
     };
     int request = 0;
     for (const Case& each : cases) {

@@ -55,6 +55,11 @@ extern com::Atomi* xop_xml;
 // Interns the shared names once, completely, before any thread uses them.
 void internAtoms();
 
+// The media type of a picture by its file name's extension ("image/png" for "logo.PNG"), or null
+// for a name that is no picture's: a mail reader shows a part of another type as an attachment,
+// whatever its Content-ID, so a picture the message's HTML shows inline must say what it is.
+const char* pictureTypeOfName(const com::String& fileName);
+
 class Header : public com::Object, public com::Contains<Entity, Header>::Item {
 public:
     Header(com::Atomi* name, const com::String& value);

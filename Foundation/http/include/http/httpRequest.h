@@ -103,9 +103,12 @@ public:
     static Form* create(int kind);
 
     void addField(const com::String& name, const com::String& value);
-    void addFile(const com::String& name, const com::String& fileName, const void* bytes, int length);
+    // A file's part says "application/octet-stream" unless the caller knows its type.
+    void addFile(const com::String& name, const com::String& fileName, const void* bytes, int length,
+                 const char* contentType = nullptr);
     // The whole stream, from its beginning.
-    void addFile(const com::String& name, const com::String& fileName, com::Stream* bytes);
+    void addFile(const com::String& name, const com::String& fileName, com::Stream* bytes,
+                 const char* contentType = nullptr);
 
     int kind() const { return _type; }
     const com::String& boundary() const { return _boundary; }
@@ -119,7 +122,7 @@ public:
 private:
     explicit Form(int kind) : Request(Post), _type(kind) {}
     void prepare();
-    void beginFile(const com::String& name, const com::String& fileName);
+    void beginFile(const com::String& name, const com::String& fileName, const char* contentType);
 
     com::String _boundary;
     com::Retained<com::MemoryStream> _body;
