@@ -695,9 +695,9 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
                         row.address.country.setAustralia();
                         row.save(transaction);
                     }
+                    transaction.commit();
                     _deliveryLocationsByCode->insert(enrolment.locationPostcode,
                                                      static_cast<unsigned int>(row.identity()));
-                    transaction.commit();
                 },
                 [&](com::Exception& failure) {
                     failure.add("Unable to import RAPT Delivery Location");
@@ -892,9 +892,9 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                         row.reportAs.setItem(CHOICE(ModuleReportAs, self));
                         row.save(transaction);
                     }
+                    transaction.commit();
                     _modulesByCode->addRecord(static_cast<unsigned int>(row.identity()), enrolment.unitCode,
                                               enrolment.unitName);
-                    transaction.commit();
                     if (hoursWarning)
                         addError(*hoursWarning);
                 },
@@ -1025,12 +1025,13 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
     for (const auto& [rowNumber, subject] : subjects) {
         ImportModule* module = _modules->find(static_cast<unsigned int>(rowNumber));
         odbc::Transaction own(command());
+        // Kept to the commit, so that the commit writes its mark and a lost answer can be read.
+        RawCourse derived;
         // The course a former import made for the module is taken again, so that an import
         // repeated makes no second one.
         unsigned int identity = derivedCourseHolding(*command(), course->identity, module->identity);
         if (identity == 0) {
             ++moduleCourseNumber;
-            RawCourse derived;
             derived.basedOn.setIdentity(static_cast<int32_t>(course->identity));
             derived.package.assign(row.package);
             derived.identifier.set(com::String::formatted("%03d", moduleCourseNumber));
@@ -1049,11 +1050,13 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
             derived.save(own);
             identity = static_cast<unsigned int>(derived.identity());
         }
-        ImportCourse* perModule =
-            course->derivedCourses()->add(static_cast<unsigned int>(rowNumber), identity, com::String("991"));
+        // The program's course maps the per-module course once its row is committed, as the
+        // program's course joins the courses: what names one rolled back fails on its look-up.
+        ImportCourse* perModule = ImportCourses::makeCourse(identity, com::String("991"));
         importCourseFolders(own, perModule, true);
         placeInDefaultFolder(own, perModule, module);
         own.commit();
+        course->derivedCourses()->insert(static_cast<unsigned int>(rowNumber), perModule);
     }
 }
 

@@ -211,8 +211,7 @@ void ImportBaseThread::makeSingleModuleCourse(ImportCourses* courses, const com:
     course.reportAs.setItem(CHOICE(CourseReportAs, blank));
     course.vetFeeHelp.storage().setBoolean(false);
     course.save(transaction);
-    ImportCourse* made =
-        courses->add(module->identity, static_cast<unsigned int>(course.identity()), com::String("991"));
+    ImportCourse* made = ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), com::String("991"));
     made->code = code;
     made->name = name;
     importCourseFolders(transaction, made, true);
@@ -222,6 +221,9 @@ void ImportBaseThread::makeSingleModuleCourse(ImportCourses* courses, const com:
     noName.set("");
     placeModuleInFolder(transaction, made, none, noName, module);
     transaction.commit();
+    // Mapped once committed: a course rolled back leaves the module without one, and what is
+    // enrolled in it fails on its look-up.
+    courses->insert(module->identity, made);
     highestSingleModuleNumber = number;
 }
 

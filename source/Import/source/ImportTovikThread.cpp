@@ -827,8 +827,8 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
                     employer.mailingAddress.assign(employer.address);
                     employer.save(transaction);
                 }
-                _employers->add(iClient, static_cast<unsigned int>(employer.identity()));
                 transaction.commit();
+                _employers->add(iClient, static_cast<unsigned int>(employer.identity()));
             },
             [&](com::Exception& failure) {
                 failure.add("Unable to import employer");

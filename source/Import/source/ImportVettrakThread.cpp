@@ -626,16 +626,17 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 course.vetFeeHelp.storage().setBoolean(false);
                 course.save(transaction);
                 ImportCourse* entry =
-                    _courses->add(row.identity, static_cast<unsigned int>(course.identity()), vt::textOf(row.level));
+                    ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), vt::textOf(row.level));
                 entry->code = vt::textOf(row.code);
                 entry->name = vt::textOf(row.name);
                 importQualificationFolders(transaction, entry, row.identity);
                 transaction.commit();
+                // Mapped once committed: a course whose folders fail is rolled back and unknown.
+                _courses->insert(static_cast<unsigned int>(row.identity.value()), entry);
             },
             [&](com::Exception& failure) {
                 row.describe(failure, "Unable to import course", vt::textOf(row.code));
-                // Its entry was made before its folders failed: a later look-up finds it failed.
-                _courses->remove(static_cast<unsigned int>(row.identity.value()));
+                // A later look-up finds it failed.
                 _courses->addUnavailable(row.identity);
             });
     });
@@ -693,11 +694,13 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 course.vetFeeHelp.storage().setBoolean(false);
                 course.save(transaction);
                 ImportCourse* derived =
-                    base->makeDerived(static_cast<unsigned int>(course.identity()), com::String("991"));
+                    ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), com::String("991"));
                 derived->code = identifier;
                 derived->name = course.name.string();
                 importQualificationFolders(transaction, derived, row.identity);
                 transaction.commit();
+                // The qualification's enrolments of units alone name it once it is committed.
+                base->setDerivedCourse(derived);
             },
             [&](com::Exception& failure) {
                 row.describe(failure, "Unable to import course (units from)", identifier);

@@ -110,6 +110,7 @@ protected:
     void clearFunding() { other("delete from [FundingType] where [_identity] = 1000"); }
     void checkGrouping(const char* release, int system, bool single, const Lines& enrolments,
                        const char* json = "avetmiss-enrolments.json");
+    void refuseCommitOfCourse(const std::string& condition);
     std::vector<Lines> enrolmentErrors()
     {
         return errorsStarting({"Unable to import Enrolment", "Unable to import Enrolments",
@@ -386,6 +387,71 @@ TEST_P(ImportAvetmissEnrolmentsServer, AFailedGroupIsOneErrorAndTheNextAreImport
                " - Course: P1 Certificate III in Testing", " - Module: UNITA Unit A", "Mark not found!",
                " - Outcome: 77 / X"}));
     EXPECT_EQ(rows(EnrolmentRows), (Lines{"S2|P1|-|1", "S2|SINGLE0001|-|1"}));
+}
+
+// The server refuses the commit of the transaction that wrote a course the condition holds for,
+// once every statement of it went through: the commit's own mark, its last statement, is refused.
+void ImportAvetmissEnrolmentsServer::refuseCommitOfCourse(const std::string& condition)
+{
+    if (isMariaDB()) {
+        other("drop trigger if exists [refuseCourse]; drop trigger if exists [refuseCommitinsert]; drop trigger if "
+              "exists [refuseCommitupdate]");
+        other("create trigger [refuseCourse] after insert on [Course] for each row begin if " + condition +
+              " then set @refuseCommit = 1; end if; end");
+        for (const char* event : {"insert", "update"})
+            other(std::string("create trigger [refuseCommit") + event + "] before " + event +
+                  " on [CommitMark] for each row begin if @refuseCommit = 1 then set @refuseCommit = 0; signal "
+                  "sqlstate '45000' set message_text = 'commit refused'; end if; end");
+    } else {
+        other("drop trigger if exists refuseCourse on [Course]; drop trigger if exists refuseCommit on [CommitMark]");
+        other("create or replace function refuseCourse() returns trigger as $$ begin if " + condition +
+              " then perform set_config('test.refuse', 'yes', true); end if; return new; end $$ language plpgsql; "
+              "create trigger refuseCourse after insert on [Course] for each row execute function refuseCourse(); "
+              "create or replace function refuseCommit() returns trigger as $$ begin if "
+              "current_setting('test.refuse', true) = 'yes' then raise exception 'commit refused'; end if; return "
+              "new; end $$ language plpgsql; create trigger refuseCommit before insert or update on [CommitMark] for "
+              "each row execute function refuseCommit()");
+    }
+}
+
+// A course whose commit the server refused is in no map of the run: the enrolments that name it
+// fail on its look-up, never on the foreign key of a row that was rolled back.
+TEST_P(ImportAvetmissEnrolmentsServer, ACourseWhoseCommitIsRefusedIsMappedToNothing)
+{
+    struct Case {
+        const char* course;  // the refused one
+        bool single;
+        Lines enrolments;
+    };
+    const Case cases[] = {
+        // The program's course: its enrolments and the per-module courses it would have had.
+        {"new.[identifier] = 'P1'", false, {"S2|SINGLE0001|-|1"}},
+        // The first per-module course of the program: the program's course stays, and the
+        // per-module courses after the refused one are not made.
+        {"new.[identifier] = '001'", true, {"S2|SINGLE0001|-|1"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.course);
+        deleteRowsOf(
+            {"Event", "ModuleEnrolment", "Funding", "Enrolment", "CourseFolderHasModule", "CourseFolder", "Course"});
+        refuseCommitOfCourse(each.course);
+        import("avetmiss-enrolments.json", "7.0", 9, each.single);
+        EXPECT_EQ(rows(EnrolmentRows), each.enrolments);
+        const std::vector<Lines> failed = errorsStarting({"Unable to import Course"});
+        ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(importtest::errorLines(errors));
+        EXPECT_EQ(Lines(failed[0].begin(), failed[0].begin() + 3),
+                  (Lines{"Unable to import Course", " - Identifier: P1", " - Name: Certificate III in Testing"}));
+        // S9 and the start before 1900 fail on their own, as without the refusal.
+        int named = 0;
+        for (const Lines& enrolment : enrolmentErrors()) {
+            if (std::find(enrolment.begin(), enrolment.end(), " - Student: S9 Jones, Bob") != enrolment.end() ||
+                std::find(enrolment.begin(), enrolment.end(), "Invalid Start Date in the past") != enrolment.end())
+                continue;
+            EXPECT_EQ(enrolment.back(), "Course not found!") << ::testing::PrintToString(enrolment);
+            ++named;
+        }
+        EXPECT_GT(named, 0);
+    }
 }
 
 // A client's enrolments and their completions as saved: identifier, proposed commencement,

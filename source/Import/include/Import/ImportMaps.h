@@ -66,6 +66,9 @@ public:
     unsigned int folderOfModule(unsigned int module) const;
     // A new course of that identity becomes this course's derived course, and is answered.
     ImportCourse* makeDerived(unsigned int identity, const com::String& level);
+    // A course made apart (ImportCourses::makeCourse) becomes this course's derived course, once
+    // its row is committed.
+    void setDerivedCourse(ImportCourse* derived) { _derivedCourse = derived; }
 
     ImportCourses* derivedCourses() const { return _derivedCourses; }
     adt::Map<unsigned int, unsigned int>* moduleFolders() const { return _moduleFolders; }
