@@ -961,6 +961,14 @@ void X11WindowSystem::handle(XEvent& event)
             _focus = 0;
         }
         break;
+    case MappingNotify:
+        // Another client changed the keyboard (a layout switched, a tool that types by binding a
+        // spare keycode). Xlib keeps the keysyms it read at the first key; over XKB it reads the
+        // changes again at the next lookup by itself, but on a server without XKB only this
+        // refresh does, and a key went on typing the old mapping's letter, or none.
+        if (event.xmapping.request != MappingPointer)
+            XRefreshKeyboardMapping(&event.xmapping);
+        break;
     case KeyPress: handleKey(event.xkey, true); break;
     case KeyRelease: handleKey(event.xkey, false); break;
     case ButtonPress: handleButton(event.xbutton, true); break;

@@ -380,6 +380,13 @@ bool isPrintable(int c)
     c &= 0xFF;
     return c >= 32 && c <= 126;
 }
+bool isTypeable(int c)
+{
+    c &= 0xFF;
+    if (c < 0x80)
+        return isPrintable(c);
+    return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D && c != 0xA0 && c != 0xAD;
+}
 int toUpper(int c) { return isLower(c) ? (c & 0xFF) - 'a' + 'A' : c; }
 int toLower(int c) { return isUpper(c) ? (c & 0xFF) - 'A' + 'a' : c; }
 bool equalIgnoringCase(int a, int b) { return toLower(a & 0xFF) == toLower(b & 0xFF); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/comException.h"
+#include "core/comText.h"
 #include "platform/WindowMessages.h"
 #include "qvTextField.h"
 #include "system/comClipboard.h"
@@ -32,8 +33,6 @@ const char* maskCharacters()
     }
     return mask;
 }
-
-bool isPrintable(char c) { return static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 126; }
 
 }  // namespace
 
@@ -465,7 +464,7 @@ bool Edit::keyDown(int key)
 
 bool Edit::character(char c)
 {
-    if (!isPrintable(c))
+    if (!com::isTypeable(c))
         return false;
     if (_readOnly)
         return true;
@@ -540,7 +539,7 @@ void Edit::paste()
     }
     std::string kept(text.cString() != nullptr ? text.cString() : "", static_cast<size_t>(text.length()));
     for (char& c : kept) {
-        if (!isPrintable(c))
+        if (!com::isTypeable(c))
             c = ' ';
     }
     com::Retained<Edit> keep(this);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/comException.h"
+#include "core/comText.h"
 #include "platform/WindowMessages.h"
 #include "qvTextField.h"
 #include "system/comClipboard.h"
@@ -539,7 +540,7 @@ void Memo::replaceSelection(const char* characters, int count)
 bool Memo::character(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (!(std::isalnum(u) || std::ispunct(u) || std::isblank(u)))
+    if (!(com::isTypeable(u) || std::isblank(u)))
         return false;
     if (editable())
         replaceSelection(&c, 1);

@@ -83,8 +83,11 @@ TEST_F(Edits, KeysMoveEditAndUndoThroughTheText)
     for (int key : std::initializer_list<int>{'Q', platform::VK_F1, platform::VK_ESCAPE, ControlKey | 'Q'})
         EXPECT_FALSE(edit->keyDown(key)) << key;
     EXPECT_FALSE(edit->character('\t'));
-    EXPECT_FALSE(edit->character(static_cast<char>(0xE9)));
+    EXPECT_FALSE(edit->character(static_cast<char>(0x81)));
     EXPECT_EQ(text(edit), "abc");
+    // A letter of Windows-1252 is typed as it is.
+    EXPECT_TRUE(edit->character(static_cast<char>(0xE9)));
+    EXPECT_EQ(text(edit), "abc\xE9");
 }
 
 // A read-only field leaves its editing keys to the manager's shortcuts and swallows characters.
@@ -212,10 +215,10 @@ TEST_F(Edits, CopyCutAndPasteKeepThePasswordInAndTheTextPrintable)
     EXPECT_EQ(clipboard(), "th");
     EXPECT_EQ(text(edit), "Carlton Nor");
 
-    putOnClipboard("a\tb\r\nc\xE9");
+    putOnClipboard("a\tb\r\nc\xE9\x81");
     edit->keyDown(ControlKey | 'A');
     edit->keyDown(ControlKey | 'V');
-    EXPECT_EQ(text(edit), "a b  c ");
+    EXPECT_EQ(text(edit), "a b  c\xE9 ");
 
     edit->setPassword(true);
     edit->keyDown(ControlKey | 'A');

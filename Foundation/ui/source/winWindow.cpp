@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "core/comException.h"
+#include "core/comText.h"
 #include "core/comUnicode.h"
 #include "platform/MessageBox.h"
 #include "platform/Win32Error.h"
@@ -499,8 +500,10 @@ LRESULT Window::handleMessage(HWND handle, uint32_t message, WPARAM wParam, LPAR
             return 0;
         break;
     case WM_CHAR: {
+        // A letter Windows-1252 holds beyond ASCII ("O'Connor" with its acute) is typed as it is: the
+        // texts keep it, and the national files write its base letter with a warning.
         unsigned char ch = static_cast<unsigned char>(wParam & 0xFF);
-        if (ch >= 32 && ch <= 126 && character(static_cast<signed char>(ch)))
+        if (com::isTypeable(ch) && character(static_cast<signed char>(ch)))
             return 0;
         break;
     }

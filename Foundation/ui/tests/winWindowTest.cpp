@@ -191,13 +191,15 @@ TEST_F(WindowInput, KeyCodesCarryTheirModifiers)
     window->destroy();
 }
 
-TEST_F(WindowInput, OnlyPrintableCharactersArrive)
+// Control characters are keys, not text; Windows-1252's letters and signs arrive as they are, but
+// for the bytes it leaves undefined, the no-break space and the soft hyphen.
+TEST_F(WindowInput, OnlyTypeableCharactersArrive)
 {
     auto window = makeWindow();
-    for (int c : {int('a'), 0x1A, 0x0D, int(' '), int('~'), 0x7F, 0x80, 0xE9, 0xFF})
+    for (int c : {int('a'), 0x1A, 0x0D, int(' '), int('~'), 0x7F, 0x80, 0x81, 0xA0, 0xAD, 0xE9, 0xFF})
         headless->typeCharacter(static_cast<unsigned char>(c));
     pump();
-    EXPECT_EQ(window->characters, "a ~");
+    EXPECT_EQ(window->characters, "a ~\x80\xE9\xFF");
     window->destroy();
 }
 

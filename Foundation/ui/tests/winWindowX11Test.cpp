@@ -20,6 +20,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -123,6 +124,44 @@ TEST_F(X11Windows, ClicksAndKeysArriveAtClientCoordinatesAndCodes)
     EXPECT_EQ(window->characters, "a~");
     pumpFor(loop, 1000, [&] { return window->log.back().rfind("wheel -120", 0) == 0; });
     EXPECT_EQ(window->log.back(), "wheel -120 30,40");
+    window->destroy();
+}
+
+// Another client binds a keycode the keyboard left empty to a letter while the window runs (a
+// layout switched, a tool that types by binding a spare keycode): the letter typed afterwards
+// arrives, an accented one included, where it was dropped without a word.
+TEST_F(X11Windows, ALetterBoundWhileTheWindowRunsArrivesAccentedOrNot)
+{
+    auto window = shownWindow();
+    window->captures = false;
+    run({"xdotool", "type", "a"});
+    pumpFor(loop, 3000, [&] { return window->characters == "a"; });
+    ASSERT_EQ(window->characters, "a");
+
+    Display* other = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_NE(other, nullptr);
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(other, &first, &last);
+    KeySym* map = XGetKeyboardMapping(other, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    int spare = 0;
+    for (int code = last; code >= first && !spare; --code) {
+        bool empty = true;
+        for (int i = 0; i < perCode; ++i)
+            empty = empty && map[(code - first) * perCode + i] == NoSymbol;
+        if (empty)
+            spare = code;
+    }
+    XFree(map);
+    ASSERT_NE(spare, 0) << "the keyboard has no keycode without a symbol";
+    KeySym oAcute[] = {XK_Oacute, XK_Oacute};
+    XChangeKeyboardMapping(other, spare, 2, oAcute, 1);
+    XSync(other, False);
+    XCloseDisplay(other);
+    pumpFor(loop, 500);
+
+    run({"xdotool", "key", "Oacute", "apostrophe", "C"});
+    pumpFor(loop, 3000, [&] { return window->characters.size() == 4; });
+    EXPECT_EQ(window->characters, "a\xD3'C");
     window->destroy();
 }
 

@@ -1180,7 +1180,7 @@ void EditText::filtered(const char* characters, int count, Operation operation)
     for (int i = 0; i < count; ++i) {
         char c = characters[i];
         if (_mode == UpperCase)
-            c = char(toUpper(static_cast<unsigned char>(c)));
+            c = upperLetter(c);
         if (_allowed && !_allowed->contains(c))
             continue;
         buffer[n++] = c;
@@ -1191,7 +1191,7 @@ void EditText::filtered(const char* characters, int count, Operation operation)
 bool EditText::filterTyped(char& character) const
 {
     if (_mode == UpperCase)
-        character = char(toUpper(static_cast<unsigned char>(character)));
+        character = upperLetter(character);
     if (_allowed && !_allowed->contains(character)) {
         edit::beep();
         return false;

@@ -56,6 +56,10 @@ bool isDigit(int c);
 bool isAlphaNumeric(int c);
 bool isHexDigit(int c);
 bool isPrintable(int c);
+// A character a person may type into a text: printable ASCII, or a letter or sign Windows-1252
+// prints ("\xD3" for O with an acute, "\x80" for the euro): the five bytes the code page leaves
+// undefined, the no-break space and the soft hyphen are not.
+bool isTypeable(int c);
 int toUpper(int c);
 int toLower(int c);
 // The same on a char, inline for the loops over texts.
