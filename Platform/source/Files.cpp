@@ -197,11 +197,19 @@ namespace {
 
 // The folder inside a staging folder that holds the folder's old set during a move file by file.
 const char* const StagedAsideName = ".before";
+// The first line of a staging folder's record.
+const std::string_view RecordHeading = "staged set 1\n";
 
 std::string stagedParentOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool among(const std::vector<std::string>& names, const std::string& name)
@@ -216,13 +224,94 @@ bool notOffered(const Error& error)
         error.code() == EMLINK;
 }
 
+bool isMissing(const Error& error) { return error.code() == ENOENT; }
+
+// The record at the path, when a whole one stands there.
+std::optional<StagedFileSet::Record> recordAt(const std::string& path)
+{
+    Result<FileDescriptor> opened = system::open(path, O_RDONLY | O_NOFOLLOW);
+    if (!opened)
+        return std::nullopt;
+    Result<std::string> bytes = system::readAll(opened->get());
+    if (!bytes)
+        return std::nullopt;
+    return StagedFileSet::readRecord(*bytes);
+}
+
+bool sameFile(const struct stat& entry, const StagedFileSet::Linked& linked)
+{
+    return std::uint64_t(entry.st_dev) == linked.device && std::uint64_t(entry.st_ino) == linked.inode;
+}
+
 }  // namespace
+
+std::string StagedFileSet::recordBytes(const Record& record)
+{
+    // Each entry ends in a NUL, which no file name holds.
+    std::string bytes(RecordHeading);
+    for (const std::string& name : record.setNames) {
+        bytes += "s ";
+        bytes += name;
+        bytes += '\0';
+    }
+    for (const Linked& link : record.linked) {
+        bytes += "l " + std::to_string(link.device) + " " + std::to_string(link.inode) + " ";
+        bytes += link.name;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+std::optional<StagedFileSet::Record> StagedFileSet::readRecord(std::string_view bytes)
+{
+    if (bytes.substr(0, RecordHeading.size()) != RecordHeading)
+        return std::nullopt;
+    bytes.remove_prefix(RecordHeading.size());
+    const auto isName = [](std::string_view name) {
+        return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+    };
+    // A decimal number and the blank after it, taken off the front of the text.
+    const auto number = [](std::string_view& text, std::uint64_t& value) {
+        size_t at = 0;
+        value = 0;
+        while (at < text.size() && at < 20 && text[at] >= '0' && text[at] <= '9') {
+            const std::uint64_t digit = std::uint64_t(text[at] - '0');
+            if (value > (UINT64_MAX - digit) / 10)
+                return false;
+            value = value * 10 + digit;
+            ++at;
+        }
+        if (at == 0 || at >= text.size() || text[at] != ' ')
+            return false;
+        text.remove_prefix(at + 1);
+        return true;
+    };
+    Record record;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\0');
+        if (end == std::string_view::npos || end < 2 || bytes[1] != ' ')
+            return std::nullopt;
+        std::string_view entry = bytes.substr(2, end - 2);
+        const char kind = bytes[0];
+        bytes.remove_prefix(end + 1);
+        if (kind == 's' && isName(entry)) {
+            record.setNames.emplace_back(entry);
+            continue;
+        }
+        Linked link;
+        if (kind != 'l' || !number(entry, link.device) || !number(entry, link.inode) || !isName(entry))
+            return std::nullopt;
+        link.name = std::string(entry);
+        record.linked.push_back(std::move(link));
+    }
+    return record;
+}
 
 StagedFileSet::StagedFileSet(StagedFileSet&& other) noexcept
     : _folder(std::move(other._folder)), _path(std::exchange(other._path, std::string())),
-      _aside(std::move(other._aside)), _lock(std::move(other._lock)), _movedIn(std::move(other._movedIn)),
-      _setAside(std::move(other._setAside)), _stagedNames(std::move(other._stagedNames)),
-      _linked(std::move(other._linked)), _noteName(std::move(other._noteName)), _noteText(std::move(other._noteText)),
+      _prefix(std::move(other._prefix)), _aside(std::move(other._aside)), _lock(std::move(other._lock)),
+      _movedIn(std::move(other._movedIn)), _setAside(std::move(other._setAside)), _record(std::move(other._record)),
+      _noteName(std::move(other._noteName)), _noteText(std::move(other._noteText)),
       _swapped(std::exchange(other._swapped, false)), _moved(std::exchange(other._moved, false)),
       _noteWritten(std::exchange(other._noteWritten, false)), _noteLeft(std::exchange(other._noteLeft, false)),
       _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
@@ -234,12 +323,12 @@ StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
         discard();
         _folder = std::move(other._folder);
         _path = std::exchange(other._path, std::string());
+        _prefix = std::move(other._prefix);
         _aside = std::move(other._aside);
         _lock = std::move(other._lock);
         _movedIn = std::move(other._movedIn);
         _setAside = std::move(other._setAside);
-        _stagedNames = std::move(other._stagedNames);
-        _linked = std::move(other._linked);
+        _record = std::move(other._record);
         _noteName = std::move(other._noteName);
         _noteText = std::move(other._noteText);
         _swapped = std::exchange(other._swapped, false);
@@ -277,6 +366,8 @@ void StagedFileSet::removeNote() noexcept
         (void)syncFolder(_folder);
 }
 
+std::string StagedFileSet::recordName() const { return baseNameOf(_path); }
+
 Result<void> StagedFileSet::failed(const Error& error, Step step, const std::string& path)
 {
     _failedStep = step;
@@ -288,8 +379,10 @@ Result<void> StagedFileSet::make(const std::string& folder, const std::string& p
 {
     discard();
     _folder = folder;
+    _prefix = prefix;
     _movedIn.clear();
     _setAside.clear();
+    _record = Record();
     Result<std::string> made = makeUniqueFolder(stagedParentOf(folder) + "/" + prefix + "XXXXXX");
     if (!made)
         return failed(made.error(), Step::Make, folder);
@@ -304,19 +397,38 @@ Result<void> StagedFileSet::make(const std::string& folder, const std::string& p
     return {};
 }
 
-void StagedFileSet::removeAbandoned(const std::string& folder, const std::string& prefix) noexcept
+void StagedFileSet::recoverAbandoned(const std::string& folder, const std::string& prefix) noexcept
 {
     const std::string parent = stagedParentOf(folder);
     Result<std::vector<std::string>> names = folderNames(parent);
     if (!names)
         return;
     for (const std::string& name : *names) {
-        if (name.rfind(prefix, 0) != 0)
+        if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6)
             continue;
-        const std::string path = parent + "/" + name;
-        Result<FolderLock> lock = FolderLock::takeIfFree(path);
-        if (lock && lock->holds())
-            removeFolderTree(path);
+        const std::string left = parent + "/" + name;
+        Result<FolderLock> lock = FolderLock::takeIfFree(left);
+        if (!lock || !lock->holds())
+            continue;
+        // The record stands in the staging folder (the swap never happened, or was undone) or in
+        // the folder (the swap happened): either way what is left holds what the person did, to
+        // be carried into the folder.
+        const std::string inFolder = folder + "/" + name;
+        std::optional<Record> record = recordAt(left + "/" + name);
+        if (!record)
+            record = recordAt(inFolder);
+        if (record) {
+            std::vector<std::string> moved;
+            std::string failedPath;
+            Result<void> carried = carryOver(left, folder, *record, moved, failedPath);
+            if (carried)
+                carried = syncFolder(folder);
+            if (!carried)
+                continue;
+        }
+        if (removeFile(inFolder))
+            (void)syncFolder(folder);
+        removeFolderTree(left);
     }
 }
 
@@ -343,6 +455,9 @@ Result<void> StagedFileSet::sync()
 
 Result<void> StagedFileSet::moveIn(const std::vector<std::string>& setAside)
 {
+    // What a run that died left of the person's comes back before this set lists the folder.
+    if (!_prefix.empty())
+        recoverAbandoned(_folder, _prefix);
     // The staged names, before anything else is made among them.
     Result<std::vector<std::string>> staged = folderNames(_path);
     if (!staged)
@@ -374,7 +489,11 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     Result<std::vector<std::string>> present = folderNames(_folder);
     if (!present)
         return failed(present.error(), Step::Move, _folder).error();
-    _linked.clear();
+    const std::string recordFile = recordName();
+    _record = Record();
+    _record.setNames = setAside;
+    _record.setNames.insert(_record.setNames.end(), staged.begin(), staged.end());
+    _record.setNames.push_back(recordFile);
     std::vector<std::string> kept;
     for (const std::string& name : *present) {
         if (among(setAside, name))
@@ -386,8 +505,12 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
                 return failed(Error(EISDIR, "rename"), Step::Move, _folder + "/" + name).error();
             continue;
         }
-        if (!kind)
+        if (!kind) {
+            // Deleted since the listing: nothing of it to keep.
+            if (isMissing(kind.error()))
+                continue;
             return failed(kind.error(), Step::Move, _folder + "/" + name).error();
+        }
         if (!S_ISREG(kind->st_mode) && !S_ISLNK(kind->st_mode))
             return false;
         kept.push_back(name);
@@ -400,6 +523,8 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     };
     for (const std::string& name : kept) {
         if (Result<void> linked = system::link(_folder + "/" + name, _path + "/" + name); !linked) {
+            if (isMissing(linked.error()))
+                continue;
             takeBack();
             if (notOffered(linked.error()))
                 return false;
@@ -407,7 +532,7 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
         }
         added.push_back(name);
         if (Result<struct stat> link = system::lstat(_path + "/" + name))
-            _linked.push_back({name, std::uint64_t(link->st_dev), std::uint64_t(link->st_ino)});
+            _record.linked.push_back({name, std::uint64_t(link->st_dev), std::uint64_t(link->st_ino)});
     }
     if (!_noteName.empty()) {
         if (Result<void> written = writeNewFileSynced(_path + "/" + _noteName, _noteText); !written) {
@@ -416,14 +541,18 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
         }
         added.push_back(_noteName);
     }
+    // The record, on the disk before the swap: a process killed from the swap on leaves what the
+    // next set needs to carry over what the person did meanwhile.
+    if (Result<void> written = writeNewFileSynced(_path + "/" + recordFile, recordBytes(_record)); !written) {
+        takeBack();
+        (void)removeFile(_path + "/" + recordFile);
+        return failed(written.error(), Step::Write, _path + "/" + recordFile).error();
+    }
+    added.push_back(recordFile);
     if (Result<void> synced = syncFolder(_path); !synced) {
         takeBack();
         return failed(synced.error(), Step::Write, _path).error();
     }
-    // The new set's own names, which an undo of the swap leaves behind.
-    _stagedNames = staged;
-    if (!_noteName.empty())
-        _stagedNames.push_back(_noteName);
     if (Result<void> exchanged = system::renameExchange(_path, _folder); !exchanged) {
         takeBack();
         if (notOffered(exchanged.error()))
@@ -437,21 +566,21 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
         takeBack();
         return failed(synced.error(), Step::Move, _folder).error();
     }
-    // What a person saved into the folder after it was listed went with the old set: it follows the
+    // What a person did in the folder after it was listed went with the old set: it follows the
     // new one in, and the old set alone goes with the staging folder.
-    std::vector<std::string> earlier = setAside;
-    earlier.insert(earlier.end(), staged.begin(), staged.end());
     std::vector<std::string> carried;
     std::string failedPath;
-    Result<void> followed = carryOver(_path, _folder, earlier, carried, failedPath);
+    Result<void> followed = carryOver(_path, _folder, _record, carried, failedPath);
     if (followed)
         followed = syncFolder(_folder);
     if (!followed) {
         _swapped = true;
         undoMoveIn();
-        takeBack();
         return failed(followed.error(), Step::Move, failedPath.empty() ? _folder : failedPath).error();
     }
+    // All has followed: the record has nothing more to tell.
+    if (removeFile(_folder + "/" + recordFile))
+        (void)syncFolder(_folder);
     return true;
 }
 
@@ -502,17 +631,20 @@ Result<void> StagedFileSet::moveEach(const std::vector<std::string>& staged, con
     return {};
 }
 
-Result<void> StagedFileSet::carryOver(const std::string& from, const std::string& to,
-                                      const std::vector<std::string>& skip, std::vector<std::string>& moved,
-                                      std::string& failedPath) const
+Result<void> StagedFileSet::carryOver(const std::string& from, const std::string& to, const Record& record,
+                                      std::vector<std::string>& moved, std::string& failedPath)
 {
     Result<std::vector<std::string>> names = folderNames(from);
     if (!names) {
         failedPath = from;
         return names.error();
     }
+    const auto linkOf = [&](const std::string& name) {
+        return std::find_if(record.linked.begin(), record.linked.end(),
+                            [&](const Linked& one) { return one.name == name; });
+    };
     for (const std::string& name : *names) {
-        if (among(skip, name))
+        if (among(record.setNames, name))
             continue;
         const std::string source = from + "/" + name, target = to + "/" + name;
         Result<struct stat> left = system::lstat(source);
@@ -520,15 +652,14 @@ Result<void> StagedFileSet::carryOver(const std::string& from, const std::string
             failedPath = source;
             return left.error();
         }
-        const auto linked =
-            std::find_if(_linked.begin(), _linked.end(), [&](const Linked& one) { return one.name == name; });
+        const auto linked = linkOf(name);
         const auto isLink = [&](const struct stat& entry) {
-            return linked != _linked.end() && entry.st_dev == linked->device && entry.st_ino == linked->inode;
+            return linked != record.linked.end() && sameFile(entry, *linked);
         };
         // The file the staging linked is in both folders: nothing of it is new.
         if (isLink(*left))
             continue;
-        // The other folder's own file of the name (not the link) is the newer: it stays.
+        // The other folder's own file of the name (not the link) was saved there later: it stays.
         if (Result<struct stat> standing = system::lstat(target); standing && !isLink(*standing))
             continue;
         if (Result<void> carried = moveFile(source, target); !carried) {
@@ -537,6 +668,21 @@ Result<void> StagedFileSet::carryOver(const std::string& from, const std::string
         }
         moved.push_back(name);
     }
+    // A file kept that the person deleted meanwhile: its link would bring it back.
+    for (const Linked& link : record.linked) {
+        Result<struct stat> inFrom = system::lstat(from + "/" + link.name);
+        if (inFrom || !isMissing(inFrom.error()))
+            continue;
+        const std::string target = to + "/" + link.name;
+        Result<struct stat> standing = system::lstat(target);
+        if (!standing || !sameFile(*standing, link))
+            continue;
+        if (Result<void> removed = removeFile(target); !removed && !isMissing(removed.error())) {
+            failedPath = target;
+            return removed;
+        }
+        moved.push_back(link.name);
+    }
     return {};
 }
 
@@ -544,13 +690,18 @@ void StagedFileSet::undoMoveIn() noexcept
 {
     if (_swapped) {
         // The folders swap back: the old set stands again, and the new one goes with the staging
-        // folder, but for what a person saved beside it meanwhile, which follows the old set back.
+        // folder, but for what a person did beside it meanwhile, which follows the old set back.
+        // The record goes into the staging folder first, so that a process killed during the undo
+        // leaves what the next set needs to carry it over.
+        const std::string recordFile = _folder + "/" + recordName();
+        if (!pathExists(recordFile))
+            (void)writeNewFileSynced(recordFile, recordBytes(_record));
         (void)system::renameExchange(_path, _folder);
         (void)syncFolder(stagedParentOf(_folder));
         std::vector<std::string> carried;
         std::string failedPath;
         // As far as it goes: an undo answers nothing.
-        (void)carryOver(_path, _folder, _stagedNames, carried, failedPath);
+        (void)carryOver(_path, _folder, _record, carried, failedPath);
         if (!carried.empty())
             (void)syncFolder(_folder);
         _swapped = false;

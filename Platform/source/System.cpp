@@ -133,11 +133,17 @@ int systemClose(int fd) { return ::close(fd); }
 
 ssize_t systemRead(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
 
+int systemLink(const char* existing, const char* name) { return ::link(existing, name); }
+
+int systemUnlink(const char* path) { return ::unlink(path); }
+
 std::atomic<decltype(Calls::write)> currentWrite{systemWrite};
 std::atomic<decltype(Calls::fsync)> currentFsync{systemFsync};
 std::atomic<decltype(Calls::rename)> currentRename{systemRename};
 std::atomic<decltype(Calls::close)> currentClose{systemClose};
 std::atomic<decltype(Calls::read)> currentRead{systemRead};
+std::atomic<decltype(Calls::link)> currentLink{systemLink};
+std::atomic<decltype(Calls::unlink)> currentUnlink{systemUnlink};
 
 // Runs a call again while a signal interrupts it.
 template <class Call>
@@ -159,17 +165,22 @@ Result<void> done(int result, const char* call)
 
 }  // namespace
 
-Calls systemCalls() { return Calls{systemWrite, systemFsync, systemRename, systemClose, systemRead}; }
+Calls systemCalls()
+{
+    return Calls{systemWrite, systemFsync, systemRename, systemClose, systemRead, systemLink, systemUnlink};
+}
 
 Calls replaceCalls(const Calls& calls)
 {
     Calls before{currentWrite.load(), currentFsync.load(), currentRename.load(), currentClose.load(),
-                 currentRead.load()};
+                 currentRead.load(),  currentLink.load(),  currentUnlink.load()};
     currentWrite.store(calls.write ? calls.write : systemWrite);
     currentFsync.store(calls.fsync ? calls.fsync : systemFsync);
     currentRename.store(calls.rename ? calls.rename : systemRename);
     currentClose.store(calls.close ? calls.close : systemClose);
     currentRead.store(calls.read ? calls.read : systemRead);
+    currentLink.store(calls.link ? calls.link : systemLink);
+    currentUnlink.store(calls.unlink ? calls.unlink : systemUnlink);
     return before;
 }
 
@@ -317,7 +328,7 @@ Result<void> mkdir(const std::string& path, mode_t mode) { return done(::mkdir(p
 
 Result<void> rmdir(const std::string& path) { return done(::rmdir(path.c_str()), "rmdir"); }
 
-Result<void> unlink(const std::string& path) { return done(::unlink(path.c_str()), "unlink"); }
+Result<void> unlink(const std::string& path) { return done(currentUnlink.load()(path.c_str()), "unlink"); }
 
 Result<void> rename(const std::string& from, const std::string& to)
 {
@@ -345,7 +356,7 @@ Result<void> renameExchange(const std::string& first, const std::string& second)
 
 Result<void> link(const std::string& existing, const std::string& name)
 {
-    return done(::link(existing.c_str(), name.c_str()), "link");
+    return done(currentLink.load()(existing.c_str(), name.c_str()), "link");
 }
 
 Result<void> symlink(const std::string& target, const std::string& name)

@@ -409,7 +409,7 @@ TEST_F(FilesTest, AMoveKilledAnywhereLeavesAWholeSetOrItsNote)
         }
         const int status = system::waitpid(child).value();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what << ": " << status;
-        StagedFileSet::removeAbandoned(target, ".staged.");
+        StagedFileSet::recoverAbandoned(target, ".staged.");
         std::vector<std::string> names = listed();
         const bool noted = std::find(names.begin(), names.end(), "NOTE.txt") != names.end();
         names.erase(std::remove(names.begin(), names.end(), "NOTE.txt"), names.end());
@@ -430,6 +430,122 @@ TEST_F(FilesTest, AMoveKilledAnywhereLeavesAWholeSetOrItsNote)
         const std::vector<std::string> beside = folderNames(folder).value();
         for (const std::string& name : beside)
             EXPECT_NE(name.rfind(".staged.", 0), 0u) << c.what << ": " << name;
+    }
+}
+
+// What a person does in the folder at the swap (saves a file of their own, saves a newer version
+// of a file the folder keeps in its place, deletes a file it keeps) is never lost nor reverted,
+// whatever step of the swap, of what follows the set in and of an undo a process is killed at: the
+// next set's move carries it over from the staging folder the dead run left, as that run would
+// have, and a run that ends whole keeps it too.
+TEST_F(FilesTest, AKillAtAnyStepOfASwapLosesAndRevertsNothingAPersonDid)
+{
+    const std::string target = folder + "/target";
+    const std::string acted = folder + "/acted";
+    auto text = [&](const std::string& name) -> std::string {
+        Result<FileDescriptor> fd = system::open(target + "/" + name, O_RDONLY);
+        return fd ? system::readAll(fd->get()).value() : std::string("(none)");
+    };
+    static std::atomic<int> steps{0};
+    static int killAt = 0;
+    static std::string seam, actedFile;
+    seam = target;
+    actedFile = acted;
+    // Every call of the seam is a step; the person acts at the swap, before it.
+    struct Counted {
+        static void step()
+        {
+            if (++steps == killAt)
+                ::raise(SIGKILL);
+        }
+        static ssize_t write(int fd, const void* data, std::size_t size)
+        {
+            step();
+            return system::systemCalls().write(fd, data, size);
+        }
+        static int fsync(int fd)
+        {
+            step();
+            return system::systemCalls().fsync(fd);
+        }
+        static int rename(const char* from, const char* to, unsigned flags)
+        {
+            if (flags == RENAME_EXCHANGE && !fs::exists(actedFile)) {
+                std::ofstream(seam + "/SAVED") << "mine";
+                std::ofstream(seam + "/KEEP.new") << "edited";
+                ::rename((seam + "/KEEP.new").c_str(), (seam + "/KEEP").c_str());
+                ::unlink((seam + "/GONE").c_str());
+                std::ofstream(actedFile) << "acted";
+            }
+            step();
+            return system::systemCalls().rename(from, to, flags);
+        }
+        static int link(const char* existing, const char* name)
+        {
+            step();
+            return system::systemCalls().link(existing, name);
+        }
+        static int unlink(const char* path)
+        {
+            step();
+            return system::systemCalls().unlink(path);
+        }
+    };
+    for (const bool undo : {false, true}) {
+        bool finished = false;
+        int at = 1;
+        for (; !finished && at < 200; ++at) {
+            const std::string what = std::string(undo ? "undone, " : "") + "killed at step " + std::to_string(at);
+            removeFolderTree(target);
+            (void)removeFile(acted);
+            ASSERT_TRUE(makePrivateFolder(target));
+            for (const char* name : {"OLD", "KEEP", "GONE"})
+                ASSERT_TRUE(writeNewFileSynced(target + "/" + name, "old"));
+            steps = 0;
+            killAt = at;
+            const pid_t child = system::fork().value();
+            if (child == 0) {
+                {
+                    StagedFileSet files;
+                    if (!files.make(target, ".staged.") || !writeNewFileSynced(files.path() + "/NEW", "first"))
+                        std::_Exit(2);
+                    system::replaceCalls({Counted::write, Counted::fsync, Counted::rename, nullptr, nullptr,
+                                          Counted::link, Counted::unlink});
+                    if (!files.moveIn({"OLD"}))
+                        std::_Exit(3);
+                    if (undo)
+                        files.undoMoveIn();
+                }
+                std::_Exit(0);
+            }
+            const int status = system::waitpid(child).value();
+            finished = WIFEXITED(status);
+            ASSERT_TRUE((finished && WEXITSTATUS(status) == 0) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+                << what << ": " << status;
+            // The next set of the folder.
+            {
+                StagedFileSet next;
+                ASSERT_TRUE(next.make(target, ".staged."));
+                ASSERT_TRUE(writeNewFileSynced(next.path() + "/NEW", "next"));
+                ASSERT_TRUE(next.moveIn({"OLD", "NEW"})) << what;
+            }
+            std::vector<std::string> names = folderNames(target).value();
+            std::sort(names.begin(), names.end());
+            if (fs::exists(acted)) {
+                EXPECT_EQ((std::vector<std::string>{"KEEP", "NEW", "SAVED"}), names) << what;
+                EXPECT_EQ("mine", text("SAVED")) << what;
+                EXPECT_EQ("edited", text("KEEP")) << what;
+            } else {
+                EXPECT_EQ((std::vector<std::string>{"GONE", "KEEP", "NEW"}), names) << what;
+                EXPECT_EQ("old", text("KEEP")) << what;
+            }
+            EXPECT_EQ("next", text("NEW")) << what;
+            const std::vector<std::string> beside = folderNames(folder).value();
+            for (const std::string& name : beside)
+                EXPECT_NE(name.rfind(".staged.", 0), 0u) << what << ": " << name;
+        }
+        EXPECT_TRUE(finished) << "a run that no step kills";
+        EXPECT_GT(at, 10) << "the steps of a swap";
     }
 }
 

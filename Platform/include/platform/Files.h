@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,14 +96,21 @@ private:
 // clean-up of staging folders left by a run that died can tell a live one); moveIn then puts the
 // set in place of the folder's files of the names the caller gives, all at once: the staging
 // folder takes a link to every other file the folder holds, and the two folders swap names in one
-// rename; what a person saved into the folder meanwhile, after it was listed, follows the new set
-// in (and back, should the move be undone). Whoever looks at the folder, and a process killed at
-// any point, finds the old set or the new one whole, never a part. Where that cannot be (a file system without the swap or without
-// links, a folder holding a folder of its own or standing as a link to another), the files are
-// moved one by one, with the note below in the folder until the set stands. Until moveIn the
-// folder keeps what it had; a failed move puts the old set back, and so does undoMoveIn after a
-// successful one when what it belonged to failed. The old set goes, with the staging folder and
-// the note, when the set goes. One thread uses a set.
+// rename; what a person did in the folder meanwhile, after it was listed, follows the new set in
+// (and back, should the move be undone): a file saved follows, a newer version of a file kept
+// takes the link's place, a file deleted stays deleted. Whoever looks at the folder, and a process
+// killed at any point, finds the old set or the new one whole, never a part. Where that cannot be
+// (a file system without the swap or without links, a folder holding a folder of its own or
+// standing as a link to another), the files are moved one by one, with the note below in the
+// folder until the set stands. Until moveIn the folder keeps what it had; a failed move puts the
+// old set back, and so does undoMoveIn after a successful one when what it belonged to failed.
+// The old set goes, with the staging folder and the note, when the set goes. One thread uses a set.
+//
+// From just before the swap until what follows the set in has followed it, the staging folder's
+// record (a hidden file named as the staging folder, in whichever of the two folders the staging
+// one is then) names the set's files and the links: a process killed in that time leaves it for
+// the next set of the folder, whose moveIn (or recoverAbandoned) carries what the person did over
+// as the killed run would have, before anything of the left staging folder goes.
 //
 // The note is a file the caller names, with a text for a person, that stands in the folder from
 // the move until the set goes: a set whose move stood but whose caller died before its own work
@@ -114,6 +122,23 @@ public:
     // writing a staged file to the disk (the file's), or moving a file into place or syncing the
     // folder (the destination's).
     enum class Step { Make, Write, Move };
+
+    // A file of the folder the swap took along as a link, as it was linked.
+    struct Linked {
+        std::string name;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+    // What the staging folder's record holds: the names that are the set's (the old set's and the
+    // new one's, the note and the record itself), which never follow a set, and the links.
+    struct Record {
+        std::vector<std::string> setNames;
+        std::vector<Linked> linked;
+    };
+    // The record's bytes, and the record the bytes hold (none when they hold no whole record:
+    // the file is read back from the disk, where anything may have become of it).
+    static std::string recordBytes(const Record& record);
+    static std::optional<Record> readRecord(std::string_view bytes);
 
     StagedFileSet() = default;
     StagedFileSet(StagedFileSet&& other) noexcept;
@@ -135,10 +160,11 @@ public:
 
     // Every staged file, then the staging folder, written to the disk.
     Result<void> sync();
-    // The caller keeps other writers of the folder out. The names of `setAside` that stand in the
-    // folder go with the old set, every staged file takes its place under its name, every other
-    // file stays, and the folder is on the disk so; a failure undoes what was done and answers
-    // the failure.
+    // The caller keeps other writers of the folder out (its lock). What staging folders of the
+    // folder that died left is carried over first (recoverAbandoned). The names of `setAside` that
+    // stand in the folder go with the old set, every staged file takes its place under its name,
+    // every other file stays, and the folder is on the disk so; a failure undoes what was done and
+    // answers the failure.
     Result<void> moveIn(const std::vector<std::string>& setAside);
     // After moveIn: the files moved in go, the old set comes back.
     void undoMoveIn() noexcept;
@@ -148,10 +174,13 @@ public:
     // Whether the last moveIn swapped the folders (rather than moving the files one by one).
     bool swapped() const { return _swapped; }
 
-    // The staging folders beside `folder` that runs which died left (none holds its lock; a live
-    // set holds its own): removed with what they hold, as far as that goes. They hold the files of
-    // a set not put in, or an old set that one put in replaced: nothing that stands anywhere else.
-    static void removeAbandoned(const std::string& folder, const std::string& prefix) noexcept;
+    // The caller holds the folder's lock. The staging folders beside `folder` that runs which
+    // died left (none holds its lock; a live set holds its own): what a person saved, changed or
+    // deleted in the folder while one was swapped in is carried over from its record, as its run
+    // would have, and then it goes with the rest of what it holds, the files of a set not put in
+    // or an old set that one put in replaced. One whose carrying over fails stays, whole, for the
+    // next time.
+    static void recoverAbandoned(const std::string& folder, const std::string& prefix) noexcept;
 
     Step failedStep() const { return _failedStep; }
     const std::string& failedPath() const { return _failedPath; }
@@ -163,28 +192,27 @@ private:
     // take it; a failure of its own undoes it and answers that.
     Result<bool> swapIn(const std::vector<std::string>& staged, const std::vector<std::string>& setAside);
     Result<void> moveEach(const std::vector<std::string>& staged, const std::vector<std::string>& setAside);
-    // Moves into `to` what `from` holds but for the names of `skip` and the files the staging
-    // linked (which stand in both): over nothing, or over the link of its name, never over another
-    // file of the name, the newer. `moved` takes each name moved; a failure is answered with its
-    // path in `failedPath`.
-    Result<void> carryOver(const std::string& from, const std::string& to, const std::vector<std::string>& skip,
-                           std::vector<std::string>& moved, std::string& failedPath) const;
+    // What a person did in `to` while `from` stood in its place, carried over from `from` by the
+    // record: a file `from` holds that is none of the set's nor a link of the record moves into
+    // `to` over nothing, or over the link of its name, never over another file of the name (saved
+    // there later, the newer); a link of the record that `from` no longer holds under its name
+    // goes from `to` where the link still stands there. `moved` takes each name moved; a failure
+    // is answered with its path in `failedPath`.
+    static Result<void> carryOver(const std::string& from, const std::string& to, const Record& record,
+                                  std::vector<std::string>& moved, std::string& failedPath);
+    // The record's name: the staging folder's own.
+    std::string recordName() const;
     void removeNote() noexcept;
 
     std::string _folder;
     std::string _path;
+    std::string _prefix;
     std::string _aside;
     FolderLock _lock;
     std::vector<std::string> _movedIn;
     std::vector<std::string> _setAside;
-    std::vector<std::string> _stagedNames;
-    // The files of the folder the swap took along as links, as they were linked.
-    struct Linked {
-        std::string name;
-        std::uint64_t device;
-        std::uint64_t inode;
-    };
-    std::vector<Linked> _linked;
+    // The record of the last swap.
+    Record _record;
     std::string _noteName;
     std::string _noteText;
     bool _swapped = false;

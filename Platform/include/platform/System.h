@@ -285,16 +285,18 @@ Result<void> setrlimit(int resource, const struct rlimit& limit);
 // What this process (RUSAGE_SELF) or its waited-for children (RUSAGE_CHILDREN) have used.
 Result<struct rusage> getrusage(int who);
 
-// The writes, syncs, renames, checked closes (FileDescriptor::close) and reads of this seam, each
-// answering as the system call does (-1 with errno set on failure). `rename` takes renameat2's
-// flags (0, RENAME_NOREPLACE or RENAME_EXCHANGE). A replaced close still has to close the
-// descriptor.
+// The writes, syncs, renames, checked closes (FileDescriptor::close), reads, hard links and
+// unlinks of this seam, each answering as the system call does (-1 with errno set on failure).
+// `rename` takes renameat2's flags (0, RENAME_NOREPLACE or RENAME_EXCHANGE). A replaced close
+// still has to close the descriptor.
 struct Calls {
     ssize_t (*write)(int fd, const void* data, std::size_t size);
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to, unsigned flags);
     int (*close)(int fd) = nullptr;
     ssize_t (*read)(int fd, void* data, std::size_t size) = nullptr;
+    int (*link)(const char* existing, const char* name) = nullptr;
+    int (*unlink)(const char* path) = nullptr;
 };
 // The system's own calls.
 Calls systemCalls();

@@ -226,7 +226,7 @@ void AvetmissExportBaseThread::clearFiles()
         cleared.clearFolder();
     }
     // Staging folders of runs that ended without cleaning up: a live run holds a lock on its own.
-    platform::StagedFileSet::removeAbandoned(native, StagingPrefix);
+    platform::StagedFileSet::recoverAbandoned(native, StagingPrefix);
 }
 
 // ---- Errors and warnings ---------------------------------------------------------------------

@@ -193,7 +193,9 @@ void CompetencyCompletionThread::writeFiles(const CompetencyCompletionDetail& de
     competencyCompletionFolder(folder);
     // The three files are one set: written beside the folder, they are put in together, so that a
     // failure, a stop or a kill leaves the earlier run's three (platform/Files.h).
-    platform::StagedFileSet::removeAbandoned(folder.native(), StagingPrefix);
+    if (platform::Result<platform::FolderLock> lock = platform::FolderLock::takeIfFree(folder.native());
+        lock && lock->holds())
+        platform::StagedFileSet::recoverAbandoned(folder.native(), StagingPrefix);
     platform::StagedFileSet staged;
     if (platform::Result<void> made = staged.make(folder.native(), StagingPrefix); !made)
         failCompetencyFiles("Could not make folder", "Folder", staged.failedPath(), made.error());

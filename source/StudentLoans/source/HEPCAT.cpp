@@ -121,8 +121,11 @@ std::string HEPCAT::Submission::stagedPath(const std::string& name)
 {
     if (_staged.path().empty()) {
         // The staging folders of runs that died before they cleaned up hold personal data: they
-        // go, unless a live run holds the lock of its own.
-        platform::StagedFileSet::removeAbandoned(_folder, StagingPrefix);
+        // go, unless a live run holds the lock of its own, once what a person did in the folder
+        // meanwhile is back in it; a folder another run holds is seen to at the move.
+        if (platform::Result<platform::FolderLock> lock = platform::FolderLock::takeIfFree(_folder);
+            lock && lock->holds())
+            platform::StagedFileSet::recoverAbandoned(_folder, StagingPrefix);
         if (platform::Result<void> made = _staged.make(_folder, StagingPrefix); !made)
             failHepcatFile("Cannot make HEPCAT staging folder", _staged.failedPath(), made.error());
         _staged.setNote(NoteName,
