@@ -216,16 +216,13 @@ void AvetmissExportBaseThread::clearHistory()
 
 void AvetmissExportBaseThread::clearFiles()
 {
+    // The earlier set stays until this run's set takes its place at the save: a run that fails or
+    // is stopped leaves the folder as history lists it. What is cleared now is what runs that died
+    // left beside the folder, once what a person did in the folder meanwhile is back in it.
     file::Path folder, zip;
     avetmissExportFolder(folder, zip);
     const std::string native = folder.native();
     platform::FolderLock lock = lockFolder(native, true);
-    {
-        // The old set goes whole, with the note an unfinished run left.
-        Staging cleared(native);
-        cleared.clearFolder();
-    }
-    // Staging folders of runs that ended without cleaning up: a live run holds a lock on its own.
     platform::StagedFileSet::recoverAbandoned(native, StagingPrefix);
 }
 

@@ -62,8 +62,8 @@ namespace {
 
 const char* const NoteText =
     "An AVETMISS export put the files of this folder here and stopped before it saved its history:\r\n"
-    "they may not be the files of a finished export. Do not lodge them. Run the export again: it\r\n"
-    "clears this folder first.\r\n";
+    "they may not be the files of a finished export. Do not lodge them. Run the export again: its\r\n"
+    "files take the place of these.\r\n";
 
 // The names of a set: the collection's files, the zip and the note.
 std::vector<std::string> setNames()
@@ -112,17 +112,5 @@ void Staging::moveIn() { checkedStaging(_files.moveIn(setNames()), _files); }
 void Staging::undoMoveIn() noexcept { _files.undoMoveIn(); }
 
 void Staging::leaveUnfinished() noexcept { _files.leaveNote(); }
-
-void Staging::clearFolder()
-{
-    // Nothing staged stands for no set, and no note: a folder cleared has nothing to tell.
-    _files.setNote(std::string(), std::string());
-    if (platform::Result<void> cleared = _files.moveIn(setNames()); !cleared) {
-        e::Failure failure("Cannot clear AVETMISS Files from folder");
-        failure.add(" - Folder: %s", _files.folder().c_str());
-        failure.add(" - %s: %s", cleared.error().call(), cleared.error().message().c_str());
-        throw failure;
-    }
-}
 
 }  // namespace avetmissfiles

@@ -4,7 +4,7 @@
 // zip, in one swap of the two folders (platform/Files.h): a person or a program looking, or a run
 // killed at any point, finds the old set or the new one, never a part. Until the caller's own
 // work stands (an export's history row committed) the folder also holds a note that says its
-// files may not be an export's; the next export clears it with the set.
+// files may not be an export's; the next export's set takes its place with the old set.
 //
 // A Staging is the platform's staged file set with the export's names and messages: it owns its
 // folder and its lock, and removes the folder with what it holds when it goes (the old set too,
@@ -66,9 +66,6 @@ public:
     // After moveIn, when whether what it belonged to stood is not known: the set stays with its
     // note, which the next export clears with it.
     void leaveUnfinished() noexcept;
-    // The caller holds the export folder's lock. The folder's AVETMISS files and zip go, at once,
-    // with nothing in their place.
-    void clearFolder();
 
 private:
     void syncFiles();

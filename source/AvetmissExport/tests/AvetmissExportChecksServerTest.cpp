@@ -606,6 +606,9 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        // A run with errors keeps the set before it: each case's folder starts empty.
+        for (const std::string& name : exporttest::namesIn(folder()))
+            std::filesystem::remove(folder() + "/" + name);
         AvetmissExportDetail* made = detail();
         made->system.setIdentity(each.system);
         made->release.setIdentity(each.release);

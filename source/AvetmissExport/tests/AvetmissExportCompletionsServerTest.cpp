@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,9 @@ TEST_P(AvetmissExportCompletionsServer, CompletionsOfAProgramTheFileCannotTellAp
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        // A refused run keeps the set before it: each case's folder starts empty.
+        for (const std::string& name : exporttest::namesIn(folder()))
+            std::filesystem::remove(folder() + "/" + name);
         if (each.certificates && single("select count(*) from [Certificate]") == "0")
             for (size_t index = 0; index < enrolments.size(); ++index)
                 insert(schema::table::Certificate,

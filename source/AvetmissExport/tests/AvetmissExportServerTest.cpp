@@ -376,8 +376,8 @@ TEST_P(AvetmissExportServer, TheClearStepRemovesTheStagingFolderOfARunThatCrashe
 }
 
 // What a run killed after its files were put in left (the note with a set no history row covers)
-// goes with the next run's clearing; a person's own file in the folder stays through both swaps,
-// and no note is left once the run's row stands.
+// stays until the next run's set takes its place at its save; a person's own file in the folder
+// stays through it, and no note is left once the run's row stands.
 TEST_P(AvetmissExportServer, AnUnfinishedRunsFilesGoAndAPersonsOwnFileStays)
 {
     std::ofstream(folder() + "/NAT00010.txt") << "left";
@@ -390,7 +390,7 @@ TEST_P(AvetmissExportServer, AnUnfinishedRunsFilesGoAndAPersonsOwnFileStays)
                             during = namesIn(folder());
                         }),
               "");
-    EXPECT_EQ(during, Lines{"receipt.txt"});
+    EXPECT_EQ(during, (Lines{"AVETMISS Export Unfinished.txt", "NAT00010.txt", "receipt.txt"}));
     const Lines names = namesIn(folder());
     EXPECT_NE(std::find(names.begin(), names.end(), "NAT00010.txt"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "receipt.txt"), names.end());
@@ -472,7 +472,9 @@ TEST_P(AvetmissExportServer, ARunWithoutErrorsStoresAFinishedRowItsZipAndTheFile
 TEST_P(AvetmissExportServer, ARunWithErrorsStoresAFailedRowItsErrorsAndNoFile)
 {
     ASSERT_EQ(runExport(detail(), [](TestExportThread& thread, com::Progress*) { addRecords(thread); }), "");
-    ASSERT_FALSE(namesIn(folder()).empty());
+    const Lines finished = namesIn(folder());
+    const std::string finishedZip = readAll(folder() + "/AVETMISS Files.zip");
+    ASSERT_FALSE(finished.empty());
     AvetmissExportDetail* made = detail();
     ASSERT_EQ(runExport(made,
                         [](TestExportThread& thread, com::Progress*) {
@@ -485,7 +487,9 @@ TEST_P(AvetmissExportServer, ARunWithErrorsStoresAFailedRowItsErrorsAndNoFile)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], "0 0");
     EXPECT_EQ(errorRowCount(), "1");
-    EXPECT_EQ(namesIn(folder()), Lines{});
+    // No file of its own: the folder keeps the finished run's set, the one history lists.
+    EXPECT_EQ(namesIn(folder()), finished);
+    EXPECT_EQ(readAll(folder() + "/AVETMISS Files.zip"), finishedZip);
     ASSERT_NE(made->avetmiss(), nullptr);
     EXPECT_NE(made->collection(), nullptr);
     EXPECT_EQ(single("select [natFile] from [AvetmissError]"), "NAT00080");
@@ -600,28 +604,38 @@ TEST_P(AvetmissExportServer, WarningsAreStoredWithTheRunAndNeverCounted)
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [avetmiss] = " +
                      std::to_string(last->detail()->avetmiss()->identity())),
               "2");
-    EXPECT_EQ(namesIn(folder()), Lines{});
+    // The run with an error writes no files: the folder keeps the finished run's, as history has it.
+    const std::string stored = historyRows()[0];
+    EXPECT_EQ(stored, "0 " + std::to_string(readAll(folder() + "/AVETMISS Files.zip").size()));
 }
 
 // ---- Nothing half written ---------------------------------------------------------------------
 
 TEST_P(AvetmissExportServer, AFailureOrAStopAtAnyStepLeavesNothingOfTheRun)
 {
-    // The export before: its row and zip stay untouched.
+    // The export before: its row and zip stay untouched, and so do its files in the folder, which
+    // history lists as exported.
     ASSERT_EQ(runExport(detail(), [](TestExportThread& thread, com::Progress*) { addRecords(thread); }), "");
     const std::string before = single("select [zipSize] from [Avetmiss]");
     const std::string parent = folder().substr(0, folder().find_last_of('/'));
+    auto filesOf = [&] {
+        Lines found;
+        for (const std::string& name : namesIn(folder()))
+            found.push_back(name + " " + readAll(folder() + "/" + name));
+        return found;
+    };
+    const Lines earlier = filesOf();
+    ASSERT_FALSE(earlier.empty());
     auto leftovers = [&] {
         Lines found;
         for (const std::string& name : namesIn(parent))
             if (name.rfind(".AVETMISS Export.", 0) == 0)
                 found.push_back(name);
-        for (const std::string& name : namesIn(folder()))
-            found.push_back(name);
         return found;
     };
     auto checkNothing = [&](const std::string& what) {
         EXPECT_EQ(leftovers(), Lines{}) << what;
+        EXPECT_TRUE(filesOf() == earlier) << what << ": " << ::testing::PrintToString(namesIn(folder()));
         EXPECT_EQ(single("select count(*) from [Avetmiss]"), "1") << what;
         EXPECT_EQ(single("select [zipSize] from [Avetmiss]"), before) << what;
         EXPECT_EQ(errorRowCount(), "0") << what;
@@ -656,13 +670,17 @@ TEST_P(AvetmissExportServer, AFailureOrAStopAtAnyStepLeavesNothingOfTheRun)
             platform::system::replaceCalls(previous);
             failed = !trace.empty();
             if (!failed) {
-                // The run passed every call of this kind: its row and files are there; take them
-                // out again for the next kind.
+                // The run passed every call of this kind: its row and files are there; the earlier
+                // ones stand again for the next kind.
                 EXPECT_GT(at, 1) << kind.name;
                 other("delete from [Avetmiss] where [_identity] > (select min([_identity]) from (select [_identity] "
                       "from [Avetmiss]) as a)");
                 for (const std::string& name : namesIn(folder()))
                     (void)platform::system::unlink(folder() + "/" + name);
+                for (const std::string& file : earlier) {
+                    const size_t blank = file.find(' ');
+                    std::ofstream(folder() + "/" + file.substr(0, blank), std::ios::binary) << file.substr(blank + 1);
+                }
                 break;
             }
             EXPECT_NE(trace.find("Failed to complete AVETMISS Test Export"), std::string::npos) << trace;
@@ -756,7 +774,10 @@ TEST_P(AvetmissExportServer, ARunWhoseCommitLostItsAnswerKeepsItsFilesAsItsRowsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from no export at all: no row, and no files, which a run keeps until its own.
         other("delete from [Avetmiss]");
+        for (const std::string& name : namesIn(folder()))
+            (void)platform::system::unlink(folder() + "/" + name);
         AvetmissExportDetail* made = detail();
         const std::string trace = runExport(made, [&](TestExportThread& thread, com::Progress*) {
             addRecords(thread);
