@@ -299,17 +299,36 @@ int32_t ImportAvetmissThread::run(com::Progress* given)
             runSteps(progress);
     } catch (e::ThreadTerminated&) {
         // A stop asked for by the user: the page shows nothing for it. A lost connection's is the
-        // run's end, listed already.
+        // run's end, listed already, which the end page tells as any early end.
         if (!connectionLost())
             throw;
+        refuseTheRest();
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Unable to import from AVETMISS files");
         failure.add(" - AVETMISS: %s", _path.text());
         addError(failure);
-        refuseWhole(com::String("The rest of the AVETMISS files: the import ended early"));
+        refuseTheRest();
     }
     return 0;
+}
+
+void ImportAvetmissThread::refuseTheRest()
+{
+    if (!_stepping || _stepAt >= _stepsRun.size()) {
+        refuseWhole(com::String("The rest of the AVETMISS files: the import ended early"));
+        return;
+    }
+    refuseWhole(com::String::formatted("The rest of the AVETMISS files: the import ended early, in \"%s\"",
+                                       _stepsRun[_stepAt]));
+    com::String never;
+    for (size_t later = _stepAt + 1; later < _stepsRun.size(); ++later) {
+        if (later > _stepAt + 1)
+            never.appendText(later + 1 == _stepsRun.size() ? " and " : ", ");
+        never.appendFormat("\"%s\"", _stepsRun[later]);
+    }
+    if (!never.isEmpty())
+        refuseWhole(com::String::formatted("Never reached: %s", never.text()));
 }
 
 void ImportAvetmissThread::runSteps(com::Progress* progress)
@@ -317,12 +336,18 @@ void ImportAvetmissThread::runSteps(com::Progress* progress)
     const bool rapt = _option->avetmissSystem.identity() == SystemRapt;
     const Step* first = rapt ? RaptSteps : AvetmissSteps;
     const size_t count = rapt ? std::size(RaptSteps) : std::size(AvetmissSteps);
-    for (size_t index = 0; index < count; ++index)
-        progress->addStep(com::String(first[index].caption));
+    _stepsRun.clear();
     for (size_t index = 0; index < count; ++index) {
+        progress->addStep(com::String(first[index].caption));
+        _stepsRun.push_back(first[index].caption);
+    }
+    _stepping = true;
+    for (size_t index = 0; index < count; ++index) {
+        _stepAt = index;
         com::Progress* node = progress->nextStep();
         (this->*first[index].operation)(node);
     }
+    _stepAt = count;
 }
 
 // ---- The identifying lines --------------------------------------------------------------------

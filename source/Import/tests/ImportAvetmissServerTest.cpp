@@ -611,8 +611,9 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
 }
 
 // A connection its server ends mid-import (as a stopped server's would) ends the import there:
-// its end page lists the one failure, with the student it met, and counts what was committed
-// before as imported; the students after it and the enrolments are not tried.
+// its end page lists the one failure, with the student it met, counts what was committed before
+// as imported and says the import ended early, in the students, never reaching the enrolments;
+// the students after it and the enrolments are not tried.
 TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
 {
     registerImportPages();
@@ -662,7 +663,18 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
     const ImportTally::Kind students = end->tally()->of("Students");
     EXPECT_EQ(students.imported, 1);
     EXPECT_EQ(students.notImported, 1);
-    EXPECT_TRUE(end->tally()->of("Enrolments").imported == 0 && end->tally()->of("Enrolments").notImported == 0);
+    // The end page reads as a run that ended early, and names what it never reached.
+    std::vector<std::string> notImported;
+    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*end->tally(), listed.size()))
+        if (!notImported.empty() || line.text.equals(com::String("Not imported")))
+            notImported.push_back(line.text.text());
+    EXPECT_EQ(notImported,
+              (std::vector<std::string>{
+                  "Not imported", "Students: 1",
+                  "The rest of the AVETMISS files: the import ended early, in \"Import Students\".",
+                  "Never reached: \"Import Enrolments\" and \"Import Module Enrolments\".",
+                  "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each "
+                  "record it did not import: \"Show Errors\" opens it again."}));
     EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + secondPerson), "changed@example.org");
 }
 

@@ -168,6 +168,9 @@ public:
 
 private:
     void runSteps(com::Progress* progress);
+    // A run that ends before its last step says so under "Not imported": where it ended, and the
+    // steps it never reached.
+    void refuseTheRest();
     // A program's course with its modules, or with a course of its own for each module; with
     // the course of an earlier line of its code, that course with the program's modules.
     void importCourse(const AvetmissCourse& program, ImportCourse* first);
@@ -222,6 +225,10 @@ private:
     com::Retained<ImportCourses> _shortCourses;
     com::Retained<ImportStudents> _students;
     com::Retained<com::Locadex::Store> _listing;
+    // The steps of the run's list, and the one under way (none before the first begins).
+    std::vector<const char*> _stepsRun;
+    size_t _stepAt = 0;
+    bool _stepping = false;
 };
 
 // The ticks of an AVETMISS record's preloaded disability and prior-education rows: each add
