@@ -23,6 +23,7 @@
 #include "records/RecordExtend.h"
 #include "records/RecordPart.h"
 #include "records/ReferValue.h"
+#include "records/RememberRowsRead.h"
 #include "records/SequenceValue.h"
 #include "records/SqlSelect.h"
 #include "records/StringValue.h"
@@ -864,7 +865,20 @@ void Record::rememberRead(odbc::Command& command)
     Extensions::Iterate extensions(this);
     while (RecordExtend_* extension = extensions.next())
         extension->rememberRead(command);
+    Supers::Iterate supers(this);
+    while (SuperValue* super = supers.next())
+        super->record().rememberRead(command);
 }
+
+namespace {
+thread_local bool rememberingRowsRead = false;
+}
+
+RememberRowsRead::RememberRowsRead() : _before(rememberingRowsRead) { rememberingRowsRead = true; }
+
+RememberRowsRead::~RememberRowsRead() { rememberingRowsRead = _before; }
+
+bool RememberRowsRead::held() { return rememberingRowsRead; }
 
 void Record::updateUnlessAsRead(odbc::Command& command, int updateMode, int touchModified)
 {
@@ -1097,6 +1111,8 @@ bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
     // An extension's lists (an invoice's dues) go with it: without them a save after this load
     // could not tell their rows, nor a removal delete them before the extension's row.
     loadExtensionDependents(&command);
+    if (RememberRowsRead::held())
+        rememberRead(command);
     return true;
 }
 
@@ -1397,6 +1413,8 @@ bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::
     preloadChildren();
     loadDependents(command);
     loadExtensionDependents(command);
+    if (RememberRowsRead::held())
+        rememberRead(*command);
     return true;
 }
 
@@ -1479,6 +1497,8 @@ bool Record::selectThroughExtendRefer(odbc::Command* command, RecordExtend_& ext
     _present = true;
     loadDependents(command);
     loadExtensionDependents(command);
+    if (RememberRowsRead::held())
+        rememberRead(*command);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
+#include "records/RememberRowsRead.h"
 #include "records/SqlSelect.h"
 
 namespace record_server_test {
@@ -314,6 +315,45 @@ TEST_P(RecordServerTest, SavesTheSuperRowFirst)
     EXPECT_EQ(2, again.person.record().rowVersion().value());
     EXPECT_EQ(2, again.rowVersion().value());
     EXPECT_EQ("20", single("select [age] from [Person]"));
+}
+
+// While rows read are remembered, a row loaded and saved with the values it holds is not written,
+// its super row neither, and a change to one of them writes that one alone; without, each save of
+// the same values writes both rows again.
+TEST_P(RecordServerTest, ARowReadWhileRowsReadAreRememberedIsWrittenOnlyWhenChanged)
+{
+    Student student(schema);
+    student.person.superRecord().name.storage.set("Dee");
+    student.school.storage.set("North");
+    const auto save = [&](Student& record) {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        record.save(transaction);
+        transaction.commit();
+    };
+    save(student);
+    const auto versions = [&] {
+        return single("select [_ordinal] from [Student]") + " " + single("select [_ordinal] from [Person]");
+    };
+    const auto loadAndSave = [&](const char* school) {
+        Student again(schema);
+        {
+            com::AutoreleaseScope scope;
+            again.loadUsing(database->queryCommand(), student.identity());
+        }
+        again.school.storage.set(school);
+        save(again);
+    };
+    {
+        fabrication::RememberRowsRead remembering;
+        loadAndSave("North");
+        EXPECT_EQ(versions(), "1 1");
+        loadAndSave("South");
+        EXPECT_EQ(versions(), "2 1");
+    }
+    EXPECT_FALSE(fabrication::RememberRowsRead::held());
+    loadAndSave("South");
+    EXPECT_EQ(versions(), "3 2");
 }
 
 // A commit whose answer is lost after the server committed or rolled back: the records stay as they

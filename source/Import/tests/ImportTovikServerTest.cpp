@@ -1399,8 +1399,8 @@ TEST_P(ImportTovikServer, AHistoryNoteIsACommentOnEachEnrolmentOfItsStudent)
     EXPECT_EQ(single("select count(*) from [Event]"), all);
 }
 
-// A second run over the same file with the enrolments merged gives the same rows in every table it
-// writes, and lists nothing beyond what the first run listed.
+// A second run over the same file with the enrolments merged leaves every row of every table it
+// writes as it stands, and lists nothing beyond what the first run listed.
 TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
 {
     addBrand();
@@ -1426,19 +1426,12 @@ TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
                                   "Funding",
                                   "ModuleEnrolment",
                                   "Event"};
-    // Every column but the row version and the change time, which a save of the same values moves.
+    // Every column, the row version and the change time too: a row found as the file gives it is
+    // not written again.
     const auto snapshot = [&] {
         std::vector<Lines> all;
-        const std::string schema = GetParam() == Server::MariaDB ? "database()" : "current_schema()";
-        for (const char* table : tables) {
-            std::string columns;
-            for (const std::string& column :
-                 rows("select column_name from information_schema.columns where table_schema = " + schema +
-                      " and table_name = '" + table + "' and column_name not in ('_ordinal', '_modified') " +
-                      "order by ordinal_position"))
-                columns += (columns.empty() ? "[" : ", [") + column + "]";
-            all.push_back(rows("select " + columns + " from [" + table + "] order by [_identity]"));
-        }
+        for (const char* table : tables)
+            all.push_back(rows(std::string("select * from [") + table + "] order by [_identity]"));
         return all;
     };
     runImport({file}, true);

@@ -216,7 +216,7 @@ public:
 
     // A row read with its child list: the record keeps what its update would send as the row
     // stands (the update's columns and its parameters' bytes, Command::inputParameterImage), with
-    // its extensions' the same way. A later ordinary save whose update would send the very same
+    // its extensions' and super rows' the same way. A later ordinary save whose update would send the very same
     // leaves the row and its version as they are: the row holds those values already. Its child
     // lists, affects and extensions are saved all the same, so what follows from the row (a rule
     // over its owner's values) is still written. A row with a request of its own (a stamp, an

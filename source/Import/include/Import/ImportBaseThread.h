@@ -45,6 +45,7 @@
 #include "entries/Tga.h"
 #include "io/filePath.h"
 #include "odbc/odbcException.h"
+#include "records/RememberRowsRead.h"
 #include "toolkit/qvLightbox.h"
 
 namespace odbc {
@@ -144,9 +145,14 @@ public:
     // program, while a test may still drive the steps of a finished run. A second call does
     // nothing.
     void finish();
+    // What every run declares first. While it runs, the rows it finds are remembered as read, so
+    // that one it finds as the source gives it is not written again (a set imported twice leaves
+    // every row as it stands); as it ends, the import lock goes.
     struct Finishing {
-        ImportBaseThread& thread;
+        explicit Finishing(ImportBaseThread& running) : thread(running) {}
         ~Finishing() { thread.finish(); }
+        ImportBaseThread& thread;
+        fabrication::RememberRowsRead remembering;
     };
     // What a refusal of another import calls this one while it runs ("the AVETMISS import").
     virtual com::String importTitle() const;
