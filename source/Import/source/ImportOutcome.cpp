@@ -70,6 +70,11 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
     if (module.hasOwnFees && !module.tuitionFee.isNull())
         _needsModuleFeesInvoice = true;
 
+    // A unit an earlier import found did not start, which the source still gives no result, is as
+    // that import left it: its start then was the outcome's day, and the source's start before it
+    // is no training begun since.
+    const bool stillNotStarted =
+        !record.isNew() && module.kind == 0 && module._status == CHOICE(ModuleEnrolmentStatus, didNotStart);
     if (module.kind == 1) {
         if (module._status == CHOICE(ModuleEnrolmentStatus, proposed)) {
             if (end.isNull())
@@ -79,7 +84,7 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             module._status = CHOICE(ModuleEnrolmentStatus, didNotStart);
             module._withdrawalDate = end;
         }
-    } else if (module.kind != 5 && !(module.kind == 0 && start.isNull())) {
+    } else if (!stillNotStarted && module.kind != 5 && !(module.kind == 0 && start.isNull())) {
         if (start.isNull())
             start = outcomeClockOf(module.proposedStartDate);
         if (start.isNull())
@@ -112,6 +117,8 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             } else if (_options->didNotStartIfWithdrawnHoursIsZero) {
                 module._status = CHOICE(ModuleEnrolmentStatus, didNotStart);
                 record.attendedHours.setNull();
+                // As a unit the outcome finds did not start: its withdrawal alone names it.
+                module._trainingDate.clear();
             } else {
                 record.attendedHours.storage().set(0);
             }
@@ -318,5 +325,11 @@ void ImportEnrolment::applyDidNotStart(const com::Clock& date, bool proposed, bo
         importdates::setDate(module->_record.actualEndDate, date);
         module->_record.attendedHours.setNull();
         module->_withdrawalDate = date;
+        // Not started, it was trained or recognised on no day: the outcome's event alone names it.
+        module->_trainingDate.clear();
+        if (!module->_rplDate.isNull()) {
+            module->_rplDate.clear();
+            module->_record.mark.setIdentity(0);
+        }
     }
 }

@@ -106,8 +106,7 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
         {"withdrawn with 0 hours, did not start for 0 hours",
          [](ImportOptions& o) { o.didNotStartIfWithdrawnHoursIsZero = true; },
          [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01").attendedHours.set(0); },
-         {"training - kind 0 year - trainer 0",
-          "didNotStart 01/03/2024 01/04/2024 mark - hours - | 01/03/2024 - - 01/04/2024"}},
+         {"training - kind 0 year - trainer 0", "didNotStart 01/03/2024 01/04/2024 mark - hours - | - - - 01/04/2024"}},
         {"withdrawn with 0 hours",
          noOptions,
          [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01"); },
@@ -282,6 +281,8 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
              stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
          },
          {"cancelled 30/06/2024 kind 1 year - trainer 0", "training 01/03/2024 - mark - hours - | 01/03/2024 - - -"}},
+        // The unit that started did not, by the rule: it keeps no day of training, so that no
+        // training event names it.
         {"did not start when started, with proposed",
          [](ImportOptions& o) {
              o.didNotStartStartedInCancelled = true;
@@ -293,7 +294,7 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
              stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
          },
          {"cancelled 30/06/2024 kind 1 year - trainer 0",
-          "didNotStart 30/06/2024 30/06/2024 mark - hours - | 01/03/2024 - - 30/06/2024",
+          "didNotStart 30/06/2024 30/06/2024 mark - hours - | - - - 30/06/2024",
           "didNotStart 30/06/2024 30/06/2024 mark - hours - | - - - 30/06/2024"}},
         {"the trainer of the latest end",
          noOptions,
