@@ -198,6 +198,10 @@ private:
 
 struct Use {
     std::string instance;
+    // Where the server was when this process joined it: the environment that named the places may
+    // change before the release (a test's private home put back), and the server must still be
+    // found, and stopped by its last user.
+    LocalDbPlaces places;
     FileDescriptor users;  // its shared flock counts this process as a user
 };
 
@@ -325,8 +329,10 @@ void startServer(const LocalDbPlaces& places)
     if (code != 0)
         throwSystemError(code, "posix_spawn " + server);
     {
+        // Who started it, after its pid: a server found running later names the program that left
+        // it.
         std::ofstream marker(places.runtimeFolder + "/started", std::ios::trunc);
-        marker << pid << "\n";
+        marker << pid << "\nstarted by " << ::getpid() << " " << executableFile() << "\n";
     }
 
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
@@ -417,6 +423,7 @@ std::string LocalDbServer::ensureRunning(const std::string& instance)
     if (found == s.uses.end()) {
         Use use;
         use.instance = instance;
+        use.places = where;
         // Nobody holds it exclusively unless they hold the lock, which is ours now.
         use.users = openLocked(where.runtimeFolder + "/users", LOCK_SH);
         found = s.uses.emplace(where.runtimeFolder, std::move(use)).first;
@@ -433,14 +440,16 @@ std::string LocalDbServer::ensureRunning(const std::string& instance)
     return where.socket;
 }
 
-void LocalDbServer::release(const std::string& instance)
+void LocalDbServer::release(const std::string& instance) { releasePlaces(places(instance)); }
+
+void LocalDbServer::releasePlaces(const LocalDbPlaces& places)
 {
-    LocalDbPlaces where = places(instance);
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
-    auto found = s.uses.find(where.runtimeFolder);
+    auto found = s.uses.find(places.runtimeFolder);
     if (found == s.uses.end())
         return;
+    const LocalDbPlaces where = found->second.places;
     FileDescriptor users = std::move(found->second.users);
     s.uses.erase(found);
     FileLock lock(where.runtimeFolder + "/lock");
@@ -462,17 +471,31 @@ void LocalDbServer::release(const std::string& instance)
     }
 }
 
-void LocalDbServer::releaseAll()
+void LocalDbServer::releaseUnder(const std::string& folder)
 {
-    std::vector<std::string> instances;
+    std::vector<LocalDbPlaces> below;
     {
         State& s = state();
         std::lock_guard<std::mutex> guard(s.lock);
         for (auto& one : s.uses)
-            instances.push_back(one.second.instance);
+            if (one.second.places.instanceFolder.rfind(folder + "/", 0) == 0)
+                below.push_back(one.second.places);
     }
-    for (const std::string& instance : instances)
-        release(instance);
+    for (const LocalDbPlaces& places : below)
+        releasePlaces(places);
+}
+
+void LocalDbServer::releaseAll()
+{
+    std::vector<LocalDbPlaces> joined;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> guard(s.lock);
+        for (auto& one : s.uses)
+            joined.push_back(one.second.places);
+    }
+    for (const LocalDbPlaces& places : joined)
+        releasePlaces(places);
 }
 
 std::string LocalDbServer::findProgram(const std::string& name)

@@ -292,6 +292,36 @@ TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft)
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
 }
 
+// The environment that named the server's places changes before the release (a test's private
+// home put back): the server is still found where this program joined it and stopped by its last
+// user, at releaseAll (as at the program's end) and at releaseUnder of the home, and its marker
+// names the program that started it.
+TEST_F(LocalDbServerTest, AServerIsStoppedWhereItWasStartedWhateverTheEnvironmentNamesNow)
+{
+    for (const bool atTheEnd : {true, false}) {
+        SCOPED_TRACE(atTheEnd ? "releaseAll" : "releaseUnder");
+        const platform::LocalDbPlaces places = LocalDbServer::places(Instance);
+        LocalDbServer::ensureRunning(Instance);
+        const pid_t server = readPid(places.pidFile);
+        ASSERT_GT(server, 0);
+        std::ifstream marker(places.runtimeFolder + "/started");
+        std::string pid, startedBy;
+        std::getline(marker, pid);
+        std::getline(marker, startedBy);
+        EXPECT_EQ(pid, std::to_string(server));
+        EXPECT_EQ(startedBy, "started by " + std::to_string(::getpid()) + " " + platform::executableFile());
+        const std::string home = std::getenv("XDG_DATA_HOME");
+        ::setenv("XDG_DATA_HOME", (root + "/elsewhere").c_str(), 1);
+        if (atTheEnd)
+            LocalDbServer::releaseAll();
+        else
+            LocalDbServer::releaseUnder(root + "/home");
+        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+        EXPECT_TRUE(waitFor([&] { return !alive(server); }, 5));
+        EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+    }
+}
+
 // A new data folder is a desktop's size, running, and flushes every commit; a data folder made
 // with the server's own defaults (a 96 MB redo log) still starts, with its log resized to the
 // desktop's, and keeps its rows.

@@ -13,8 +13,9 @@
 //   lock     taken exclusively (flock) while a program starts, checks or stops the server, so
 //            these steps never interleave between programs;
 //   users    every program that uses the server holds a shared flock on it while it does;
-//   started  present while a server that a program started runs (a server started by hand has
-//            none and is never stopped by a program);
+//   started  present while a server that a program started runs, with its pid and the program
+//            that started it (a server started by hand has none and is never stopped by a
+//            program);
 //   socket, pid   the server's own.
 // A program that needs the server takes the lock, joins the users and connects to the socket;
 // when nothing answers, whatever is left of a killed server (a stale socket, a pid file whose
@@ -69,8 +70,12 @@ public:
     static bool isAnswering(const std::string& instance);
     // This process stops using the instance; the last user stops a server a program started.
     static void release(const std::string& instance);
-    // Releases every instance this process uses (also done at exit).
+    // Releases every server this process uses (also done at exit), each where it was when this
+    // process joined it, whatever the environment names now.
     static void releaseAll();
+    // Releases the servers this process uses whose instance lies below `folder` (a home that is
+    // about to go, with the data the server runs on).
+    static void releaseUnder(const std::string& folder);
 
     // Runs a MariaDB client program ("mariadb", "mariadb-dump") found where the server's programs
     // are, with the arguments that follow its name: no shell. Standard input comes from
@@ -81,6 +86,9 @@ public:
 
     // A program along PATH or in the system's sbin folders; empty when missing.
     static std::string findProgram(const std::string& name);
+
+private:
+    static void releasePlaces(const LocalDbPlaces& places);
 };
 
 }  // namespace platform

@@ -588,9 +588,9 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
                                      const std::vector<std::string>& tables, std::function<void()>& discard)
 {
     discard = nullptr;
-    dropLeftOvers(critical);
 
-    // Everything is read and checked before the server sees a row of it.
+    // Everything is read and checked before the server sees a row of it, or is started for it: a
+    // file that cannot be read never starts the user's LocalDB server.
     const std::string path = fileArgument(file);
     std::vector<std::string> listed = readTableList(runTool({"mdb-tables", "-1", path}));
     std::vector<std::string> chosen;
@@ -636,6 +636,7 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
         read.push_back(std::move(table));
     }
 
+    dropLeftOvers(critical);
     static int counter = 0;
     std::string name;
     {

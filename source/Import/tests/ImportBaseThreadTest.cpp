@@ -10,6 +10,8 @@
 
 #include "ImportThreadSupport.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcSignOn.h"
+#include "platform/LocalDbServer.h"
 #include "recordclasses/alter/AgentAlter.h"
 #include "values/comCalendar.h"
 
@@ -186,6 +188,8 @@ TEST_F(ImportBaseDesk, SourceFilesAreResolvedUnderTheSourceFolder)
                      "/old/institut/north/../south/x.mdb"}));
 }
 
+// A file of Vanto's own kind that is not there fails naming it as the import names it, before the
+// copy's server is started.
 TEST_F(ImportBaseDesk, WithoutTheDriverAFileFailsNamingItAsGiven)
 {
     thread->setSourceFolder(file::Path("/nonexistent-import-folder"));
@@ -199,6 +203,9 @@ TEST_F(ImportBaseDesk, WithoutTheDriverAFileFailsNamingItAsGiven)
         EXPECT_EQ(lines[0], "Unable to open Vanto database");
         EXPECT_EQ(lines[1], " - File: data\\control.mdb");
     }
+    // A file that cannot be read starts no server for its copy (one was left running past the
+    // test's home).
+    EXPECT_FALSE(platform::LocalDbServer::isAnswering(odbc::SignOn::localDBInstance()));
     database.close();  // again: nothing to release
 }
 

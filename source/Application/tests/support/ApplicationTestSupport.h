@@ -22,6 +22,7 @@
 #include "odbc/odbcSignOn.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/KeyStore.h"
+#include "platform/LocalDbServer.h"
 #include "platform/System.h"
 #include "system/comProcess.h"
 #include "toolkit/qvPage.h"
@@ -115,6 +116,9 @@ public:
     }
     ~PrivateHome()
     {
+        // A LocalDB server started on the home's data ends with it, not at the process's end, when
+        // the data it runs on has gone.
+        platform::LocalDbServer::releaseUnder(folder);
         platform::KeyStore::setPath(platform::KeyStore::Root::CurrentUser, "");
         platform::KeyStore::setPath(platform::KeyStore::Root::LocalMachine, "");
         testing_support::removeTree(folder);
