@@ -17,6 +17,9 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Tga.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcException.h"
 #include "recordclasses/alter/CourseAlter.h"
 #include "recordclasses/alter/ModuleAlter.h"
@@ -27,6 +30,7 @@
 #include "records/NamesValue.h"
 #include "records/ScalarValues.h"
 #include "records/SuburbValue.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
@@ -469,6 +473,53 @@ private:
 
 }  // namespace avetmissexportchecks
 
+com::String AvetmissExportBaseThread::holderOf(const Origin& origin)
+{
+    struct Coded {
+        const framework::ModelOfChoiceItem* type;
+        const char* table;
+    };
+    const Coded coded[] = {{CHOICE(AvetmissErrorType, module), "Module"},
+                           {CHOICE(AvetmissErrorType, course), "Course"},
+                           {CHOICE(AvetmissErrorType, deliveryLocation), "DeliveryLocation"},
+                           {CHOICE(AvetmissErrorType, student), "Student"},
+                           {CHOICE(AvetmissErrorType, enrolment), "Enrolment"},
+                           {CHOICE(AvetmissErrorType, moduleEnrolment), "ModuleEnrolment"},
+                           {CHOICE(AvetmissErrorType, trainingOrganisation), "TrainingOrganisation"}};
+    const char* table = "TrainingOrganisation";
+    for (const Coded& each : coded)
+        if (each.type == origin.type)
+            table = each.table;
+    com::String words =
+        framework::localize(com::String::formatted("{%s} #%d", table, static_cast<int>(origin.identity)));
+    const bool hasCode = origin.type == CHOICE(AvetmissErrorType, module) ||
+        origin.type == CHOICE(AvetmissErrorType, course) || origin.type == CHOICE(AvetmissErrorType, deliveryLocation);
+    if (!hasCode && origin.type != CHOICE(AvetmissErrorType, student))
+        return words;
+    com::AutoreleaseScope scope;
+    odbc::CommandResetting resetting(*_command);
+    odbc::Integer wanted(origin.identity);
+    _command->bindIntegerParameter(1, 1, wanted);
+    _command->execute(hasCode ? com::String::formatted("select [identifier], [name], [codeKey] from [%s] where "
+                                                       "[_identity] = ?",
+                                                       table)
+                              : com::String("select [identifier], '', '' from [Student] where [_identity] = ?"));
+    // A record the run made without a row of its own keeps its number alone.
+    if (!_command->fetch())
+        return words;
+    odbc::CharN code(256), name(256), key(256);
+    _command->getChar(1, code);
+    _command->getChar(2, name);
+    _command->getChar(3, key);
+    words.appendFormat(" \"%s\"", code.isNull() ? "" : code.toString().text());
+    // The key the upgrade gave the later of two rows of one code, which only this row holds.
+    if (key.hasText() && key.toString().text()[0] == '#')
+        words.appendFormat(", keyed \"%s\" by the upgrade", key.toString().text());
+    if (name.hasText())
+        words.appendFormat(", %s", name.toString().text());
+    return words;
+}
+
 com::String AvetmissExportBaseThread::enrolmentDatesOf(const std::vector<AvetmissRecord*>& records)
 {
     std::vector<std::string> dates;
@@ -594,14 +645,35 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
                 }
                 differing = titlesText(titles);
             }
-            for (Kind* record : holders) {
-                const Origin origin = originOf(record);
+            // Each record that holds the key names the others by the rows they came from (its own
+            // row is its line's), so that the one to change can be found, and says what changes it:
+            // the advice first, the rows last, where a message too long for its row is cut.
+            std::vector<std::string> rows;
+            if (differing.empty())
+                for (Kind* record : holders)
+                    rows.emplace_back(holderOf(originOf(record)).text());
+            // The training organisation's number is the whole set's: no record takes another.
+            std::vector<std::string> changeable;
+            for (int title : unique)
+                if (std::strcmp(AvetmissCollection::field(Kind::File, title), "RTO #") != 0)
+                    changeable.emplace_back(AvetmissCollection::field(Kind::File, title));
+            const std::string advice = changeable.size() == 1 ? "give all but one another " + changeable.front()
+                                                              : std::string("change one of these in all but one");
+            const std::string times =
+                holders.size() == 2 ? std::string("twice") : std::to_string(holders.size()) + " times";
+            for (size_t at = 0; at < holders.size(); ++at) {
+                const Origin origin = originOf(holders[at]);
                 if (differing.empty()) {
+                    std::vector<std::string> others;
+                    for (size_t other = 0; other < rows.size(); ++other)
+                        if (other != at)
+                            others.push_back(rows[other] == rows[at] ? "this row again" : rows[other]);
                     addError(origin.type, origin.identity, AvetmissTarget{Kind::File, unique.back()},
-                             "Each %s record must be unique on %s: %d records hold %s", file.text(), fields.c_str(),
-                             int(holders.size()), values.c_str());
+                             "%s holds %s %s %s: %s. Also held by %s", file.text(), fields.c_str(), values.c_str(),
+                             times.c_str(), advice.c_str(), listed(others).c_str());
                     continue;
                 }
+                Kind* record = holders[at];
                 if constexpr (std::is_same_v<Kind, AvetmissQualification>) {
                     const char* course = record->course() ? record->course()->identifier().text() : "";
                     const char* client = record->student() ? record->student()->identifier().text() : "";

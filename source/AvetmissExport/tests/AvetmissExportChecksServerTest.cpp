@@ -59,6 +59,31 @@ protected:
 constexpr AvetmissTarget Name{2, 1};
 const framework::ModelOfChoiceItem* course() { return CHOICE(AvetmissErrorType, course); }
 
+// What each record holding one key is told, as its error row keeps it (cut to the row's width): the
+// key held, what changes it, and the other records by their rows, in the order they were met.
+Lines refusedAsOne(const std::string& file, const std::string& held, const std::string& advice,
+                   const std::vector<std::string>& rows)
+{
+    Lines told;
+    for (size_t at = 0; at < rows.size(); ++at) {
+        std::string others;
+        for (size_t other = 0, listed = 0; other < rows.size(); ++other) {
+            if (other == at)
+                continue;
+            const size_t left = rows.size() - 1 - ++listed;
+            others += (rows[other] == rows[at] ? "this row again" : rows[other]) +
+                (left == 0       ? ""
+                     : left == 1 ? " and "
+                                 : ", ");
+        }
+        std::string message = held + ": " + advice + ". Also held by " + others;
+        if (message.size() > size_t(AvetmissExportBaseThread::MessageWidth))
+            message = message.substr(0, size_t(AvetmissExportBaseThread::MessageWidth) - 3) + "...";
+        told.push_back(file + ": " + message);
+    }
+    return told;
+}
+
 TEST_P(AvetmissExportChecksServer, EachFieldCheckStoresItsMessageOrNothing)
 {
     struct Case {
@@ -410,23 +435,22 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
                          student->setIdentifier(com::String(""));
                      },
                      {"NAT00080/Identifier: The Identifier must not be blank"}});
-    cases.push_back(
-        {"locations abc12 and ABC12 upper-cased",
-         [base](TestExportThread& thread) {
-             base(thread);
-             auto* twin = thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 22);
-             twin->setIdentifier(com::String("ABC12"));
-             com::Contains<AvetmissCollection, AvetmissLocation>::Iterate walk(thread.collection());
-             while (AvetmissLocation* location = walk.next()) {
-                 com::String upper;
-                 upper.setUppercase(location->identifier());
-                 location->setIdentifier(upper);
-             }
-         },
-         {"NAT00020/Identifier: Each NAT00020 record must be unique on RTO # and Identifier: 2 records hold "
-          "\"\", \"ABC12\"",
-          "NAT00020/Identifier: Each NAT00020 record must be unique on RTO # and Identifier: 2 records hold "
-          "\"\", \"ABC12\""}});
+    cases.push_back({"locations abc12 and ABC12 upper-cased",
+                     [base](TestExportThread& thread) {
+                         base(thread);
+                         auto* twin =
+                             thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 22);
+                         twin->setIdentifier(com::String("ABC12"));
+                         com::Contains<AvetmissCollection, AvetmissLocation>::Iterate walk(thread.collection());
+                         while (AvetmissLocation* location = walk.next()) {
+                             com::String upper;
+                             upper.setUppercase(location->identifier());
+                             location->setIdentifier(upper);
+                         }
+                     },
+                     refusedAsOne("NAT00020/Identifier", "NAT00020 holds RTO # and Identifier \"\", \"ABC12\" twice",
+                                  "give all but one another Identifier",
+                                  {"Delivery Location #21 \"R21\", v", "Delivery Location #22 \"R22\", v"})});
     cases.push_back({"the blank-code course",
                      [base](TestExportThread& thread) {
                          base(thread);
@@ -496,11 +520,24 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
             program->setIdentifier(com::String(key));
         return program;
     };
-    const std::string activities = "NAT00120/Start Date: Each NAT00120 record must be unique on Location, Student, "
-                                   "Module, Course and Start Date: 2 records hold \"MAIN\", \"S11\", \"SIRXSLS001\", "
-                                   "\"SIR30212\", \"01032019\"";
-    const std::string thrice = std::string(activities).replace(activities.find("2 records"), 1, "3");
-    const std::string twiceLater = std::string(activities).replace(activities.find("01032019"), 8, "02032019");
+    // Each record is told the key, what changes it and the others by the rows they came from.
+    const std::string key = "NAT00120 holds Location, Student, Module, Course and Start Date \"MAIN\", \"S11\", "
+                            "\"SIRXSLS001\", \"SIR30212\", \"01032019\" twice";
+    const std::string change = "change one of these in all but one";
+    const Lines activities =
+        refusedAsOne("NAT00120/Start Date", key, change, {"Module Enrolment #51", "Module Enrolment #77"});
+    Lines thrice = refusedAsOne("NAT00120/Start Date", std::string(key).replace(key.find("twice"), 5, "3 times"),
+                                change, {"Module Enrolment #51", "Module Enrolment #104", "Module Enrolment #77"});
+    for (const std::string& later :
+         refusedAsOne("NAT00120/Start Date", std::string(key).replace(key.find("01032019"), 8, "02032019"), change,
+                      {"Module Enrolment #77", "Module Enrolment #104"}))
+        thrice.push_back(later);
+    // A module and the later row of its code, which the upgrade kept under the key "#" and its
+    // identity: each is named by its code as stored, its key and its name.
+    const Lines modules =
+        refusedAsOne("NAT00060/Code", "NAT00060 holds Code \"SIRXSLS001\" twice", "give all but one another Code",
+                     {"Module #41 \"SIRXSLS001\", Sell to the retail customer",
+                      "Module #103 \"sirxsls001\", keyed \"#103\" by the upgrade, Sell to the retail customer"});
     const std::string twoUnderWay = "NAT00130/Unique Supervised Hours: 2 programs of SIR30212 under way by client S11 "
                                     "share one NAT00130 key, RTO #, Course, Student, Year and Commencement Date, but "
                                     "differ in Unique Supervised Hours: enrolled 01/01/2020 and 01/01/2020";
@@ -511,25 +548,29 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
         Lines expected;
     };
     const std::vector<Case> cases = {
-        {"one activity twice", 5, 2, [&](TestExportThread& thread) { twin(thread, 1); }, {activities, activities}},
+        {"a module and the upgrade's twin of its code", 5, 2,
+         [&](TestExportThread& thread) {
+             other("update [Module] set [identifier] = 'SIRXSLS001', [name] = 'Sell to the retail customer', "
+                   "[codeKey] = " +
+                   testsupport::codeKeySql(GetParam(), "'SIRXSLS001'") + " where [_identity] = 41");
+             other("update [Module] set [identifier] = 'sirxsls001', [name] = 'Sell to the retail customer', "
+                   "[codeKey] = '#103' where [_identity] = 103");
+             auto* later = thread.addRecord<AvetmissModule>(CHOICE(AvetmissErrorType, module), 103);
+             later->setIdentifier(com::String("SIRXSLS001"));
+             later->nameText = com::String("Sell to the retail customer");
+         },
+         modules},
+        {"one activity twice", 5, 2, [&](TestExportThread& thread) { twin(thread, 1); }, activities},
         {"the activity a day later", 5, 2, [&](TestExportThread& thread) { twin(thread, 2); }, {}},
         // Each key's records together, the keys in the order first met.
-        {"two keys held three and two times, met in turn",
-         5,
-         2,
+        {"two keys held three and two times, met in turn", 5, 2,
          [&](TestExportThread& thread) {
              for (const auto& [startsOn, identity] : {std::pair{2, 77}, {1, 104}, {2, 104}, {1, 77}})
                  twin(thread, startsOn, nullptr, identity);
          },
-         {thrice, thrice, thrice, twiceLater, twiceLater}},
-        {"one activity twice, release 8.0",
-         9,
-         3,
-         [&](TestExportThread& thread) { twin(thread, 1); },
-         {activities, activities}},
-        {"a disability twice",
-         5,
-         2,
+         thrice},
+        {"one activity twice, release 8.0", 9, 3, [&](TestExportThread& thread) { twin(thread, 1); }, activities},
+        {"a disability twice", 5, 2,
          [](TestExportThread& thread) {
              for (int twice = 0; twice < 2; ++twice) {
                  auto* disability = thread.addRecord<AvetmissDisability>(CHOICE(AvetmissErrorType, student), 11);
@@ -537,21 +578,16 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
                  disability->disabilityType = com::String("11");
              }
          },
-         {"NAT00090/Disability: Each NAT00090 record must be unique on Student and Disability: 2 records hold "
-          "\"S11\", \"11\"",
-          "NAT00090/Disability: Each NAT00090 record must be unique on Student and Disability: 2 records hold "
-          "\"S11\", \"11\""}},
-        {"a program completed twice in a year",
-         5,
-         2,
+         refusedAsOne("NAT00090/Disability", "NAT00090 holds Student and Disability \"S11\", \"11\" twice",
+                      "change one of these in all but one", {"Student #11 \"S11\"", "Student #11 \"S11\""})},
+        {"a program completed twice in a year", 5, 2,
          [&](TestExportThread& thread) {
              completion(thread, 3, nullptr);
              completion(thread, 102, nullptr);
          },
-         {"NAT00130/Year: Each NAT00130 record must be unique on RTO #, Course, Student and Year: 2 records hold "
-          "\"0001\", \"SIR30212\", \"S11\", \"2019\"",
-          "NAT00130/Year: Each NAT00130 record must be unique on RTO #, Course, Student and Year: 2 records hold "
-          "\"0001\", \"SIR30212\", \"S11\", \"2019\""}},
+         refusedAsOne("NAT00130/Year",
+                      "NAT00130 holds RTO #, Course, Student and Year \"0001\", \"SIR30212\", \"S11\", \"2019\" twice",
+                      "change one of these in all but one", {"Enrolment #3", "Enrolment #102"})},
         // Before Release 8.0 Victoria reports every program enrolment not completed ("@@@@"),
         // told apart by its commencement date; two of one commencement are one key still.
         {"Victoria 7.0: two programs under way, commenced on two days",
@@ -565,9 +601,7 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
              }
          },
          {}},
-        {"Victoria 7.0: two programs under way of one commencement",
-         2,
-         2,
+        {"Victoria 7.0: two programs under way of one commencement", 2, 2,
          [&](TestExportThread& thread) {
              for (int enrolment : {3, 102}) {
                  AvetmissQualification* underWay = completion(thread, enrolment, nullptr);
@@ -575,10 +609,10 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
                  underWay->commencementDate = day(1);
              }
          },
-         {"NAT00130/Commencement Date: Each NAT00130 record must be unique on RTO #, Course, Student, Year and "
-          "Commencement Date: 2 records hold \"0001\", \"SIR30212\", \"S11\", \"@@@@\", \"01032019\"",
-          "NAT00130/Commencement Date: Each NAT00130 record must be unique on RTO #, Course, Student, Year and "
-          "Commencement Date: 2 records hold \"0001\", \"SIR30212\", \"S11\", \"@@@@\", \"01032019\""}},
+         refusedAsOne("NAT00130/Commencement Date",
+                      "NAT00130 holds RTO #, Course, Student, Year and Commencement Date \"0001\", \"SIR30212\", "
+                      "\"S11\", \"@@@@\", \"01032019\" twice",
+                      "change one of these in all but one", {"Enrolment #3", "Enrolment #102"})},
         // The same that differ beyond the key: no completions, and what breaks the file is the key.
         {"Victoria 7.0: two programs under way of one commencement, their hours apart",
          2,
@@ -620,7 +654,8 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
         ASSERT_EQ(runThread(thread), "");
         Lines held;
         for (const std::string& line : heldLines(*thread))
-            if (line.find("unique on") != std::string::npos || line.find(" key, ") != std::string::npos)
+            if (line.find(" twice: ") != std::string::npos || line.find(" times: ") != std::string::npos ||
+                line.find(" key, ") != std::string::npos)
                 held.push_back(line);
         EXPECT_EQ(held, each.expected);
         EXPECT_EQ(exporttest::namesIn(folder()).empty(), !each.expected.empty());
@@ -636,7 +671,8 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
         if (!each.expected.empty()) {
             const std::string file = each.expected.front().substr(0, 8);
             // The script names the first two lines of the first key held twice.
-            const std::string lines = each.expected.front() == each.expected.back() ? "1 and 2" : "1 and 3";
+            const std::string lines =
+                each.expected.front().find(" 3 times: ") == std::string::npos ? "1 and 2" : "1 and 3";
             EXPECT_NE(read.find("natfiles: " + file + ".txt lines " + lines + ": each record must be unique on"),
                       std::string::npos)
                 << read;

@@ -239,6 +239,11 @@ protected:
     };
     // The row a record was noted as coming from; the training organisation for any other.
     Origin originOf(AvetmissRecord* record) const;
+    // The row a record came from in words, for a message that must tell records apart: its kind and
+    // number, and for a coded row its code as stored, the key an upgrade gave it as the later of two
+    // rows of one code, and its name ("Module #17 \"bsbops401\", keyed \"#17\" by the upgrade,
+    // COORDINATE BUSINESS OPERATIONS"); a student with its identifier.
+    com::String holderOf(const Origin& origin);
     // The enrolment dates of the rows the records came from, in their order, for a message that
     // tells a client's enrolments in one program apart: "01/02/2019 and 15/04/2019"; a record of no
     // enrolment row that holds a date by the number of its row.
