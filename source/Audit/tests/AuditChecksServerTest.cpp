@@ -11,6 +11,7 @@
 #include "Audit/AuditCertificateAndNotCompleted.h"
 #include "Audit/AuditCertificateNotIssued.h"
 #include "Audit/AuditClosedEnrolmentWithActiveModules.h"
+#include "Audit/AuditCodesHeldTwice.h"
 #include "Audit/AuditEnrolmentsWithNoModules.h"
 #include "Audit/AuditLocadexOutOfDate.h"
 #include "Audit/AuditPersonNotUsed.h"
@@ -251,6 +252,38 @@ TEST_P(AuditChecksServer, EachListPageShowsTheRowsItsCheckCounted)
     students->refresh();
     pump();
     EXPECT_EQ(1, rowsHolding(document(), "S21"));
+}
+
+// The later rows of twins an upgrade kept under the key "#" and their identity are counted by table
+// and listed with the code as stored, the name and the key; rows keyed by their codes are not.
+TEST_P(AuditChecksServer, CodesAnotherRowHoldsAreCountedAndListedByTable)
+{
+    course("BSB40120", "511");
+    const int twin = course("BSB40120-", "511");
+    const int location = rowOf(schema::table::DeliveryLocation);
+    const std::string own = std::to_string(twin), held = std::to_string(location);
+    const auto keyed = [&](const char* table, const std::string& identity, const std::string& set) {
+        testsupport::runSql(GetParam(), world->databaseName,
+                            "update " + quoted(table) + " set " + set + " where " + quoted("_identity") + " = " +
+                                identity);
+    };
+    keyed("Course", own, quoted("identifier") + " = 'bsb40120', " + quoted("codeKey") + " = '#" + own + "'");
+    keyed("DeliveryLocation", held, quoted("codeKey") + " = '#" + held + "'");
+    qv::Page* owner = home;
+    AuditCodesHeldTwice codes(owner);
+    std::vector<std::string> lines;
+    AUDIT_TRACED(lines = findings({&codes}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Codes that another row holds, as the national files compare them",
+                                        "Courses:", "[1 Course]", "Delivery Locations:", "[1 Delivery Location]"}));
+    click("1 Course");
+    auto* listed = dynamic_cast<AuditCodesHeldTwicePage*>(fore());
+    ASSERT_NE(nullptr, listed);
+    lines = document();
+    EXPECT_EQ(1, rowsHolding(lines, "bsb40120|Course BSB40120-|#" + own)) << ::testing::PrintToString(lines);
+    EXPECT_EQ(0, rowsHolding(lines, "BSB40120|"));
+    // The location made for other tests keeps the key of its own code.
+    keyed("DeliveryLocation", held, quoted("codeKey") + " = " + testsupport::codeKeySql(GetParam(), "'v'"));
 }
 
 // A list page's grid follows the rights as they are now, not as they were when the page was made:

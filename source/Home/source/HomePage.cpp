@@ -7,6 +7,7 @@
 #include "Audit/AuditCertificateAndNotCompleted.h"
 #include "Audit/AuditCertificateNotIssued.h"
 #include "Audit/AuditClosedEnrolmentWithActiveModules.h"
+#include "Audit/AuditCodesHeldTwice.h"
 #include "Audit/AuditEnrolmentsWithNoModules.h"
 #include "Audit/AuditInvoiceNotPaid.h"
 #include "Audit/AuditLocadexOutOfDate.h"
@@ -64,12 +65,13 @@ constexpr ParchmentKind Parchments[] = {
 // In the order of the page's members; they run in the order of addAudits.
 struct HomePage::Audits {
     explicit Audits(qv::Page* page)
-        : locadexOutOfDate(page), certificateAndNotCompleted(page), certificateNotIssued(page),
+        : locadexOutOfDate(page), codesHeldTwice(page), certificateAndNotCompleted(page), certificateNotIssued(page),
           closedEnrolmentWithActiveModules(page), enrolmentsWithNoModules(page), invoiceNotPaid(page),
           personNotUsed(page), statementNotIssued(page), statementOfParticipationNotIssued(page),
           studentNotEnrolled(page), preEnrolmentsNotEnrolled(page), vetFeeHelpDoesNotMatchFunding(page), vsrDue(page)
     {}
     AuditLocadexOutOfDate locadexOutOfDate;
+    AuditCodesHeldTwice codesHeldTwice;
     AuditCertificateAndNotCompleted certificateAndNotCompleted;
     AuditCertificateNotIssued certificateNotIssued;
     AuditClosedEnrolmentWithActiveModules closedEnrolmentWithActiveModules;
@@ -146,6 +148,8 @@ void HomePage::addAudits(AuditWriter& writer)
 {
     const Policy& policy = Policy::global();
     writer.add(&_audits->locadexOutOfDate);
+    // The twins an upgrade kept: the national export refuses their codes until each has its own.
+    writer.add(&_audits->codesHeldTwice);
     writer.add(&_audits->personNotUsed);
     writer.add(&_audits->studentNotEnrolled);
     writer.add(&_audits->enrolmentsWithNoModules);

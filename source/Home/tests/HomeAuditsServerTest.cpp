@@ -35,11 +35,11 @@ TEST_P(HomeAudits, TheChecksJoinOneBatchByTheirSwitchesAndEachWriteSendsItOnce)
         int checks;
     };
     const Case cases[] = {
-        {"{}", 10},
-        {R"({"statementOfParticipation":true})", 11},
-        {R"({"vetFeeHelp":true})", 11},
-        {R"({"invoiceDueSince":"2024-07-01"})", 11},
-        {R"({"statementOfParticipation":true,"vetFeeHelp":true,"invoiceDueSince":"2024-07-01"})", 13},
+        {"{}", 11},
+        {R"({"statementOfParticipation":true})", 12},
+        {R"({"vetFeeHelp":true})", 12},
+        {R"({"invoiceDueSince":"2024-07-01"})", 12},
+        {R"({"statementOfParticipation":true,"vetFeeHelp":true,"invoiceDueSince":"2024-07-01"})", 14},
     };
     com::Retained<HomePage> page = HomePage::create();
     for (const Case& each : cases) {
@@ -59,7 +59,7 @@ TEST_P(HomeAudits, TheChecksJoinOneBatchByTheirSwitchesAndEachWriteSendsItOnce)
         page->writeBody(writer);
         const std::vector<std::string> batches = statements.holding("count(");
         ASSERT_EQ(std::size_t(write), batches.size());
-        EXPECT_GE(std::count(batches.back().begin(), batches.back().end(), ';') + 1, 13) << batches.back();
+        EXPECT_GE(std::count(batches.back().begin(), batches.back().end(), ';') + 1, 17) << batches.back();
     }
 }
 
