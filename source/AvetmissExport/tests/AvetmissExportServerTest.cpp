@@ -8,9 +8,12 @@
 #include <atomic>
 #include <cctype>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -26,6 +29,7 @@
 #include "io/comMemoryStream.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "schema/ModelOfChoiceItem.h"
 
@@ -423,6 +427,58 @@ TEST_P(AvetmissExportServer, AFileSavedIntoTheFolderDuringTheSwapStays)
     const Lines names = namesIn(folder());
     EXPECT_NE(std::find(names.begin(), names.end(), "NAT00120.txt"), names.end());
     EXPECT_EQ(readAll(folder() + "/letter.txt"), "mine");
+}
+
+// A run killed between its swap and what follows its set in leaves what a person did in the folder
+// at the swap (a letter saved, a newer receipt saved over the one the folder kept) in its staging
+// folder: the next run's first step carries it back into the folder before that staging folder
+// goes, and its own set takes the earlier one's place beside it.
+TEST_P(AvetmissExportServer, ARunKilledAfterItsSwapLosesNothingAPersonSavedAtIt)
+{
+    ASSERT_EQ(runExport(detail(), [](TestExportThread& thread, com::Progress*) { addRecords(thread); }), "");
+    std::ofstream(folder() + "/receipt.txt") << "old";
+    static std::string seam;
+    seam = folder();
+    const pid_t child = platform::system::fork().value();
+    if (child == 0) {
+        platform::system::Calls calls = platform::system::systemCalls();
+        calls.rename = [](const char* from, const char* to, unsigned flags) -> int {
+            if (flags != RENAME_EXCHANGE)
+                return platform::system::systemCalls().rename(from, to, flags);
+            std::ofstream(seam + "/letter.txt") << "mine";
+            std::ofstream(seam + "/receipt.new") << "new";
+            ::rename((seam + "/receipt.new").c_str(), (seam + "/receipt.txt").c_str());
+            const int swapped = platform::system::systemCalls().rename(from, to, flags);
+            if (swapped == 0)
+                ::raise(SIGKILL);
+            return swapped;
+        };
+        platform::system::replaceCalls(calls);
+        platform::StagedFileSet files;
+        if (files.make(folder(), ".AVETMISS Export.") &&
+            platform::writeNewFileSynced(files.path() + "/NAT00010.txt", "x"))
+            (void)files.moveIn({"NAT00010.txt", "AVETMISS Files.zip"});
+        std::_Exit(3);
+    }
+    const int status = platform::system::waitpid(child).value();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::string parent = folder().substr(0, folder().find_last_of('/'));
+    auto staging = [&] {
+        Lines found;
+        for (const std::string& name : namesIn(parent))
+            if (name.rfind(".AVETMISS Export.", 0) == 0)
+                found.push_back(name);
+        return found;
+    };
+    ASSERT_EQ(staging().size(), 1u) << "the killed run's";
+    EXPECT_EQ(readAll(folder() + "/receipt.txt"), "old") << "the newer one is in the staging folder";
+
+    ASSERT_EQ(runExport(detail(), [](TestExportThread& thread, com::Progress*) { addRecords(thread); }), "");
+    EXPECT_EQ(staging(), Lines{});
+    EXPECT_EQ(readAll(folder() + "/letter.txt"), "mine");
+    EXPECT_EQ(readAll(folder() + "/receipt.txt"), "new");
+    EXPECT_NE(readAll(folder() + "/NAT00010.txt"), "x");
+    EXPECT_EQ(historyRows().size(), 2u);
 }
 
 // ---- History rows -----------------------------------------------------------------------------
