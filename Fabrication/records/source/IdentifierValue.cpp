@@ -1,5 +1,6 @@
 #include "records/IdentifierValue.h"
 
+#include <string>
 #include <vector>
 
 #include "core/comException.h"
@@ -17,6 +18,30 @@
 #include "schema/ModelOfTableVariable.h"
 
 namespace fabrication {
+
+com::String codeAsCompared(const com::String& text)
+{
+    com::String trimmed = text;
+    trimmed.trimRight();
+    com::String code("");
+    if (!trimmed.isEmpty())
+        code.setCapitals(trimmed);
+    return code;
+}
+
+com::String codeKeyOf(const com::String& text)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    const com::String code = codeAsCompared(text);
+    std::string key;
+    key.reserve(size_t(code.length()) * 2);
+    for (int at = 0; at < code.length(); ++at) {
+        const auto byte = static_cast<unsigned char>(code.text()[at]);
+        key.push_back(Digits[byte >> 4]);
+        key.push_back(Digits[byte & 0x0F]);
+    }
+    return com::String(key.c_str());
+}
 
 IdentifierValue::IdentifierValue(ValueContainer& container, framework::ModelOfTableIdentifier* model)
     : StringValue(container, model), _identifierModel(model)

@@ -24,6 +24,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
+#include "records/IdentifierValue.h"
 #include "records/Record.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"

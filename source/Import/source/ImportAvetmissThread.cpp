@@ -27,6 +27,7 @@
 #include "recordclasses/raw/RawModule.h"
 #include "recordclasses/raw/RawReportTo.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "records/IdentifierValue.h"
 #include "records/NamesValue.h"
 #include "records/Record.h"
 #include "system/comProgress.h"

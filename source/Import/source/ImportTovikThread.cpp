@@ -27,6 +27,7 @@
 #include "recordclasses/raw/RawStudentAvetmiss.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
 #include "recordclasses/raw/RawVictorianStudentNumber.h"
+#include "records/IdentifierValue.h"
 #include "records/Numbering.h"
 #include "records/Record.h"
 #include "schema/FrameworkIdentifier.h"

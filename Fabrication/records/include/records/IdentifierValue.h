@@ -35,6 +35,17 @@ class ModelOfTableIdentifier;
 
 namespace fabrication {
 
+// The text a code column's value is compared as: trailing blanks removed, every letter in its
+// capital (com::String::setCapitals).
+com::String codeAsCompared(const com::String& text);
+// What the code's key column keeps of a code (framework::ModelOfTableField::codeKey), which the
+// identifier writes beside it: the bytes of codeAsCompared as two hexadecimal digits each, "0" to
+// "9" and "A" to "F". Digits are the same under every collation, so that the key's unique index
+// compares byte for byte on every server and keeps accented letters apart; no key holds "#", which
+// an upgrade gives a row holding another's code ("#" and its identity), so that such a row is kept
+// without taking the other's key.
+com::String codeKeyOf(const com::String& text);
+
 class IdentifierValue : public StringValue {
 public:
     IdentifierValue(ValueContainer& container, framework::ModelOfTableIdentifier* model);
