@@ -204,6 +204,9 @@ bool EditPage::save()
         // Found before the row went in: the code's entry says so, as for a value left blank.
         attendTo(taken.value(), taken);
         return false;
+    } catch (CodeBeginsWithBlank& blank) {
+        attendTo(blank.value(), blank);
+        return false;
     } catch (e::Duplicate& failure) {
         if (const Value* value = refusedAtEntry(failure)) {
             // Said as a code found taken is: what was typed, and what the other row holds (the

@@ -541,8 +541,11 @@ void Record::refuseTakenCode(odbc::Command& command, const Value& value, bool up
     const auto* identifier = dynamic_cast<const IdentifierValue*>(&value);
     if (identifier == nullptr)
         throw e::Assertion("dynamic_cast<const IdentifierValue*>(&value)", __FILE__, __LINE__);
-    if (!model->comparedAsCode() || identifier->isNull() || (updating && identifier->sameAsRead()) ||
-        (!updating && identifier->knownNoRowOfCode()))
+    if (!model->comparedAsCode() || identifier->isNull() || (updating && identifier->sameAsRead()))
+        return;
+    if (identifier->string().text()[0] == ' ')
+        throw CodeBeginsWithBlank(value);
+    if (!updating && identifier->knownNoRowOfCode())
         return;
     // The key's unique index answers from one entry on every server; the row found is told
     // from this one by its identity.
@@ -587,6 +590,14 @@ CodeTaken::CodeTaken(const Value& value, const com::String& held)
 {}
 
 void CodeTaken::describe(com::Retained<e::Trace>& list) const { writeLine(list, "%s", _message.cString()); }
+
+CodeBeginsWithBlank::CodeBeginsWithBlank(const Value& value)
+    : e::Failure(com::String::formatted(
+          "%s \"%s\" begins with a blank, which the national files would read as another code: remove the blank",
+          framework::localize(value.model()->title()).cString(),
+          static_cast<const StringValue&>(value).string().cString())),
+      _value(&value)
+{}
 
 RequiredValueMissing::RequiredValueMissing(const Value& value)
     : e::Failure(

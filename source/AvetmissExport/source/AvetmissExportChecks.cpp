@@ -429,6 +429,10 @@ public:
         keyText = record.identifier();
         if (keyText.isEmpty() && !_blankKeyAllowed)
             faults.push_back({title, "The %s must not be blank"});
+        // Written from its first column, as every reader reads a key: one stored with a blank
+        // before it (from before imports dropped such blanks) is another code to some readers.
+        if (!keyText.isEmpty() && keyText.text()[0] == ' ')
+            faults.push_back({title, "The %s must not begin with a blank"});
         check(title, keyText, width, true);
     }
     template <class Parent, class Self>

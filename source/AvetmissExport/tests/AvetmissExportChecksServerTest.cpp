@@ -429,6 +429,15 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
                          course->setIdentifier(com::String("ABCDEFGHIJK"));
                      },
                      {"NAT00030/Code: The Code cannot be longer than 10 characters"}});
+    // Stored before imports dropped the blanks a code began with: written so, it is another code to
+    // some readers.
+    cases.push_back({"a program code beginning with a blank",
+                     [base](TestExportThread& thread) {
+                         base(thread);
+                         auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+                         course->setIdentifier(com::String(" BSB40120"));
+                     },
+                     {"NAT00030/Code: The Code must not begin with a blank"}});
     cases.push_back({"empty client identifier",
                      [base](TestExportThread& thread) {
                          AvetmissStudent* student = base(thread);

@@ -144,10 +144,39 @@ Entry* heldUnder(const adt::Map<unsigned int, Entry>& map, int32_t rowNumber)
     return map.find(entry, static_cast<unsigned int>(rowNumber)) ? entry : nullptr;
 }
 
+// The code of a line as the national files write it and the database keeps it, from its first
+// column: one read with blanks before it loses them, with a warning at its file, line and field.
+template <class Kind>
+com::String codeOfLine(ImportAvetmissThread& thread, const Kind& record)
+{
+    const AvetmissCollection& collection = *thread.collection();
+    return thread.codeFromItsFirstColumn(record.identifier(), [&](e::Failure& warning) {
+        thread.addPlaceLines(warning, Kind::File, record.lineRead,
+                             record.keyFieldLine(collection.release, collection.system));
+    });
+}
+
+// The same of a code in a field of a RAPT enrolment line (a unit's code, a location's postcode),
+// whose fields are numbered in their order.
+namespace rapttitles {
+constexpr int UnitCode = 2, LocationPostcode = 11;
+}
+com::String codeOfField(ImportAvetmissThread& thread, const AvetmissRAPTEnrolment& record, int title,
+                        const com::String& code)
+{
+    return thread.codeFromItsFirstColumn(code, [&](e::Failure& warning) {
+        thread.addPlaceLines(warning, AvetmissRAPTEnrolment::File, record.lineRead,
+                             com::String::formatted(" - Field: %s (field %d)",
+                                                    AvetmissCollection::field(AvetmissRAPTEnrolment::File, title),
+                                                    title + 1));
+    });
+}
+
 // The records of one file by their code as the national files compare codes (capitals, trailing
-// blanks removed: fabrication::codeAsCompared), which is how the database matches and keeps them
-// unique. A later line whose code an earlier line holds so is that line's record: a located
-// warning names both lines, the field and the two codes, and the first line's values are kept.
+// blanks removed: fabrication::codeAsCompared, and from its first column), which is how the
+// database matches and keeps them unique. A later line whose code an earlier line holds so is that
+// line's record: a located warning names both lines, the field and the two codes, and the first
+// line's values are kept.
 template <class Kind>
 class LinesOfCodes {
 public:
@@ -157,7 +186,8 @@ public:
     // the later ones find from then on.
     const Kind* earlierOf(const Kind& record)
     {
-        auto [at, first] = _first.try_emplace(fabrication::codeAsCompared(record.identifier()).text(), &record);
+        auto [at, first] =
+            _first.try_emplace(fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(record.identifier())).text(), &record);
         if (first)
             return nullptr;
         const Kind& earlier = *at->second;
@@ -651,7 +681,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
                     RawDeliveryLocation row;
-                    whole(row.identifier).set(location.identifier());
+                    whole(row.identifier).set(codeOfLine(*this, location));
                     const bool existing = row.loadByValueUsing(command(), row.identifier);
                     whole(row.name).set(location.name());
                     fabrication::AddressValue& address = row.address;
@@ -710,7 +740,8 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
                     RawDeliveryLocation row;
-                    whole(row.identifier).set(enrolment.locationPostcode);
+                    whole(row.identifier)
+                        .set(codeOfField(*this, enrolment, rapttitles::LocationPostcode, enrolment.locationPostcode));
                     if (!row.loadByValueUsing(command(), row.identifier)) {
                         whole(row.name).set(enrolment.locationSuburb);
                         row.address.street1.set(com::String("Not specified"));
@@ -848,7 +879,8 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
                     RawModule row;
-                    const bool existing = loadByIdentifier(row, row.identifier, subject.identifier(), command());
+                    const com::String code = codeOfLine(*this, subject);
+                    const bool existing = loadByIdentifier(row, row.identifier, code, command());
                     if (!existing)
                         setModulePackage(transaction, row);
                     importfieldwarnings::FieldWarnings<AvetmissModule> warnings(
@@ -871,7 +903,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     transaction.commit();
                     ImportModule* module = _modules->add(static_cast<unsigned int>(subject.sequence),
                                                          static_cast<unsigned int>(row.identity()));
-                    module->code = subject.identifier();
+                    module->code = code;
                     module->name = subject.name();
                     warnings.list();
                 },
@@ -900,7 +932,8 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     odbc::Transaction transaction(command());
                     RawModule row;
                     std::optional<e::Failure> hoursWarning;
-                    if (!loadByIdentifier(row, row.identifier, enrolment.unitCode, command())) {
+                    const com::String code = codeOfField(*this, enrolment, rapttitles::UnitCode, enrolment.unitCode);
+                    if (!loadByIdentifier(row, row.identifier, code, command())) {
                         setModulePackage(transaction, row);
                         whole(row.name).set(enrolment.unitName);
                         row.isVet.storage().setBoolean(true);
@@ -987,7 +1020,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
         // The earlier line's course, as it wrote it: the per-module courses copy it.
         row.loadUsing(command(), static_cast<int32_t>(first->identity));
     } else {
-        const bool existing = loadByIdentifier(row, row.identifier, program.identifier(), command());
+        const bool existing = loadByIdentifier(row, row.identifier, codeOfLine(*this, program), command());
         if (!existing)
             setCoursePackage(transaction, row);
         whole(row.name).set(program.name());
@@ -1022,7 +1055,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
         }
         row.save(transaction);
         course = ImportCourses::makeCourse(static_cast<unsigned int>(row.identity()), program.levelOfEducation);
-        course->code = program.identifier();
+        course->code = row.identifier.string();
         course->name = program.name();
     }
     importCourseFolders(transaction, course, true);

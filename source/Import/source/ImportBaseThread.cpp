@@ -361,6 +361,29 @@ void ImportBaseThread::keepAddressUnchecked(fabrication::AddressValue& address, 
     address.country.set(UncheckedAddressCountry);
 }
 
+com::String ImportBaseThread::codeFromItsFirstColumn(const com::String& code,
+                                                     const std::function<void(e::Failure&)>& place)
+{
+    const com::String imported = withoutLeadingBlanks(code);
+    if (imported.length() == code.length() || imported.isEmpty())
+        return code;
+    e::Failure warning("Warning: Imported without the blanks its code began with, as the national files write a "
+                       "code from its first column");
+    warning.add(" - Code as read: \"%s\"", code.text());
+    warning.add(" - Code imported: \"%s\"", imported.text());
+    place(warning);
+    addError(warning);
+    return imported;
+}
+
+com::String ImportBaseThread::withoutLeadingBlanks(const com::String& code)
+{
+    int blanks = 0;
+    while (blanks < code.length() && code.text()[blanks] == ' ')
+        ++blanks;
+    return blanks == 0 ? code : com::String(code.text() + blanks);
+}
+
 ImportIdentities* ImportBaseThread::courseFolderIdentities()
 {
     if (!_courseFolderIdentities)

@@ -157,10 +157,10 @@ void selectCodes(fabrication::RecordChildren<RawStudentAvetmiss, Child>& childre
 }
 
 // The rows of one Tovik table by their code as the national files compare codes (capitals,
-// trailing blanks removed: fabrication::codeAsCompared), which is how the database matches and
-// keeps them unique. A later row whose code an earlier row holds so is that row's record: a
-// warning names both rows by their keys, the field and the two codes, and the earlier row's
-// values are kept.
+// trailing blanks removed: fabrication::codeAsCompared, and from its first column), which is how
+// the database matches and keeps them unique. A later row whose code an earlier row holds so is
+// that row's record: a warning names both rows by their keys, the field and the two codes, and the
+// earlier row's values are kept.
 class RowsOfCodes {
 public:
     RowsOfCodes(ImportBaseThread& thread, const char* table) : _thread(thread), _table(table) {}
@@ -169,7 +169,8 @@ public:
     // code, which the later ones find from then on.
     bool earlier(const com::String& code, int32_t key, int32_t& first)
     {
-        auto [at, added] = _first.try_emplace(fabrication::codeAsCompared(code).text(), key, code);
+        auto [at, added] = _first.try_emplace(
+            fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(code)).text(), key, code);
         if (added)
             return false;
         first = at->second.first;
@@ -183,6 +184,26 @@ public:
         warning.add(" - Codes: \"%s\", \"%s\"", at->second.second.text(), code.text());
         _thread.addError(warning);
         return true;
+    }
+
+    // The code of the row as the database keeps it, from its first column (a warning names the
+    // row of a code read with blanks before it).
+    com::String code(const com::String& code, int32_t key)
+    {
+        return _thread.codeFromItsFirstColumn(code, [&](e::Failure& warning) {
+            warning.add(" - Table: %s", _table);
+            warning.add(" - Row: %d", int(key));
+            warning.add(" - Field: ident");
+        });
+    }
+
+    // The same into the row's code field; none stays none.
+    void setCode(fabrication::IdentifierValue& field, const odbc::CharT& chars, int32_t key)
+    {
+        if (chars.isNull())
+            whole(field).setChars(chars);
+        else
+            whole(field).set(code(chars.toString(), key));
     }
 
 private:
@@ -430,7 +451,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
                 }
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
-                whole(location.identifier).set(textOf(ident));
+                whole(location.identifier).set(codes.code(textOf(ident), iLocation.value()));
                 location.loadByValueUsing(command(), location.identifier);
                 whole(location.name).setCapitalisedIfCaps(textOf(name));
                 location.address.street1.set(com::String("Not specified"));
@@ -624,7 +645,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 }
                 odbc::Transaction transaction(command());
                 RawModule module;
-                whole(module.identifier).setChars(ident);
+                codes.setCode(module.identifier, ident, iModule.value());
                 const bool existing = module.loadByValueUsing(command(), module.identifier);
                 if (!existing) {
                     if (!isActive.isNull() && isActive.value() == 0)
@@ -701,7 +722,7 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                 // fail is rolled back whole and stays unknown to the enrolments.
                 odbc::Transaction transaction(command());
                 RawCourse course;
-                whole(course.identifier).setChars(ident);
+                codes.setCode(course.identifier, ident, iCourse.value());
                 const bool existing = course.loadByValueUsing(command(), course.identifier);
                 if (!existing) {
                     if (!isActive.isNull() && isActive.value() == 0)

@@ -106,6 +106,22 @@ void refuseUnlessZero(const char* what, const char* field, const odbc::Integer& 
                              .cString());
 }
 
+// A code as the database keeps it, from its first column: a warning names the VETtrak row of one
+// read with blanks before it. None stays none.
+void setCode(ImportBaseThread& thread, fabrication::IdentifierValue& field, const odbc::CharT& chars,
+             const char* table, const char* column, const odbc::Integer& row)
+{
+    if (chars.isNull()) {
+        whole(field).setChars(chars);
+        return;
+    }
+    whole(field).set(thread.codeFromItsFirstColumn(chars.toString(), [&](e::Failure& warning) {
+        warning.add(" - Table: %s", table);
+        warning.add(" - Row: %d", row.isNull() ? 0 : int(row.value()));
+        warning.add(" - Field: %s", column);
+    }));
+}
+
 void setHours(fabrication::NumberValue& hours, const odbc::Integer& given)
 {
     hours.storage().set(given.isNull() ? 0 : given.value());
@@ -331,7 +347,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
             [&] {
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
-                whole(location.identifier).setChars(code);
+                vt::setCode(*this, location.identifier, code, "LOCATION", "LOCA_CODE", identity);
                 location.loadByValueUsing(command(), location.identifier);
                 whole(location.name).setChars(name);
                 location.address.street1.set(com::String("Not specified"));
@@ -503,7 +519,7 @@ void ImportVettrakThread::importModules(com::Progress* progress)
                 items->nextItemNamed(vt::textOf(code));
                 odbc::Transaction transaction(command());
                 RawModule module;
-                whole(module.identifier).setChars(code);
+                vt::setCode(*this, module.identifier, code, "UNIT", "UNIT_CODE", identity);
                 if (!module.loadByValueUsing(command(), module.identifier))
                     setModulePackage(transaction, module);
                 // As VETtrak's own export takes them: only units whose three flags are 0.
@@ -609,7 +625,7 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 items->nextItemNamed(vt::textOf(row.code));
                 odbc::Transaction transaction(command());
                 RawCourse course;
-                whole(course.identifier).setChars(row.code);
+                vt::setCode(*this, course.identifier, row.code, "QUALIFICATION", "QUAL_CODE", row.identity);
                 if (!course.loadByValueUsing(command(), course.identifier))
                     setCoursePackage(transaction, course);
                 vt::refuseUnlessZero("qualification", "QUAL_ACTIVE", row.active);
@@ -664,7 +680,8 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
             source, importkind::Courses,
             [&] {
                 items->nextItemNamed(vt::textOf(row.code));
-                identifier = com::String::formatted("%sU", vt::textOf(row.code).text());
+                // The qualification's own row warned of a code that began with blanks.
+                identifier = com::String::formatted("%sU", withoutLeadingBlanks(vt::textOf(row.code)).text());
                 ImportCourse* base = _courses->findAvailable(row.identity);
                 odbc::Transaction transaction(command());
                 RawCourse course;

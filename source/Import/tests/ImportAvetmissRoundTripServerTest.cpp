@@ -57,6 +57,7 @@ const Case NationalCodes = {"NCVER-8.0-codes", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalShort = {"NCVER-8.0-short", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalUnread = {"NCVER-8.0-unread", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalRefused = {"NCVER-8.0-refused", 9, 3, "8.0", 9, {1, 3}};
+const Case NationalBlanks = {"NCVER-8.0-blanks", 9, 3, "8.0", 9, {1, 3}};
 
 // A NAT file's lines without their line ends, and back.
 std::vector<std::string> natLines(const fs::path& file)
@@ -186,6 +187,26 @@ const char* const RefusedAgainstPlain =
     "+ NAT00060 Name The Name must not be blank\n"
     "+ -- the rows warned of mended, exported again\n";
 
+// Codes with a blank before them: each is the code from its first column, as the files write it,
+// a lone one with its warning and a second line of an earlier code as that line's record; the next
+// export writes the plain set's files.
+const char* const BlanksAgainstPlain =
+    "+ Warning: Imported without the blanks its code began with, as the national files write a code from its first "
+    "column\n"
+    "+  - Code as read: \" WORLD1\"\n"
+    "+  - Code imported: \"WORLD1\"\n"
+    "+  - File: NAT00020.txt\n"
+    "+  - Line: 1\n"
+    "+  - Field: Identifier (columns 11-20)\n"
+    "+ Warning: Two lines of NAT00060.txt hold one code, as the national files compare codes (in capitals, without "
+    "trailing blanks): the later is imported as the earlier, whose values are kept\n"
+    "+  - File: NAT00060.txt\n"
+    "+  - Lines: 1, 9\n"
+    "+  - Field: Code (columns 1-12)\n"
+    "+  - Codes: \"BSBOPS401\", \" BSBOPS401\"\n"
+    "+ \n"
+    "+ \n";
+
 // The plain NCVER 8.0 set with the codes BSBOPS401, BSB40121 and WORLD1 each also written in lower
 // case: a line of its own in NAT00060, NAT00030 and NAT00020, with a name and hours of its own that
 // the import must not take; two activities of client W101 in BSB40121 and that client's completion
@@ -238,7 +259,10 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
 // - unread: client W104's given name with U+0141 (its UTF-8 bytes), a letter Windows-1252 lacks, in
 //   NAT00080 and NAT00085, and subject BSBOPS402's nominal hours "ABCD";
 // - refused: subject BSBOPS403's field of education "ABCDEF", none of its list, and subject
-//   BSBOPS406's name all blanks, each of which the export refuses.
+//   BSBOPS406's name all blanks, each of which the export refuses;
+// - blanks: codes with a blank before them: the only line of delivery location WORLD1 and every
+//   activity there write " WORLD1", and a second line of subject BSBOPS401, with a name and hours
+//   of its own, writes " BSBOPS401", which client W100's activities in it name.
 void variantSet(const Case& each, const fs::path& plain, const fs::path& changed)
 {
     fs::create_directories(changed);
@@ -265,6 +289,21 @@ void variantSet(const Case& each, const fs::path& plain, const fs::path& changed
     } else if (std::string(each.name) == NationalRefused.name) {
         edit("NAT00060.txt", 0, 12, "BSBOPS403", set(112, 6, "ABCDEF"));
         edit("NAT00060.txt", 0, 12, "BSBOPS406", set(12, 100, std::string(100, ' ')));
+    } else if (std::string(each.name) == NationalBlanks.name) {
+        edit("NAT00020.txt", 10, 10, "WORLD1", set(10, 10, " WORLD1   "));
+        edit("NAT00120.txt", 10, 10, "WORLD1", set(10, 10, " WORLD1   "));
+        std::vector<std::string> subjects = natLines(changed / "NAT00060.txt");
+        for (const std::string& line : subjects)
+            if (field(line, 0, 12) == "BSBOPS401   ") {
+                std::string copy = line;
+                setField(copy, 0, 12, " BSBOPS401");
+                setField(copy, 12, 100, "LEADING BLANK TWIN");
+                setField(copy, 119, 4, "0099");
+                subjects.push_back(copy);
+                break;
+            }
+        writeNatLines(changed / "NAT00060.txt", subjects);
+        edit("NAT00120.txt", 20, 22, "W100      BSBOPS401", set(30, 12, " BSBOPS401  "));
     }
 }
 // What the export of a refused case is given, as a user who read the import's warnings would mend
@@ -444,6 +483,8 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsNcverUnread) { importFaulty(National
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcverRefused) { importFaulty(NationalRefused, RefusedMended); }
 
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverBlanks) { importFaulty(NationalBlanks); }
+
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
 std::vector<std::string> namesIn(const fs::path& folder)
@@ -569,9 +610,9 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     for (const char* server : {"MariaDB", "PostgreSQL"})
         children.push_back(std::async(std::launch::async, [server] {
             std::string failed;
-            for (const char* test :
-                 {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver",
-                  "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread", "ImportsNcverRefused"}) {
+            for (const char* test : {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8",
+                                     "ImportsNcver", "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread",
+                                     "ImportsNcverRefused", "ImportsNcverBlanks"}) {
                 const platform::CapturedRun child = testing_support::runChildTests(
                     std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
                 if (child.exitCode != 0)
@@ -622,7 +663,7 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     // writes them once those rows are mended.
     for (const auto& [each, expected] :
          {std::pair{NationalShort, ShortAgainstPlain}, std::pair{NationalUnread, UnreadAgainstPlain},
-          std::pair{NationalRefused, RefusedAgainstPlain}}) {
+          std::pair{NationalRefused, RefusedAgainstPlain}, std::pair{NationalBlanks, BlanksAgainstPlain}}) {
         SCOPED_TRACE(each.name);
         const std::string faulty = reportOf(each, out / "MariaDB" / each.name);
         EXPECT_EQ(faulty, reportOf(each, out / "PostgreSQL" / each.name)) << "the servers differ";

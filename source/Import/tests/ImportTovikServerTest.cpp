@@ -358,7 +358,9 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
 // Codes are matched as the national files compare them, in capitals without trailing blanks, on
 // every server: the module stored as "mod1" is the file's MOD1 and the course stored as "c5" its
 // C5, each taking the file's values with no second row; a second course row of C5's code attaches
-// its module to that course, with a warning naming both rows, and its own values are not taken.
+// its module to that course, with a warning naming both rows, and its own values are not taken. A
+// code read with a blank before it ("' MOD2'") is imported from its first column, as the files
+// write it, with a warning naming its row.
 TEST_P(ImportTovikServer, CodesAreMatchedAsTheFilesCompareThem)
 {
     const int module = insert(schema::table::Module, {{"identifier", "'mod1'"}, {"name", "'Stored'"}});
@@ -366,14 +368,18 @@ TEST_P(ImportTovikServer, CodesAreMatchedAsTheFilesCompareThem)
     const std::string file =
         tovikFile("codes",
                   "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
-                  "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+                  "(2, 1, ' MOD2', 'Module two', 1, 1, '0803', 10);"
                   "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100), "
                   "(6, 1, 'c5 ', 'Twin course', 1, '0803', '11', '514', 'GEN19', 200);"
                   "INSERT INTO `Attach` VALUES (5, NULL, 1), (6, NULL, 2);");
     runImport({file});
     EXPECT_EQ(
         listed(),
-        (std::vector<Lines>{{"Warning: Two rows of the Tovik table Course hold one code, as the "
+        (std::vector<Lines>{{"Warning: Imported without the blanks its code began with, as the national files "
+                             "write a code from its first column",
+                             " - Code as read: \" MOD2\"", " - Code imported: \"MOD2\"", " - Table: Module",
+                             " - Row: 2", " - Field: ident"},
+                            {"Warning: Two rows of the Tovik table Course hold one code, as the "
                              "national files compare codes (in capitals, without trailing blanks): "
                              "the later is imported as the earlier, whose values are kept",
                              " - Table: Course", " - Rows: 5, 6", " - Field: ident", " - Codes: \"C5\", \"c5 \""}}));

@@ -580,6 +580,22 @@ protected:
         ASSERT_NO_THROW(save(*other));
         other->identifier.set(com::String(lower.c_str()));
         EXPECT_THROW(store(*other), fabrication::CodeTaken);
+        // A blank before a code makes it another code to some national readers: refused before
+        // its row, a new one or a change.
+        std::unique_ptr<Alter> blank = made<Alter>(" " + code + "B");
+        try {
+            store(*blank);
+            ADD_FAILURE() << "saved a code that begins with a blank";
+        } catch (fabrication::CodeBeginsWithBlank& refused) {
+            EXPECT_EQ(&refused.value(), static_cast<const Value*>(&blank->identifier));
+            EXPECT_EQ(text(refused.traceText().text()),
+                      title + " \" " + code +
+                          "B\" begins with a blank, which the national files would read as another code: remove the "
+                          "blank");
+        }
+        EXPECT_TRUE(blank->isNew());
+        other->identifier.set(com::String((" " + code + "X").c_str()));
+        EXPECT_THROW(store(*other), fabrication::CodeBeginsWithBlank);
         // The row saved again with its code as read: nothing to ask of it.
         auto read = std::make_unique<Alter>();
         read->loadUsing(database->queryCommand(), first->identity());

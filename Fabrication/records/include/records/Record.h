@@ -83,6 +83,20 @@ private:
     com::String _message;
 };
 
+// A save stopped before its row reached the server: the value is a code (comparedAsCode) that
+// begins with a blank. The national files write a code from its first column, so one read with a
+// blank before it is another code to one reader and a fault to another; the text is the field's
+// own message, which an edit page shows on the value's entry.
+class CodeBeginsWithBlank : public e::Failure {
+public:
+    explicit CodeBeginsWithBlank(const Value& value);
+    CodeBeginsWithBlank(const CodeBeginsWithBlank&) = default;
+    const Value& value() const { return *_value; }
+
+private:
+    const Value* _value;
+};
+
 // The companions of a row go with it: the rows of its child lists and parts, its extensions, its
 // super rows, the rows its save updates in turn (affects) and the rows that refer to it and go
 // when it goes (dependants). Each companion lists itself with its record when constructed, in
@@ -186,9 +200,9 @@ public:
     // RequiredValueMissing for the first value that would write null into a column that takes
     // none (lacksRequired); an update leaves out the fields it does not write (immutable ones).
     void refuseMissingRequired(bool updating) const;
-    // CodeTaken for the first code value (comparedAsCode) that another row of the table holds,
-    // compared as codes are (by the code's key), read on the command; an update asks only of a
-    // code not as read.
+    // CodeBeginsWithBlank for the first code value (comparedAsCode) whose text begins with a
+    // blank, and CodeTaken for the first that another row of the table holds, compared as codes
+    // are (by the code's key), read on the command; an update asks only of a code not as read.
     void refuseTakenCodes(odbc::Command& command, bool updating) const;
     void refuseTakenCode(odbc::Command& command, const Value& value, bool updating) const;
     void update(odbc::Command& command, int updateMode, int touchModified);

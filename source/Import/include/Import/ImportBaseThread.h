@@ -291,6 +291,13 @@ public:
     // Records the address the listing refused (its lines added to the failure) and keeps it
     // unchecked: suburb text and postcode as the suburb, overseas state, country "0001".
     void keepAddressUnchecked(fabrication::AddressValue& address, e::Failure& failure);
+    // A code (of a module, course, delivery location) as the national files write it, from its
+    // first column: one read with blanks before it is imported without them, and a warning names
+    // it as read and as imported, with the place lines `place` adds (file, line and field; table,
+    // row and field). The database refuses a code that begins with a blank, on every page.
+    com::String codeFromItsFirstColumn(const com::String& code, const std::function<void(e::Failure&)>& place);
+    // The code without the blanks it began with, said nothing of: how lines of codes compare.
+    static com::String withoutLeadingBlanks(const com::String& code);
 
     // The history of an older installation's dealings with the Victorian Student Register, from
     // the folder "VSR" below the folder given (nothing when it or its "Settings.txt" is missing):
