@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as NAT and RAPT lines, read field by field by every reader of the
-// field codec with widths and field indexes the input chooses. The readers never throw; each takes
-// exactly its field (its width, or up to and including the next tab), so the line shrinks by what
-// it should; every problem they report names a place inside the line and writes its text.
+// field codec, the key readers too, with widths and field indexes the input chooses. The readers
+// never throw; each takes exactly its field (its width, or up to and including the next tab), so
+// the line shrinks by what it should; every problem they report names a place inside the line and
+// writes its text.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +33,20 @@ void readLine(const uint8_t* control, size_t controlSize, const com::String& ori
             int expected = 0;
             switch ((control[i] >> 4) % 4) {
             case 0:
-                tabbed ? NatField::readTabText(line, text, width, at) : NatField::readText(line, text, width, at);
+                // The top bits choose the key readers, which keep a byte no reader can give.
+                if ((control[i] >> 6) == 3) {
+                    NatLine rest(line);
+                    if (tabbed)
+                        NatField::readTabKey(line, text, width, at);
+                    else
+                        NatField::readKey(rest, text, width, at);
+                    if (!tabbed)
+                        rest.dropTakenFrom(line);
+                    if (!text.isEmpty() && text.text()[text.length() - 1] == ' ')
+                        fuzz::fault("a key kept a trailing blank", std::to_string(text.length()));
+                } else {
+                    tabbed ? NatField::readTabText(line, text, width, at) : NatField::readText(line, text, width, at);
+                }
                 expected = width;
                 break;
             case 1:

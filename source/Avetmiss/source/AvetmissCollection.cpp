@@ -489,6 +489,42 @@ void AvetmissCollection::detachLinks(AvetmissRAPTEnrolment* item)
     item->unlink<AvetmissRAPTFunding>();
 }
 
+namespace {
+
+template <class Kind>
+void removeFlagged(AvetmissCollection& collection, std::vector<int>& removed)
+{
+    std::vector<Kind*> flagged;
+    typename com::Contains<AvetmissCollection, Kind>::Iterate walk(&collection);
+    while (Kind* record = walk.next())
+        if (record->unreadableKey)
+            flagged.push_back(record);
+    // The list holds the records: one removed may go at once.
+    for (Kind* record : flagged)
+        collection.remove(record);
+    removed[size_t(Kind::File)] += int(flagged.size());
+}
+
+}  // namespace
+
+std::vector<int> AvetmissCollection::removeUnreadablyKeyed()
+{
+    std::vector<int> removed(FileCount, 0);
+    removeFlagged<AvetmissActivity>(*this, removed);
+    removeFlagged<AvetmissQualification>(*this, removed);
+    removeFlagged<AvetmissPostal>(*this, removed);
+    removeFlagged<AvetmissDisability>(*this, removed);
+    removeFlagged<AvetmissPriorEducation>(*this, removed);
+    removeFlagged<AvetmissStudent>(*this, removed);
+    removeFlagged<AvetmissModule>(*this, removed);
+    removeFlagged<AvetmissCourse>(*this, removed);
+    removeFlagged<AvetmissLocation>(*this, removed);
+    removeFlagged<AvetmissOrganisation>(*this, removed);
+    removeFlagged<AvetmissRAPTEnrolment>(*this, removed);
+    removeFlagged<AvetmissRAPTStudent>(*this, removed);
+    return removed;
+}
+
 // File names
 
 void AvetmissCollection::chooseOrganisationFile()

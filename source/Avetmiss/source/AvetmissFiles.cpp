@@ -38,9 +38,37 @@ const char* lineEnd(const char* at, const char* end)
     return at;
 }
 
+// What the first bytes of a file tell of UTF-16, which no AVETMISS file is (every other byte of
+// its text a NUL): its byte order mark, or NULs at every odd place (little-endian) or every even
+// place (big-endian) beside characters that are none. Null when the bytes read as bytes.
+const char* utf16Form(const std::string& head)
+{
+    if (head.size() >= 2) {
+        const auto first = static_cast<unsigned char>(head[0]), second = static_cast<unsigned char>(head[1]);
+        if (first == 0xFF && second == 0xFE)
+            return "little-endian";
+        if (first == 0xFE && second == 0xFF)
+            return "big-endian";
+    }
+    const size_t pairs = head.size() / 2;
+    if (pairs < 2)
+        return nullptr;
+    size_t evenNuls = 0, oddNuls = 0;
+    for (size_t at = 0; at < pairs * 2; at += 2) {
+        evenNuls += head[at] == '\0';
+        oddNuls += head[at + 1] == '\0';
+    }
+    if (oddNuls == pairs && evenNuls == 0)
+        return "little-endian";
+    if (evenNuls == pairs && oddNuls == 0)
+        return "big-endian";
+    return nullptr;
+}
+
 // Splits the bytes pushed into it into lines (CR LF, LF or CR ended) and hands every non-empty one
 // to the line reader, NULs and all: the stream line reader's string copies stop at a NUL. A UTF-8
-// byte order mark before the first line is dropped.
+// byte order mark before the first line is dropped. A file in UTF-16 is one problem, its lines
+// unread, and so are the files after it (AvetmissCollection::hasUtf16File) but for the same.
 class AvetmissLineSplitter : public com::Sink {
 public:
     AvetmissLineSplitter(AvetmissCollection* collection, AvetmissCollection::LineReader reader, int fileIndex)
@@ -49,8 +77,64 @@ public:
 
     void write(const void* data, int32_t count, int32_t& taken) override
     {
+        taken = count;
         const char* at = static_cast<const char*>(data);
         const char* const end = at + count;
+        if (!_decided) {
+            // The first bytes decide, however the file's bytes are handed over.
+            const size_t wanted = HeadBytes - _head.size();
+            const size_t given = size_t(end - at) < wanted ? size_t(end - at) : wanted;
+            _head.append(at, given);
+            at += given;
+            if (_head.size() < HeadBytes)
+                return;
+            decide();
+        }
+        if (_skipping)
+            return;
+        split(at, end);
+    }
+
+    // A last line without an end is still a line.
+    void finish()
+    {
+        if (!_decided)
+            decide();
+        if (_skipping)
+            return;
+        if (!_line.empty())
+            endLine();
+    }
+
+private:
+    static constexpr size_t HeadBytes = 64;
+
+    // Reads the head's bytes as the file's first, once it is known that the file is no UTF-16.
+    void decide()
+    {
+        _decided = true;
+        if (const char* form = utf16Form(_head)) {
+            _skipping = true;
+            if (_fileIndex >= 0) {
+                _collection->problems().addLineProblem(
+                    _collection->fileName(_fileIndex), _fileIndex, 1,
+                    com::String::formatted("the file is in UTF-16 (%s), where AVETMISS files are one byte a "
+                                           "character: save it as ANSI (Windows-1252) or UTF-8; no line of it, nor "
+                                           "of the files read after it, is read",
+                                           form));
+            }
+            _collection->hasUtf16File = true;
+            return;
+        }
+        // A file after one in UTF-16 is only looked at for the same.
+        _skipping = _collection->hasUtf16File;
+        if (!_skipping)
+            split(_head.data(), _head.data() + _head.size());
+        _head = std::string();
+    }
+
+    void split(const char* at, const char* const end)
+    {
         while (at < end) {
             if (_afterCR) {
                 _afterCR = false;
@@ -79,17 +163,8 @@ public:
             _afterCR = *stop == '\r';
             at = stop + 1;
         }
-        taken = count;
     }
 
-    // A last line without an end is still a line.
-    void finish()
-    {
-        if (!_line.empty())
-            endLine();
-    }
-
-private:
     void endLine()
     {
         endLine(_line.data(), int(_line.size()));
@@ -131,6 +206,9 @@ private:
     int64_t _past = 0;
     int _number = 0;
     bool _afterCR = false;
+    std::string _head;
+    bool _decided = false;
+    bool _skipping = false;
 };
 
 #define AVETMISS_READER(Kind)                                                                                          \

@@ -96,7 +96,8 @@ public:
     void key(int title, Kind& record, int width)
     {
         com::String key;
-        NatField::readText(_line, key, width, at(title));
+        if (NatField::readKey(_line, key, width, at(title)))
+            record.unreadableKey = true;
         record.setIdentifier(key);
     }
     template <class Parent, class Self>
@@ -111,7 +112,8 @@ public:
         }
         const int column = _context ? _context->columnOf(_line) : 0;
         com::String key;
-        NatField::readText(_line, key, width, at(title));
+        if (NatField::readKey(_line, key, width, at(title)))
+            record.unreadableKey = true;
         record.template link<Parent>(owner->template parentForKey<Parent>(key, at(title), column, width));
     }
     template <class Parent, class Self>

@@ -115,7 +115,8 @@ public:
     void key(int title, Kind& record, int width)
     {
         com::String key;
-        NatField::readTabText(_line, key, width, at(title));
+        if (NatField::readTabKey(_line, key, width, at(title)))
+            record.unreadableKey = true;
         record.setIdentifier(key);
     }
     template <class Parent, class Self>
@@ -207,7 +208,8 @@ void AvetmissRAPTEnrolment::readStudentKey(com::String& line, NatReadContext* co
         throw e::Assertion("collection()", __FILE__, __LINE__);
     constexpr int StudentTitle = 13;
     com::String key;
-    NatField::readTabText(line, key, 20, context ? context->at(StudentTitle) : nullptr);
+    if (NatField::readTabKey(line, key, 20, context ? context->at(StudentTitle) : nullptr))
+        unreadableKey = true;
     setStudent(owner->parentForKey<AvetmissRAPTStudent>(key, context ? context->at(StudentTitle) : nullptr,
                                                         StudentTitle + 1, 0, true));
 }

@@ -425,6 +425,14 @@ int NatReadContext::lettersAt(int start, int count, char32_t& lacking) const
     return letters;
 }
 
+char32_t NatReadContext::lackingAt(int column) const
+{
+    if (column < 1 || size_t(column) > _readAs.size())
+        return 0;
+    const char32_t how = _readAs[size_t(column - 1)];
+    return how > 2 ? how : 0;
+}
+
 void NatReadContext::report(int column, int width, bool tabSeparated, const char* data, int length,
                             AvetmissReadReason reason, const com::String& reasonText)
 {
@@ -516,6 +524,60 @@ FieldPlace takeFixedField(NatLine& line, int width, NatReadContext* context, int
     place.reportLetters(place.column, n, line.data(), textLength);
     line.dropFront(n);
     return place;
+}
+
+// The UTF-8 bytes of a code point, as a file read as UTF-8 held them.
+void appendUtf8(std::string& bytes, char32_t code)
+{
+    if (code < 0x800) {
+        bytes.push_back(char(0xC0 | (code >> 6)));
+    } else if (code < 0x10000) {
+        bytes.push_back(char(0xE0 | (code >> 12)));
+        bytes.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+    } else {
+        bytes.push_back(char(0xF0 | (code >> 18)));
+        bytes.push_back(char(0x80 | ((code >> 12) & 0x3F)));
+        bytes.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+    }
+    bytes.push_back(char(0x80 | (code & 0x3F)));
+}
+
+// The key of the `n` bytes at `data`, from column `start` of the context's line, when one of its
+// characters no reader can give (a byte outside the set, a character Windows-1252 lacks, which the
+// line holds as "?"): the bytes as the file held them, trailing blanks cut, and the first such
+// character in words. False, `key` untouched, for a key every reader reads alike.
+bool unreadableKey(const char* data, int n, int start, const NatReadContext* context, com::String& key,
+                   com::String& reason)
+{
+    const bool letters = context != nullptr && context->hasLetters();
+    int first = -1;
+    char32_t lacking = 0;
+    for (int i = letters ? 0 : textWordsLength(data, n); i < n && first < 0; ++i) {
+        lacking = letters ? context->lackingAt(start + i) : 0;
+        if (lacking != 0 || !NatField::isReadableByte(static_cast<unsigned char>(data[i])))
+            first = i;
+    }
+    if (first < 0)
+        return false;
+    std::string bytes;
+    bytes.reserve(size_t(n) + 8);
+    for (int i = 0; i < n; ++i) {
+        const char32_t code = letters ? context->lackingAt(start + i) : 0;
+        if (code != 0)
+            appendUtf8(bytes, code);
+        else
+            bytes.push_back(data[i]);
+    }
+    setBytes(key, bytes.data(), trimmedLength(bytes.data(), int(bytes.size())));
+    if (lacking != 0)
+        reason = com::String::formatted(
+            "key holding character U+%04X, which Windows-1252 lacks: the record of this line is not imported",
+            unsigned(lacking));
+    else
+        reason = com::String::formatted(
+            "key holding byte 0x%02X, outside the character set: the record of this line is not imported",
+            unsigned(static_cast<unsigned char>(data[first])));
+    return true;
 }
 
 // Takes the line up to its first tab into `raw`, which the place's bytes are.
@@ -717,6 +779,25 @@ void NatField::readText(NatLine& line, com::String& text, int width, NatReadCont
     line.dropFront(n);
 }
 
+bool NatField::readKey(NatLine& line, com::String& key, int width, NatReadContext* context)
+{
+    checkWidth(width);
+    const int n = width < line.length() ? width : line.length();
+    const bool plain = context != nullptr && context->isPlainAt(line.data(), n);
+    const int start = context ? context->columnOf(line) : 0;
+    com::String reason;
+    if (plain || !unreadableKey(line.data(), n, start, context, key, reason)) {
+        readText(line, key, width, context);
+        return false;
+    }
+    if (context) {
+        const FieldPlace place{context, start, width, false, line.data(), n};
+        place.report(AvetmissReadReason::UnreadableKey, reason);
+    }
+    line.dropFront(n);
+    return true;
+}
+
 int NatField::plainTextLength(const NatLine& line, int width, const NatReadContext* context)
 {
     const int n = width < line.length() ? width : line.length();
@@ -854,6 +935,26 @@ void NatField::readTabText(com::String& line, com::String& text, int maximumWidt
 {
     com::String raw;
     takeTabField(line, raw, text, maximumWidth, context).checkBytes(text);
+}
+
+bool NatField::readTabKey(com::String& line, com::String& key, int maximumWidth, NatReadContext* context)
+{
+    const void* tab = std::memchr(line.text(), '\t', size_t(line.length()));
+    const int length = tab ? int(static_cast<const char*>(tab) - line.text()) : line.length();
+    const int start = context ? context->columnOf(line) : 0;
+    com::String reason;
+    com::String held;
+    if (!unreadableKey(line.text(), std::min(length, maximumWidth), start, context, held, reason)) {
+        readTabText(line, key, maximumWidth, context);
+        return false;
+    }
+    const int tabField = context ? context->takeTabField() : 0;
+    com::String raw;
+    takeTabbed(line, raw);
+    const FieldPlace place{context, tabField, 0, true, raw.text(), raw.length()};
+    key = held;
+    place.report(AvetmissReadReason::UnreadableKey, reason);
+    return true;
 }
 
 void NatField::readTabNumber(com::String& line, int32_t& value, bool& isNull, int maximumWidth, NatReadContext* context)

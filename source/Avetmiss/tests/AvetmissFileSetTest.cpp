@@ -1067,6 +1067,29 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
          },
          11, 4, 0, 19, "150",
          "RAPT Enrolment.txt line 1, Course Fee (field 19): longer than 5 characters: \"123456\"\n"},
+        // A file in UTF-16 is one problem, its lines and those of the files read after it unread,
+        // where its NULs would make hundreds of broken records.
+        {"a client file in UTF-16 with its byte order mark", 9, "NAT00080.txt",
+         [](const Lines& l) {
+             std::string wide = "\xFF\xFE";
+             for (char c : crLfJoined(l))
+                 wide += std::string(1, c) + '\0';
+             return wide;
+         },
+         4, 0, 0, 0, "no file",
+         "NAT00080.txt line 1: the file is in UTF-16 (little-endian), where AVETMISS files are one byte a character: "
+         "save it as ANSI (Windows-1252) or UTF-8; no line of it, nor of the files read after it, is read\n"},
+        {"a RAPT student file in UTF-16 without a mark", 12, "RAPT Student.txt",
+         [](const Lines& l) {
+             std::string wide;
+             for (char c : crLfJoined(l))
+                 wide += std::string(1, '\0') + c;
+             return wide;
+         },
+         10, 0, 0, 0, "no file",
+         "RAPT Student.txt line 1: the file is in UTF-16 (big-endian), where AVETMISS files are one byte a "
+         "character: save it as ANSI (Windows-1252) or UTF-8; no line of it, nor of the files read after it, is "
+         "read\n"},
         {"a RAPT state XX", 12, "RAPT Student.txt",
          [&](const Lines& l) {
              return crLfJoined({tabbed(l[0], 10, "XX"), l[1], l[2]});
@@ -1086,6 +1109,69 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
         EXPECT_EQ(each.records, back->counts(each.kind).records);
         EXPECT_EQ(each.value, dumpedField(back, each.kind, each.record, each.title));
         EXPECT_EQ(each.problems, problemsOf(back));
+    }
+}
+
+// Two clients whose keys differ only in a byte no reader can give (S0001 and S0002 written
+// "S000\x01" and "S000\x02" in every file): each keeps its bytes and its own lines, the two are never
+// one client, and every line holding such a key is a problem of its record and marked so; the set
+// otherwise reads whole, and taking those records out leaves the third client and its lines.
+TEST(AvetmissFileSet, KeysThatDifferOnlyInAByteNoReaderCanGiveStayApart)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder;
+    fixture->exportFolder(folder.path(), nullptr);
+    for (const char* name :
+         {"NAT00080.txt", "NAT00085.txt", "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt"}) {
+        const std::string path = folder.native() + name;
+        std::string data = testing_support::readFile(path);
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"S0001 ", "S000\x01 "},
+                                       std::pair<std::string, std::string>{"S0002 ", "S000\x02 "}})
+            for (size_t at = data.find(from); at != std::string::npos; at = data.find(from, at + to.size()))
+                data.replace(at, from.size(), to);
+        testing_support::writeFile(path, data);
+    }
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    EXPECT_EQ(3, back->counts(AvetmissStudent::File).records);
+    AvetmissStudent* first = nullptr;
+    AvetmissStudent* second = nullptr;
+    ASSERT_TRUE(back->find(com::String("S000\x01"), first));
+    ASSERT_TRUE(back->find(com::String("S000\x02"), second));
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->unreadableKey);
+    EXPECT_FALSE(back->find(com::String("S000?"), first));
+    // An apprentice's client identifier that held the same is a text of its line, read with "?".
+    int unreadable = 0;
+    for (const AvetmissReadProblem& problem : back->readProblems()) {
+        EXPECT_FALSE(problem.breaksTheSet()) << problem.text().text();
+        if (problem.reason != AvetmissReadReason::UnreadableKey)
+            continue;
+        EXPECT_FALSE(problem.isWarning());
+        ++unreadable;
+    }
+    EXPECT_EQ("NAT00080.txt line 1, Identifier (columns 1-10): key holding byte 0x01, outside the character set: the "
+              "record of this line is not imported",
+              text(back->readProblems().front().text()));
+    // The lines of S0003 alone are left.
+    const std::vector<int> removed = back->removeUnreadablyKeyed();
+    int left = 0;
+    for (int file = 4; file <= 9; ++file)
+        left += back->counts(file).records;
+    int total = 0;
+    for (int file = 4; file <= 9; ++file)
+        total += fixture->counts(file).records;
+    int taken = 0;
+    for (int file = 0; file < AvetmissCollection::FileCount; ++file)
+        taken += removed[size_t(file)];
+    EXPECT_EQ(unreadable, taken);
+    EXPECT_EQ(total - taken, left);
+    EXPECT_EQ(1, back->counts(AvetmissStudent::File).records);
+    com::Contains<AvetmissCollection, AvetmissActivity>::Iterate activities(back);
+    while (AvetmissActivity* activity = activities.next()) {
+        ASSERT_NE(nullptr, activity->student());
+        EXPECT_EQ("S0003", text(activity->student()->identifier()));
     }
 }
 

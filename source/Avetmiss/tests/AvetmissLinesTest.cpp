@@ -488,51 +488,65 @@ TEST(AvetmissLines, PlaceholdersAndRepeatedKeysAreReportedAndLinkedAsRead)
         << problemsOf(withNul);
 }
 
-// A key naming a parent read before links to it; a key holding letters or a byte outside the
-// character set (read as "?") still has its field reported, whether or not its parent is found.
+// A key naming a parent read before links to it; a key holding letters still has its field
+// reported, whether or not its parent is found. A key holding a character no reader can give (a
+// byte outside the character set) keeps its bytes: it links to the record of those bytes alone,
+// never to one whose key reads "?" there, and the line's record is marked not to be imported.
 TEST(AvetmissLines, KeysOfParentsReadBeforeLinkAndKeepTheirProblems)
 {
     const std::string at = "NAT00090.txt line 1, Student (columns 1-10): ";
+    const std::string unreadable = "key holding byte 0x%02X, outside the character set: the record of this line is "
+                                   "not imported\n";
+    const auto holding = [&](int byte) { return at + com::String::formatted(unreadable.c_str(), byte).text(); };
     const struct {
         const char* what;
         std::string line;
-        const char* parent;
+        std::string parent;
         std::string problems;
+        bool unreadableKey;
     } cases[] = {
-        {"a plain key", "S1        11", "S1", ""},
-        {"a key with trailing blanks cut", "Zo\xEB       11", "Zo\xEB", at + "read as Windows-1252: \"Zo\xEB\"\n"},
-        {"a key read as UTF-8", "Zo\xC3\xAB       11", "Zo\xEB", at + "read as UTF-8: \"Zo\xEB\"\n"},
-        {"a key holding 0x01", "S\x01        11", "S?", at + "byte 0x01 outside the character set, read as \"?\"\n"},
-        {"a key of no record", "S2        11", "S2", at + "no record with key \"S2\" in NAT00080.txt\n"},
+        {"a plain key", "S1        11", "S1", "", false},
+        {"a key with trailing blanks cut", "Zo\xEB       11", "Zo\xEB", at + "read as Windows-1252: \"Zo\xEB\"\n",
+         false},
+        {"a key read as UTF-8", "Zo\xC3\xAB       11", "Zo\xEB", at + "read as UTF-8: \"Zo\xEB\"\n", false},
+        {"a key holding 0x01", "S\x01        11", "S\x01", holding(1), true},
+        {"a key holding 0x02, whose bytes no student holds", "S\x02        11", "S\x02",
+         holding(2) + at + "no record with key \"S\\x02\" in NAT00080.txt\n", true},
+        {"a key holding U+0141, which Windows-1252 lacks, in UTF-8", "S\xC5\x81        11", "S\xC5\x81",
+         at + "key holding character U+0141, which Windows-1252 lacks: the record of this line is not imported\n",
+         true},
+        {"a key of no record", "S2        11", "S2", at + "no record with key \"S2\" in NAT00080.txt\n", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         AvetmissCollection* collection = collectionOf(3, 9);
-        for (const char* key : {"S1", "Zo\xEB", "S?"})
+        for (const std::string key : {"S1", "Zo\xEB", "S?", "S\x01", "S\xC5\x81"})
             collection->addStudent()->setIdentifier(bytes(key));
         AvetmissDisability* read = collection->readDisabilityLine(bytes(each.line), 1);
         ASSERT_NE(nullptr, read->student());
         EXPECT_EQ(each.parent, text(read->student()->identifier()));
         EXPECT_EQ("11", text(read->disabilityType));
         EXPECT_EQ(each.problems, problemsOf(collection));
+        EXPECT_EQ(each.unreadableKey, read->unreadableKey);
     }
 
     // The same where more fields follow the key's last bytes: a location's organisation.
     for (const std::string key : {"1234567890", "12345678\x01"}) {
         SCOPED_TRACE(key);
         const bool outside = key.back() == '\x01';
-        const std::string read = outside ? "12345678?" : key;
         AvetmissCollection* collection = collectionOf(3, 9);
-        collection->addOrganisation()->setIdentifier(bytes(read));
+        collection->addOrganisation()->setIdentifier(bytes("12345678?"));
+        collection->addOrganisation()->setIdentifier(bytes(key));
         std::string line(180, ' ');
         line.replace(0, key.size(), key).replace(10, 2, "L1");
         AvetmissLocation* location = collection->readLocationLine(bytes(line), 1);
         ASSERT_NE(nullptr, location->organisation());
-        EXPECT_EQ(read, text(location->organisation()->identifier()));
-        EXPECT_EQ(outside ? "NAT00020.txt line 1, RTO # (columns 1-10): byte 0x01 outside the character set, read as "
-                            "\"?\"\n"
+        EXPECT_EQ(key, text(location->organisation()->identifier()));
+        EXPECT_EQ(outside ? "NAT00020.txt line 1, RTO # (columns 1-10): key holding byte 0x01, outside the character "
+                            "set: the record of this line is not imported\n"
                           : "",
                   problemsOf(collection));
+        EXPECT_EQ(outside, location->unreadableKey);
     }
 }
 

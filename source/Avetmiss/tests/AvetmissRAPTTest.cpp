@@ -338,6 +338,43 @@ TEST(AvetmissRAPT, AnEnrolmentLinksTheStudentItNamesOrOnePlaceholder)
     EXPECT_EQ(nullptr, enrolment->student());
 }
 
+// Two students whose identifiers differ only in a byte no reader can give keep their bytes, each
+// the student of its own enrolments, and each such line is a problem that marks its record.
+TEST(AvetmissRAPT, IdentifiersThatDifferOnlyInAnUnreadableByteAreTwoStudents)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* collection = raptOf(2);
+    std::vector<AvetmissRAPTEnrolment*> enrolments;
+    for (const char* key : {"WA\x01", "WA\x02"}) {
+        std::vector<std::string> student(31);
+        student[0] = key;
+        AvetmissRAPTStudent* read =
+            collection->readRAPTStudentLine(avetmisstest::bytes(joined(student)), collection->counts(10).records + 1);
+        EXPECT_TRUE(read->unreadableKey);
+        EXPECT_EQ(key, text(read->identifier()));
+    }
+    for (const char* key : {"WA\x02", "WA\x01"}) {
+        std::vector<std::string> fields = enrolmentFields();
+        fields[13] = key;
+        AvetmissRAPTEnrolment* read = readEnrolment(collection, fields);
+        ASSERT_TRUE(read->student());
+        EXPECT_EQ(key, text(read->student()->identifier()));
+        EXPECT_TRUE(read->unreadableKey);
+        enrolments.push_back(read);
+    }
+    EXPECT_NE(enrolments[0]->student(), enrolments[1]->student());
+    EXPECT_EQ(2, collection->counts(10).records);
+    EXPECT_EQ("RAPT Student.txt line 1, Identifier (field 1): key holding byte 0x01, outside the character set: the "
+              "record of this line is not imported\n"
+              "RAPT Student.txt line 2, Identifier (field 1): key holding byte 0x02, outside the character set: the "
+              "record of this line is not imported\n"
+              "RAPT Enrolment.txt line 1, Student (field 14): key holding byte 0x02, outside the character set: the "
+              "record of this line is not imported\n"
+              "RAPT Enrolment.txt line 1, Student (field 14): key holding byte 0x01, outside the character set: the "
+              "record of this line is not imported\n",
+              problemsOf(collection));
+}
+
 TEST(AvetmissRAPT, FundingSummariesStandInProgramThenIntakeOrderAndCollectTheSameTwice)
 {
     com::AutoreleaseScope scope;

@@ -186,8 +186,8 @@ public:
     // the later ones find from then on.
     const Kind* earlierOf(const Kind& record)
     {
-        auto [at, first] =
-            _first.try_emplace(fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(record.identifier())).text(), &record);
+        auto [at, first] = _first.try_emplace(
+            fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(record.identifier())).text(), &record);
         if (first)
             return nullptr;
         const Kind& earlier = *at->second;
@@ -326,8 +326,10 @@ int32_t ImportAvetmissThread::run(com::Progress* given)
             throw e::Assertion("_collection->release()==_option->avetmissRelease", __FILE__, __LINE__);
         if (!(_collection->system == _option->avetmissSystem))
             throw e::Assertion("_collection->system()==_option->avetmissSystem", __FILE__, __LINE__);
-        if (listReadProblems(*_collection))
+        if (listReadProblems(*_collection)) {
+            setAsideUnreadablyKeyed();
             runSteps(progress);
+        }
     } catch (e::ThreadTerminated&) {
         // A stop asked for by the user: the page shows nothing for it. A lost connection's is the
         // run's end, listed already, which the end page tells as any early end.
@@ -360,6 +362,24 @@ void ImportAvetmissThread::refuseTheRest()
     }
     if (!never.isEmpty())
         refuseWhole(com::String::formatted("Never reached: %s", never.text()));
+}
+
+void ImportAvetmissThread::setAsideUnreadablyKeyed()
+{
+    // Each listed at its line already; a record whose key no reader can give is told apart from
+    // every other by nothing, so none of it is taken, and what names it goes with it.
+    const std::vector<int> removed = _collection->removeUnreadablyKeyed();
+    const std::pair<int, const char*> kinds[] = {{0, importkind::TrainingOrganisation},
+                                                 {1, importkind::DeliveryLocations},
+                                                 {2, importkind::Courses},
+                                                 {3, importkind::Modules},
+                                                 {4, importkind::Students},
+                                                 {8, importkind::ModuleEnrolments},
+                                                 {10, importkind::Students},
+                                                 {11, importkind::ModuleEnrolments}};
+    for (const auto& [file, kind] : kinds)
+        if (removed[size_t(file)] > 0)
+            count(kind, false, removed[size_t(file)]);
 }
 
 void ImportAvetmissThread::runSteps(com::Progress* progress)

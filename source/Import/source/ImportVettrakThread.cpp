@@ -108,8 +108,8 @@ void refuseUnlessZero(const char* what, const char* field, const odbc::Integer& 
 
 // A code as the database keeps it, from its first column: a warning names the VETtrak row of one
 // read with blanks before it. None stays none.
-void setCode(ImportBaseThread& thread, fabrication::IdentifierValue& field, const odbc::CharT& chars,
-             const char* table, const char* column, const odbc::Integer& row)
+void setCode(ImportBaseThread& thread, fabrication::IdentifierValue& field, const odbc::CharT& chars, const char* table,
+             const char* column, const odbc::Integer& row)
 {
     if (chars.isNull()) {
         whole(field).setChars(chars);

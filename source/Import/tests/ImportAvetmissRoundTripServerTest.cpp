@@ -58,6 +58,8 @@ const Case NationalShort = {"NCVER-8.0-short", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalUnread = {"NCVER-8.0-unread", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalRefused = {"NCVER-8.0-refused", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalBlanks = {"NCVER-8.0-blanks", 9, 3, "8.0", 9, {1, 3}};
+const Case NationalKeys = {"NCVER-8.0-keys", 9, 3, "8.0", 9, {1, 3}};
+const Case NationalUtf16 = {"NCVER-8.0-utf16", 9, 3, "8.0", 9, {1, 3}};
 
 // A NAT file's lines without their line ends, and back.
 std::vector<std::string> natLines(const fs::path& file)
@@ -206,6 +208,81 @@ const char* const BlanksAgainstPlain =
     "+  - Codes: \"BSBOPS401\", \" BSBOPS401\"\n"
     "+ \n"
     "+ \n";
+// Two clients whose keys differ only in a byte no reader can give: each line holding one is listed
+// at its key, neither client nor any of their lines is imported (the next export lacks both), and
+// the plain set's warnings of their enrolments go with them.
+const char* const KeysAgainstPlain =
+    "+ NAT00080.txt line 2, Identifier (columns 1-10): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ NAT00080.txt line 12, Identifier (columns 1-10): key holding byte 0x01, outside the character set: the record "
+    "of this line is not imported\n"
+    "+ NAT00085.txt line 2, Student (columns 1-10): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ NAT00085.txt line 12, Student (columns 1-10): key holding byte 0x01, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ NAT00090.txt line 1, Student (columns 1-10): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ NAT00090.txt line 2, Student (columns 1-10): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ NAT00120.txt line 4, Student (columns 21-30): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ NAT00120.txt line 5, Student (columns 21-30): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ \n"
+    "+ NAT00120.txt line 6, Student (columns 21-30): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ \n"
+    "+ NAT00120.txt line 29, Student (columns 21-30): key holding byte 0x01, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ \n"
+    "+ NAT00120.txt line 48, Student (columns 21-30): key holding byte 0x02, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ \n"
+    "+ NAT00120.txt line 66, Student (columns 21-30): key holding byte 0x01, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ \n"
+    "+ NAT00120.txt line 67, Student (columns 21-30): key holding byte 0x01, outside the character set: the record of "
+    "this line is not imported\n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ only before: W103\n"
+    "+ only before: W104\n"
+    "+ only before: W103\n"
+    "+ only before: W104\n"
+    "+ == NAT00090.txt\n"
+    "+ only before: W104 11\n"
+    "+ only before: W104 12\n"
+    "+ only before: W103 BSBOPS406 BSB40121 01032019\n"
+    "+ only before: W103 BSBOPS407 BSB40121 02032019\n"
+    "+ only before: W103 BSBOPS408 BSB40121 01032019\n"
+    "+ only before: W104 BSBOPS403 BSB40120 01032019\n"
+    "+ only before: W104 BSBOPS405 BSB40121 01032019\n"
+    "+ only before: W104 BSBOPS406 BSB40121 02032019\n"
+    "+ only before: W104 BSBOPS407 BSB40121 03032019\n"
+    "-  - Student: W103 O'Brien, Sean\n"
+    "-  - Course: BSB40121 CERTIFICATE IV IN BUSINESS\n"
+    "-  - Module: BSBOPS407 COORDINATE BUSINESS OPERATIONS\n"
+    "-  - Tuition Fees: 1529, 1227\n"
+    "- Warning: Imported as one enrolment, keeping its last activity's: its activities state more than one study "
+    "reason, client tuition fee, as two enrolments of the client in the program would, which the files do not tell "
+    "apart\n"
+    "-  - Study Reasons: 01, 04\n"
+    "- same records in another order\n"
+    "- Commencing Course: W103 BSBOPS406 BSB40121 01032019 | 4 > 3\n"
+    "- Commencing Course: W103 BSBOPS407 BSB40121 02032019 | 4 > 3\n"
+    "- Commencing Course: W103 BSBOPS408 BSB40121 01032019 | 4 > 3\n"
+    "- Study Reason: W103 BSBOPS408 BSB40121 01032019 | 01 > 04\n"
+    "- Tuition Fee: W103 BSBOPS408 BSB40121 01032019 | 1529 > 1227\n"
+    "- same records in another order\n";
+// A postal file in UTF-16: said so once, and none of the set imported.
+const char* const Utf16Problem =
+    "NAT00085.txt line 1: the file is in UTF-16 (little-endian), where AVETMISS files are one byte a character: "
+    "save it as ANSI (Windows-1252) or UTF-8; no line of it, nor of the files read after it, is read";
 
 // The plain NCVER 8.0 set with the codes BSBOPS401, BSB40121 and WORLD1 each also written in lower
 // case: a line of its own in NAT00060, NAT00030 and NAT00020, with a name and hours of its own that
@@ -262,7 +339,10 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
 //   BSBOPS406's name all blanks, each of which the export refuses;
 // - blanks: codes with a blank before them: the only line of delivery location WORLD1 and every
 //   activity there write " WORLD1", and a second line of subject BSBOPS401, with a name and hours
-//   of its own, writes " BSBOPS401", which client W100's activities in it name.
+//   of its own, writes " BSBOPS401", which client W100's activities in it name;
+// - keys: clients W103 and W104 written "W10\x01" and "W10\x02" in every file, two keys that differ
+//   only in a byte no reader can give;
+// - utf16: the postal file NAT00085 saved as UTF-16, its byte order mark first.
 void variantSet(const Case& each, const fs::path& plain, const fs::path& changed)
 {
     fs::create_directories(changed);
@@ -304,6 +384,20 @@ void variantSet(const Case& each, const fs::path& plain, const fs::path& changed
             }
         writeNatLines(changed / "NAT00060.txt", subjects);
         edit("NAT00120.txt", 20, 22, "W100      BSBOPS401", set(30, 12, " BSBOPS401  "));
+    } else if (std::string(each.name) == NationalKeys.name) {
+        for (const auto& [file, at] :
+             {std::pair{"NAT00080.txt", 0}, std::pair{"NAT00085.txt", 0}, std::pair{"NAT00090.txt", 0},
+              std::pair{"NAT00100.txt", 0}, std::pair{"NAT00120.txt", 20}, std::pair{"NAT00130.txt", 20}})
+            for (const auto& [client, written] : {std::pair{"W103", "W10\x01"}, std::pair{"W104", "W10\x02"}})
+                edit(file, size_t(at), 10, client,
+                     [at = size_t(at), key = std::string(written)](std::string& line) { setField(line, at, 10, key); });
+    } else if (std::string(each.name) == NationalUtf16.name) {
+        std::ifstream in(changed / "NAT00085.txt", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string wide = "\xFF\xFE";
+        for (char c : bytes)
+            wide += std::string(1, c) + '\0';
+        std::ofstream(changed / "NAT00085.txt", std::ios::binary) << wide;
     }
 }
 // What the export of a refused case is given, as a user who read the import's warnings would mend
@@ -410,7 +504,9 @@ protected:
         other("update [TrainingOrganisation] set [abn] = '51 824 753 556'");
         const std::string body =
             single("select max([_identity]) from [ReportTo] where [state] = " + std::to_string(each.state));
-        ASSERT_FALSE(body.empty());
+        // A set imported in nothing leaves no body to export: its report says that no files came.
+        if (body.empty())
+            return;
         application->reportToBodies().clear();
         application->reportToBodies().add(std::stoi(body), each.state);
         std::string rows;
@@ -484,6 +580,10 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsNcverUnread) { importFaulty(National
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcverRefused) { importFaulty(NationalRefused, RefusedMended); }
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcverBlanks) { importFaulty(NationalBlanks); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverKeys) { importFaulty(NationalKeys); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverUtf16) { importFaulty(NationalUtf16); }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
@@ -610,9 +710,10 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     for (const char* server : {"MariaDB", "PostgreSQL"})
         children.push_back(std::async(std::launch::async, [server] {
             std::string failed;
-            for (const char* test : {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8",
-                                     "ImportsNcver", "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread",
-                                     "ImportsNcverRefused", "ImportsNcverBlanks"}) {
+            for (const char* test :
+                 {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver",
+                  "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread", "ImportsNcverRefused",
+                  "ImportsNcverBlanks", "ImportsNcverKeys", "ImportsNcverUtf16"}) {
                 const platform::CapturedRun child = testing_support::runChildTests(
                     std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
                 if (child.exitCode != 0)
@@ -663,11 +764,24 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     // writes them once those rows are mended.
     for (const auto& [each, expected] :
          {std::pair{NationalShort, ShortAgainstPlain}, std::pair{NationalUnread, UnreadAgainstPlain},
-          std::pair{NationalRefused, RefusedAgainstPlain}, std::pair{NationalBlanks, BlanksAgainstPlain}}) {
+          std::pair{NationalRefused, RefusedAgainstPlain}, std::pair{NationalBlanks, BlanksAgainstPlain},
+          std::pair{NationalKeys, KeysAgainstPlain}}) {
         SCOPED_TRACE(each.name);
         const std::string faulty = reportOf(each, out / "MariaDB" / each.name);
         EXPECT_EQ(faulty, reportOf(each, out / "PostgreSQL" / each.name)) << "the servers differ";
         EXPECT_EQ(againstPlain(plain, faulty), expected);
+    }
+    // A set with a file in UTF-16 is refused whole, that file named, and nothing else said of it.
+    for (const char* server : {"MariaDB", "PostgreSQL"}) {
+        SCOPED_TRACE(server);
+        const fs::path set = out / server / NationalUtf16.name;
+        bool found = false;
+        EXPECT_EQ(
+            nationaltest::fileBytes((set / "import-errors.txt").string(), found),
+            std::string(Utf16Problem) +
+                "\n\nNothing was imported: the lines of the AVETMISS files do not read as one set\n - AVETMISS: " +
+                (set / "changed").string() + "/\n\n");
+        EXPECT_TRUE(namesIn(set / "again").empty());
     }
     fs::remove_all(out);
 }

@@ -162,6 +162,10 @@ public:
     // The organisation file is "NAT00010A.txt", the program file "NAT00030A.txt".
     bool organisationFileA = false;
     bool courseFileA = false;
+    // A file of the set read was in UTF-16: the lines of the files after it are not read, and each
+    // of them is only looked at for the same (a file in UTF-16 is one problem that keeps the set
+    // out, where its lines would read as hundreds of broken ones).
+    bool hasUtf16File = false;
     int32_t fundingCount = 0;
     int32_t outcomeCount = 0;
     int32_t raptFundingCount = 0;
@@ -278,6 +282,11 @@ public:
     // Removes every later program completed record that is the same as `record`, with its
     // activities (the Simplify pass moves them instead).
     void removeDuplicateQualifications(AvetmissQualification* record);
+    // Removes every record whose line holds a key no reader can give (AvetmissRecord::unreadableKey,
+    // each a read problem of its line), the records that name others before those they name, so
+    // that nothing an import takes of the set joins one record's lines to another's. Answers how
+    // many it removed of each file.
+    std::vector<int> removeUnreadablyKeyed();
 
     // Rebuild the summaries from the activities present, in the order of their keys; `progress`
     // (may be null) hears each activity.

@@ -42,6 +42,10 @@ enum class AvetmissReadReason {
     // letters ("read as Windows-1252: "%s""): warnings, the letters kept.
     ReadAsUtf8,
     ReadAsWindows1252,
+    // A key holding a byte outside the character set or a character Windows-1252 lacks: the key
+    // keeps its bytes, so that it joins no other record's lines, and its line's record is not
+    // imported (an error of that record alone).
+    UnreadableKey,
 };
 
 class AvetmissReadProblem {

@@ -71,6 +71,9 @@ public:
     int32_t lineRead = 0;
     // Made by a line of another file that named its key, which its own file lacked.
     bool placeholder = false;
+    // Its line holds a key (its own or one it names) with a character no reader can give
+    // (AvetmissReadReason::UnreadableKey): an import takes nothing of the record.
+    bool unreadableKey = false;
 
     // A set read from its files makes a million records and drops them together: they come from
     // the batch arena's chunks (core/comArena.h), which gives the memory back with the set.

@@ -21,7 +21,10 @@
 // their writers pad a field by its characters) and as Windows-1252 letters elsewhere (older files),
 // before any field is read; each field holding such a letter gets a warning saying which reading it
 // got, and a character outside the set (a control byte, a byte Windows-1252 leaves undefined, a
-// character it lacks) becomes "?" with a warning, so nothing changes silently.
+// character it lacks) becomes "?" with a warning, so nothing changes silently. A key is the one field
+// where such a character is not "?": two keys that differ only there would read as one key and
+// join two records' lines, so a key keeps the bytes the file holds and is a problem of its own
+// (AvetmissReadReason::UnreadableKey), whose line's record is not imported.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +91,9 @@ public:
     // The Letters of the `count` characters from column `start` of line() (from 1), with the first
     // character Windows-1252 lacks in `lacking`.
     int lettersAt(int start, int count, char32_t& lacking) const;
+    // The code point of the character Windows-1252 lacks that line() holds as "?" at the column
+    // (from 1), else 0.
+    char32_t lackingAt(int column) const;
 
     // Names the field the next reader takes (its index in the file's titles); answers the context
     // for the reader's argument.
@@ -155,6 +161,12 @@ public:
     static void readNumber(NatLine& line, int32_t& value, bool& isNull, int width, NatReadContext* context = nullptr);
     static void readDate(NatLine& line, com::Clock& date, NatReadContext* context = nullptr);
     static void readState(NatLine& line, com::State& state, NatReadContext* context = nullptr);
+    // A key field, a record's own key or the one it names: read as readText reads a text, but a
+    // character no reader can give (a byte outside the character set, a character Windows-1252
+    // lacks) keeps the bytes the file holds (UTF-8 for a character read from UTF-8), so that keys
+    // that differ only there stay apart, and the field is one problem, UnreadableKey, in place of
+    // the warnings of its letters. Answers whether the key held such a character.
+    static bool readKey(NatLine& line, com::String& key, int width, NatReadContext* context = nullptr);
     // The length less its trailing blanks of the field of `width` at the front of the line when
     // every byte of it is printable ASCII (so that reading it on a line without letters reports
     // nothing), else -1.
@@ -172,6 +184,8 @@ public:
                               NatReadContext* context = nullptr);
     static void readTabDate(com::String& line, com::Clock& date, NatReadContext* context = nullptr);
     static void readTabState(com::String& line, com::State& state, NatReadContext* context = nullptr);
+    // readKey of a tab-separated field.
+    static bool readTabKey(com::String& line, com::String& key, int maximumWidth, NatReadContext* context = nullptr);
     // A field of exactly one character with no tab after it, glued to the next field: written as
     // the text's first character or a blank, read as one character (none before a tab) less a
     // trailing blank.

@@ -9,8 +9,9 @@
 // the step goes on. The steps fill the thread's maps from the collection's records to the rows
 // they became, which the later steps read. Before the first step every read problem of the files
 // is listed at its file, line and field: a value that could not be read is imported as null (a
-// character outside the set as "?"), and only a set whose lines do not read as one set (a key
-// twice, a line naming a record the files lack) is not imported at all.
+// character outside the set as "?"), a record whose line holds a key with such a character is not
+// imported (nor what names it), and only a set whose lines do not read as one set (a key twice, a
+// line naming a record the files lack, a file in UTF-16) is not imported at all.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,9 @@ public:
     // before one read as its producer meant it), and answers whether the set may be imported: no
     // problem breaks the set (AvetmissReadProblem::breaksTheSet).
     bool listReadProblems(const AvetmissCollection& collection);
+    // Takes out of the collection the records whose lines hold a key no reader can give, each
+    // listed with its line, and counts them not imported.
+    void setAsideUnreadablyKeyed();
 
     // The steps, each given the progress node of its step.
     void importTrainingOrganisation(com::Progress* progress);
