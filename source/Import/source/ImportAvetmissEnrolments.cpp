@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
@@ -176,6 +177,18 @@ void refuseModuleEnrolment(ImportAvetmissThread& thread, const ImportEnrolment& 
     ImportBaseThread::printEnrolmentContext(failure, enrolment, &module);
     failure.beginContext();
     failure.add("Unable to import Module Enrolment");
+    thread.addError(failure);
+    thread.count(ModuleEnrolments, false);
+}
+
+// A RAPT line that is not imported while its student's others are: recorded with its lines and
+// where it stands, and counted.
+void refuseRaptLine(ImportAvetmissThread& thread, const AvetmissRAPTEnrolment& record, e::Failure& failure)
+{
+    failure.beginContext();
+    failure.add("Unable to import RAPT Enrolment");
+    ImportAvetmissThread::addRaptEnrolmentLines(failure, record);
+    thread.addPlaceLines(failure, AvetmissRAPTEnrolment::File, record.lineRead, com::String());
     thread.addError(failure);
     thread.count(ModuleEnrolments, false);
 }
@@ -518,6 +531,8 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
         requireMap(_raptCourse, "RAPT Courses");
         requireMap(_students, "Students");
         RaptGroups groups;
+        // The students whose enrolment is not imported for want of them, counted once each.
+        std::unordered_set<const AvetmissRAPTStudent*> wanting;
         for (const AvetmissRAPTEnrolment* record : records)
             carryOn(
                 [&] {
@@ -528,20 +543,29 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
                     groups.add(_students->findAvailable(static_cast<unsigned int>(line->sequence)), record);
                 },
                 [&](com::Exception& failure) {
+                    if (wanting.insert(record->student()).second)
+                        ImportBaseThread::count(Enrolments, false);
                     ImportBaseThread::count(ModuleEnrolments, false);
                     failure.add("Unable to import RAPT Enrolment");
                     addRaptEnrolmentLines(failure, *record);
+                    addPlaceLines(failure, AvetmissRAPTEnrolment::File, record->lineRead, com::String());
                 });
         com::Progress* items = enrolmentItems(progress, groups.students().size());
         for (const RaptGroups::Student& student : groups.students()) {
             bool unfinished = false, resulted = false, qualificationIssued = false;
+            // The lines refused alone, each counted so when it was recorded.
+            int refusedAlone = 0;
             items->nextItem();
             carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
                     beginRaptEnrolment(enrolment, _raptCourse, student.student);
-                    for (const AvetmissRAPTEnrolment* record : student.enrolments)
+                    for (const AvetmissRAPTEnrolment* record : student.enrolments) {
+                        const int staged = enrolment.count();
                         importRaptEnrolment(enrolment, *record, unfinished, resulted, qualificationIssued);
+                        if (enrolment.count() == staged)
+                            ++refusedAlone;
+                    }
                     if (!unfinished) {
                         if (resulted) {
                             enrolment.completionKind.set(1);
@@ -554,7 +578,8 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
                 },
                 [&](com::Exception& failure) {
                     ImportBaseThread::count(Enrolments, false);
-                    ImportBaseThread::count(ModuleEnrolments, false, static_cast<int>(student.enrolments.size()));
+                    ImportBaseThread::count(ModuleEnrolments, false,
+                                            static_cast<int>(student.enrolments.size()) - refusedAlone);
                     failure.add("Unable to import RAPT Enrolment");
                     addRaptEnrolmentLines(failure, *student.enrolments.front());
                 });
@@ -690,6 +715,13 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         // The other systems' activities hold no field beyond the national ones.
         break;
     }
+    // Two activities of twin subject codes on one day are one module enrolment twice.
+    if (const ImportModuleEnrolment* earlier = enrolment.earlierOnTheDayOf(*module)) {
+        e::Failure failure = ImportEnrolment::twiceOnTheDay(*earlier, *module);
+        addPlaceLines(failure, AvetmissActivity::File, activity.lineRead, com::String());
+        refuseModuleEnrolment(*this, enrolment, *module, failure);
+        return;
+    }
     enrolment.add(module);
 }
 
@@ -708,7 +740,13 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
         throw failure;
     }
     module->deliveryLocationIdentity = location;
-    module->setModule(_modulesByCode->find(record.unitCode));
+    // A unit that was refused costs the lines that name it, not the student's others.
+    try {
+        module->setModule(_modulesByCode->findAvailable(record.unitCode));
+    } catch (e::Failure& failure) {
+        refuseRaptLine(*this, record, failure);
+        return;
+    }
 
     if (refusedDates(*this, enrolment, *module, record.startDate, record.endDate))
         return;
@@ -764,6 +802,12 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     // The fees are the unit's own, invoiced as such.
     module->hasOwnFees = true;
     module->concessionType.setString(record.concessionType);
+    // Two lines of one unit (or of twin codes of it) on one day are one module enrolment twice.
+    if (const ImportModuleEnrolment* earlier = enrolment.earlierOnTheDayOf(*module)) {
+        e::Failure failure = ImportEnrolment::twiceOnTheDay(*earlier, *module);
+        refuseRaptLine(*this, record, failure);
+        return;
+    }
     enrolment.add(module);
 }
 
@@ -1047,5 +1091,10 @@ void ImportAvetmissThread::saveEnrolment(ImportEnrolment& enrolment)
 void ImportAvetmissThread::saveRaptEnrolment(ImportEnrolment& enrolment)
 {
     using namespace avetmissenrolments;
+    // Every line of the student was refused, each recorded: nothing to enrol.
+    if (enrolment.first() == nullptr) {
+        count(Enrolments, false);
+        return;
+    }
     saveStaged(*this, enrolment, "Unable to import RAPT Enrolment", false);
 }

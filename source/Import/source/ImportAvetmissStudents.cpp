@@ -718,20 +718,18 @@ void ImportAvetmissThread::importRaptStudents(com::Progress* progress)
         for (com::Contains<AvetmissCollection, AvetmissRAPTStudent>::Iterate each(_collection);
              AvetmissRAPTStudent* line = each.next();) {
             progress->nextItemNamed(line->identifier());
-            try {
-                importRaptStudent(*line);
-                count(importkind::Students, true);
-            } catch (e::ThreadTerminated&) {
-                throw;
-            } catch (com::Exception& failure) {
-                count(importkind::Students, false);
-                failure.beginContext();
-                failure.add("Unable to import RAPT Student");
-                failure.add(" - Identifier: %s", line->identifier().text());
-                failure.add(" - Surname: %s", line->surname.text());
-                failure.add(" - Given Names: %s", line->givenNames.text());
-                throw;
-            }
+            // A line that fails is its own loss, as a client's is: its enrolments then find it
+            // failed, and the lines after it are imported.
+            count(importkind::Students,
+                  carryOn([&] { importRaptStudent(*line); },
+                          [&](com::Exception& failure) {
+                              _students->addUnavailable(static_cast<unsigned int>(line->sequence));
+                              failure.add("Unable to import RAPT Student");
+                              failure.add(" - Identifier: %s", line->identifier().text());
+                              failure.add(" - Surname: %s", line->surname.text());
+                              failure.add(" - Given Names: %s", line->givenNames.text());
+                              addPlaceLines(failure, AvetmissRAPTStudent::File, line->lineRead, com::String());
+                          }));
         }
     });
 }

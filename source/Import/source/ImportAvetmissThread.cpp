@@ -186,21 +186,29 @@ public:
     // the later ones find from then on.
     const Kind* earlierOf(const Kind& record)
     {
+        const AvetmissCollection& collection = *_thread.collection();
+        return earlierOf(record, record.identifier(), record.keyFieldLine(collection.release, collection.system),
+                         [](const Kind& earlier) { return earlier.identifier(); });
+    }
+    // The same of a code another field of the record holds (a RAPT line's unit), its field line
+    // given and `codeOf` reading the earlier record's.
+    template <class CodeOf>
+    const Kind* earlierOf(const Kind& record, const com::String& code, const com::String& fieldLine, CodeOf&& codeOf)
+    {
         auto [at, first] = _first.try_emplace(
-            fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(record.identifier())).text(), &record);
+            fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(code)).text(), &record);
         if (first)
             return nullptr;
         const Kind& earlier = *at->second;
-        const AvetmissCollection& collection = *_thread.collection();
-        const com::String file = collection.fileName(Kind::File);
+        const com::String file = _thread.collection()->fileName(Kind::File);
         e::Failure warning(com::String::formatted(
             "Warning: Two lines of %s hold one code, as the national files compare codes (in capitals, without "
             "trailing blanks): the later is imported as the earlier, whose values are kept",
             file.text()));
         warning.add(" - File: %s", file.text());
         warning.add(" - Lines: %s, %s", lineOf(earlier).text(), lineOf(record).text());
-        warning.addText(record.keyFieldLine(collection.release, collection.system));
-        warning.add(" - Codes: \"%s\", \"%s\"", earlier.identifier().text(), record.identifier().text());
+        warning.addText(fieldLine);
+        warning.add(" - Codes: \"%s\", \"%s\"", com::String(codeOf(earlier)).text(), code.text());
         _thread.addError(warning);
         return &earlier;
     }
@@ -942,13 +950,36 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
     inStep("Unable to import RAPT Units", false, [&] {
         _modulesByCode.assign(ImportModulesByCode::create());
         com::Progress* items = itemsOf(progress, "Enrolment", countOf<AvetmissRAPTEnrolment>(*_collection));
+        // Each line names its unit: the first line of a code makes it, and a later line that spells
+        // an earlier one's code in another case is that line's unit, warned of once.
+        LinesOfCodes<AvetmissRAPTEnrolment> codes(*this);
+        const com::String unitCodeLine = com::String::formatted(
+            " - Field: %s (field %d)", AvetmissCollection::field(AvetmissRAPTEnrolment::File, rapttitles::UnitCode),
+            rapttitles::UnitCode + 1);
         eachRecord<AvetmissRAPTEnrolment>(*_collection, [&](AvetmissRAPTEnrolment& enrolment) {
             items->nextItemNamed(enrolment.unitCode);
+            // A code tried already, made or refused: its lines find it so.
             if (_modulesByCode->contains(enrolment.unitCode))
                 return;
+            if (const AvetmissRAPTEnrolment* earlier =
+                    codes.earlierOf(enrolment, enrolment.unitCode, unitCodeLine,
+                                    [](const AvetmissRAPTEnrolment& line) { return line.unitCode; })) {
+                const ImportModule* unit = _modulesByCode->find(earlier->unitCode);
+                if (unit->identity != 0)
+                    _modulesByCode->addRecord(unit->identity, enrolment.unitCode, unit->name);
+                else
+                    _modulesByCode->addUnavailable(enrolment.unitCode);
+                count(importkind::Modules, unit->identity != 0);
+                return;
+            }
             const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
+                    if (enrolment.unitCode.isEmpty()) {
+                        e::Failure blank("The unit code is blank");
+                        addPlaceLines(blank, AvetmissRAPTEnrolment::File, enrolment.lineRead, unitCodeLine);
+                        throw blank;
+                    }
                     odbc::Transaction transaction(command());
                     RawModule row;
                     std::optional<e::Failure> hoursWarning;
@@ -981,7 +1012,12 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     failure.add("Unable to import RAPT Unit");
                     failure.add(" - Identifier: %s", enrolment.unitCode.text());
                     failure.add(" - Name: %s", enrolment.unitName.text());
+                    addPlaceLines(failure, AvetmissRAPTEnrolment::File, enrolment.lineRead, com::String());
                 });
+            // Refused once: the unit is not tried again for each line that names it, and those
+            // lines fail on its look-up, named by its code.
+            if (!imported)
+                _modulesByCode->addUnavailable(enrolment.unitCode);
             count(importkind::Modules, imported);
         });
     });
@@ -1166,7 +1202,8 @@ void ImportAvetmissThread::importRaptCourse(com::Progress*)
             com::String code;
             ImportModule* module = nullptr;
             for (adt::SortedMap<com::String, ImportModule>::Iterate each(_modulesByCode); each.next(code, module);)
-                placeInDefaultFolder(transaction, course, module);
+                if (module->identity != 0)
+                    placeInDefaultFolder(transaction, course, module);
         }
         transaction.commit();
         _raptCourse.assign(course);

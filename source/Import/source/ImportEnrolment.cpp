@@ -132,6 +132,50 @@ void ImportEnrolment::setCourse(ImportCourse* course) { _course.assign(course); 
 
 void ImportEnrolment::setStudent(ImportStudent* value) { student.assign(value); }
 
+namespace {
+
+// The day a staged module enrolment starts on as its source gives it.
+const odbc::Date& stagedDayOf(const ImportModuleEnrolment& module)
+{
+    return module.actualStartDate.isNull() ? module.proposedStartDate : module.actualStartDate;
+}
+
+com::String codeOfStaged(const ImportModuleEnrolment& module)
+{
+    return module.module ? module.module->code : com::String("");
+}
+
+}  // namespace
+
+const ImportModuleEnrolment* ImportEnrolment::earlierOnTheDayOf(const ImportModuleEnrolment& module) const
+{
+    if (!module.module)
+        return nullptr;
+    Iterate each(this);
+    while (const ImportModuleEnrolment* staged = each.next()) {
+        if (staged == &module)
+            break;
+        if (staged->module && staged->module->identity == module.module->identity &&
+            stagedDayOf(*staged).equals(stagedDayOf(module)))
+            return staged;
+    }
+    return nullptr;
+}
+
+e::Failure ImportEnrolment::twiceOnTheDay(const ImportModuleEnrolment& earlier, const ImportModuleEnrolment& later)
+{
+    e::Failure failure("The enrolment holds the module twice on one day, which it can hold once: the later module "
+                       "enrolment is not imported, the earlier is kept");
+    const com::String first = codeOfStaged(earlier), second = codeOfStaged(later);
+    if (first.equals(second))
+        failure.add(" - Module: %s", first.text());
+    else
+        failure.add(" - Modules: \"%s\", \"%s\"", first.text(), second.text());
+    const odbc::Date& day = stagedDayOf(later);
+    failure.add(" - Day: %s", day.isNull() ? "none given" : day.toText().text());
+    return failure;
+}
+
 void ImportEnrolment::prepareUsage()
 {
     if (!_deliveryLocationUsage)

@@ -357,6 +357,12 @@ ImportModule* ImportModulesByCode::addRecord(unsigned int identity, const com::S
     return module;
 }
 
+void ImportModulesByCode::addUnavailable(const com::String& code)
+{
+    if (!contains(code))
+        insert(code, makeImportModule(0));
+}
+
 bool ImportModulesByCode::contains(const com::String& code) const
 {
     return adt::SortedMap<com::String, ImportModule>::contains(code);
@@ -365,8 +371,22 @@ bool ImportModulesByCode::contains(const com::String& code) const
 ImportModule* ImportModulesByCode::find(const com::String& code) const
 {
     ImportModule* module = nullptr;
-    if (!adt::SortedMap<com::String, ImportModule>::find(module, code))
-        failImportLookup("Module not found!");
+    if (!adt::SortedMap<com::String, ImportModule>::find(module, code)) {
+        e::Failure failure("Module not found!");
+        failure.add(" - Module: %s", code.text());
+        throw failure;
+    }
+    return module;
+}
+
+ImportModule* ImportModulesByCode::findAvailable(const com::String& code) const
+{
+    ImportModule* module = find(code);
+    if (module->identity == 0) {
+        e::Failure failure("Module not available due to earlier error");
+        failure.add(" - Module: %s", code.text());
+        throw failure;
+    }
     return module;
 }
 

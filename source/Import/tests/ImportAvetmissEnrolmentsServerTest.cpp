@@ -246,6 +246,159 @@ TEST_P(ImportAvetmissEnrolmentsServer, RaptEnrolmentsOfAStudentAreOneEnrolment)
     EXPECT_TRUE(issued);
 }
 
+// One RAPT record that fails costs that record and the lines that need it, each named where it
+// stands; the rest of the set is imported: a surname longer than the person's column (and one
+// longer than RAPT's own 64, which the reader lists and cuts) fails its student alone, whose lines
+// then find it failed; a unit name longer than the module's column fails the unit once, and the
+// lines that name it fail alone, each naming the unit, while their students' other units are
+// enrolled; a unit code another line spells in another case is that line's unit, warned of, and
+// two lines of one student on it on one day are one module enrolment and a refused one.
+TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLinesThatNeedIt)
+{
+    import("avetmiss-organisation.json", "7.0", 9);
+    prepareFunding("avetmiss-rapt-enrolments.json", "7.0", 12, "Imported 14, Non-Apprenticeship, CPS1 Intake I1", "14");
+    const std::string surname45(45, 'B'), surname70(70, 'C'), unitName(120, 'U');
+    // The RAPT lines of a file, each edited, and lines appended.
+    const auto editLines = [](const std::string& path, const std::function<void(std::vector<std::string>&)>& edit) {
+        std::vector<std::string> lines;
+        const std::string bytes = testing_support::readFile(path);
+        for (size_t at = 0; at < bytes.size();) {
+            const size_t end = bytes.find("\r\n", at);
+            lines.push_back(bytes.substr(at, end - at));
+            at = end + 2;
+        }
+        edit(lines);
+        std::string written;
+        for (const std::string& line : lines)
+            written += line + "\r\n";
+        testing_support::writeFile(path, written);
+    };
+    const auto replaceIn = [](std::string& line, const std::string& from, const std::string& to) {
+        const size_t at = line.find(from);
+        ASSERT_NE(at, std::string::npos) << line;
+        line.replace(at, from.size(), to);
+    };
+    const auto raptLines = [](const std::string& student, const std::string& unit, const std::string& name, int line,
+                              const Lines& failure) {
+        Lines lines{"Unable to import RAPT Enrolment", " - Student: " + student,
+                    " - CPS / Intake: CPS1 / I1",      " - Unit: " + unit + " " + name,
+                    " - File: RAPT Enrolment.txt",     " - Line: " + std::to_string(line)};
+        lines.insert(lines.end(), failure.begin(), failure.end());
+        return lines;
+    };
+    const Lines studyReason = {"Unable to import RAPT Enrolment",
+                               " - Student: R4 GREEN, Di",
+                               " - CPS / Intake: CPS1 / I1",
+                               " - Unit: BSBWHS201 Unit BSBWHS201",
+                               "Cannot convert Study Reason from RAPT to AVETMISS",
+                               " - Study Reason: 99"};
+    const auto tooLong = [](const char* table, const char* field, size_t length, size_t most,
+                            const std::string& value) {
+        return Lines{"The value is longer than the field it goes into", std::string(" - Table: ") + table,
+                     std::string(" - Field: ") + field,
+                     " - Length: " + std::to_string(length) + ", at most " + std::to_string(most),
+                     " - Value: " + value.substr(0, 40) + "..."};
+    };
+    const auto refusedStudent = [&](const std::string& surname) {
+        Lines lines{"Unable to import RAPT Student", " - Identifier: R2",
+                    " - Surname: " + surname,        " - Given Names: Al",
+                    " - File: RAPT Student.txt",     " - Line: 2"};
+        const Lines reason = tooLong("Person", "surname", surname.size(), 40, surname);
+        lines.insert(lines.end(), reason.begin(), reason.end());
+        return lines;
+    };
+    const Lines wanting = {"Student not available due to earlier error"};
+    const Lines unitRefused = {"Module not available due to earlier error", " - Module: BSBWHS202"};
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> edit;
+        std::vector<Lines> errors;  // those of the students, units and enrolments, in their order
+        Lines enrolments;
+        Lines counted;  // students, modules, enrolments and module enrolments, imported/not
+    };
+    const std::string surname64 = surname70.substr(0, 64);
+    const std::vector<Case> cases = {
+        {"a surname of 45",
+         [&](const std::string& folder) {
+             editLines(folder + "RAPT Student.txt",
+                       [&](auto& lines) { replaceIn(lines[1], "\tBROWN\t", "\t" + surname45 + "\t"); });
+         },
+         {refusedStudent(surname45), raptLines("R2 " + surname45 + ", Al", "BSBWHS201", "Unit BSBWHS201", 3, wanting),
+          raptLines("R2 " + surname45 + ", Al", "BSBWHS202", "Unit BSBWHS202", 4, wanting), studyReason},
+         {"R1|RAPT|-|2", "R3|RAPT|-|1"},
+         {"Students 3/1", "Modules 2/0", "Enrolments 2/2", "Module Enrolments 3/4"}},
+        {"a surname of 70",
+         [&](const std::string& folder) {
+             editLines(folder + "RAPT Student.txt",
+                       [&](auto& lines) { replaceIn(lines[1], "\tBROWN\t", "\t" + surname70 + "\t"); });
+         },
+         {refusedStudent(surname64), raptLines("R2 " + surname64 + ", Al", "BSBWHS201", "Unit BSBWHS201", 3, wanting),
+          raptLines("R2 " + surname64 + ", Al", "BSBWHS202", "Unit BSBWHS202", 4, wanting), studyReason},
+         {"R1|RAPT|-|2", "R3|RAPT|-|1"},
+         {"Students 3/1", "Modules 2/0", "Enrolments 2/2", "Module Enrolments 3/4"}},
+        {"a unit name of 120",
+         [&](const std::string& folder) {
+             editLines(folder + "RAPT Enrolment.txt", [&](auto& lines) {
+                 for (std::string& line : lines)
+                     if (line.find("\tUnit BSBWHS202\t") != std::string::npos)
+                         replaceIn(line, "\tUnit BSBWHS202\t", "\t" + unitName + "\t");
+             });
+         },
+         {[&] {
+              Lines lines{"Unable to import RAPT Unit", " - Identifier: BSBWHS202", " - Name: " + unitName,
+                          " - File: RAPT Enrolment.txt", " - Line: 2"};
+              const Lines reason = tooLong("Module", "name", 120, 100, unitName);
+              lines.insert(lines.end(), reason.begin(), reason.end());
+              return lines;
+          }(),
+          raptLines("R1 SMITH, Jo", "BSBWHS202", unitName, 2, unitRefused),
+          raptLines("R2 BROWN, Al", "BSBWHS202", unitName, 4, unitRefused), studyReason},
+         {"R1|RAPT|-|1", "R2|RAPT|-|1", "R3|RAPT|-|1"},
+         {"Students 4/0", "Modules 1/1", "Enrolments 3/1", "Module Enrolments 3/4"}},
+        {"twin unit codes",
+         [&](const std::string& folder) {
+             editLines(folder + "RAPT Enrolment.txt", [&](auto& lines) {
+                 replaceIn(lines[3], "\tBSBWHS202\t", "\tbsbwhs202\t");
+                 lines.push_back(lines[1]);
+                 replaceIn(lines.back(), "\tBSBWHS202\t", "\tbsbwhs202\t");
+             });
+         },
+         {{"Warning: Two lines of RAPT Enrolment.txt hold one code, as the national files compare codes (in capitals, "
+           "without trailing blanks): the later is imported as the earlier, whose values are kept",
+           " - File: RAPT Enrolment.txt", " - Lines: 2, 4", " - Field: Unit Code (field 3)",
+           " - Codes: \"BSBWHS202\", \"bsbwhs202\""},
+          raptLines("R1 SMITH, Jo", "bsbwhs202", "Unit BSBWHS202", 8,
+                    {"The enrolment holds the module twice on one day, which it can hold once: the later module "
+                     "enrolment is not imported, the earlier is kept",
+                     " - Modules: \"BSBWHS202\", \"bsbwhs202\"", " - Day: 01/03/2024"}),
+          studyReason},
+         {"R1|RAPT|-|2", "R2|RAPT|-|2", "R3|RAPT|-|1"},
+         {"Students 4/0", "Modules 3/0", "Enrolments 3/1", "Module Enrolments 5/3"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // The run before's rows, but for its students, whose lines update them: a unit of ours
+        // would keep its own name.
+        deleteRowsOf({"Event", "ModuleEnrolment", "Enrolment", "CourseFolderHasModule", "Module"});
+        import("avetmiss-rapt-enrolments.json", "7.0", 12, false, each.edit);
+        std::vector<Lines> listed;
+        for (const Lines& lines : importtest::errorLines(errors))
+            if (lines[0].rfind("Unable to import RAPT Student", 0) == 0 ||
+                lines[0].rfind("Unable to import RAPT Unit", 0) == 0 ||
+                lines[0].rfind("Unable to import RAPT Enrolment", 0) == 0 || lines[0].rfind("Warning: Two", 0) == 0)
+                listed.push_back(lines);
+        EXPECT_EQ(listed, each.errors);
+        EXPECT_EQ(rows(EnrolmentRows), each.enrolments);
+        Lines counted;
+        for (const char* kind : {"Students", "Modules", "Enrolments", "Module Enrolments"}) {
+            const ImportTally::Kind of = tally->of(kind);
+            counted.push_back(std::string(kind) + " " + std::to_string(of.imported) + "/" +
+                              std::to_string(of.notImported));
+        }
+        EXPECT_EQ(counted, each.counted);
+    }
+}
+
 // The activities of a thread's collection, in file order.
 std::vector<AvetmissActivity*> activitiesOf(ImportAvetmissThread& thread)
 {

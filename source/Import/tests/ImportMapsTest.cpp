@@ -132,6 +132,14 @@ TEST(ImportMaps, ModuleFoldersAndExactCodes)
 
     com::Retained<ImportModulesByCode> modules = ImportModulesByCode::create();
     EXPECT_EQ(modules->addRecord(3, com::String("BSBWHS411"), com::String("Safety"))->identity, 3u);
+    // A unit refused is tried once: what names it fails on its look-up, named by its code.
+    modules->addUnavailable(com::String("BSBWHS412"));
+    modules->addUnavailable(com::String("BSBWHS411"));
+    EXPECT_EQ(modules->findAvailable(com::String("BSBWHS411"))->identity, 3u);
+    EXPECT_EQ(failureLines([&] { modules->findAvailable(com::String("BSBWHS412")); }),
+              (Lines{"Module not available due to earlier error", " - Module: BSBWHS412"}));
+    EXPECT_EQ(failureLines([&] { modules->findAvailable(com::String("bsbwhs411")); }),
+              (Lines{"Module not found!", " - Module: bsbwhs411"}));
     EXPECT_EQ(assertionOf([&] { modules->add(com::String(""), 4); }),
               "!from.isEmpty() in source/Import/source/ImportMaps.cpp");
     EXPECT_EQ(assertionOf([&] { ImportCourses::makeCourse(0, com::String("511")); }),

@@ -19,6 +19,7 @@
 #include "containers/adtMap.h"
 #include "containers/adtSortedMap.h"
 #include "containers/comContains.h"
+#include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
@@ -86,6 +87,14 @@ public:
     void setCourse(ImportCourse* course);
     void setStudent(ImportStudent* student);
     ImportCourse* course() const { return _course; }
+    // The module enrolment staged before `module` (any staged, when it is none of them) of the
+    // same module on the same day: its actual start, else its proposed start, two that give
+    // neither counting as one day. An enrolment holds a module once a day (a source's twin codes
+    // are one module), so the later of two is not imported; null when there is none.
+    const ImportModuleEnrolment* earlierOnTheDayOf(const ImportModuleEnrolment& module) const;
+    // The failure that refuses the later of the two, naming the module as each gives it and the
+    // day; the import adds where each stands in its source.
+    static e::Failure twiceOnTheDay(const ImportModuleEnrolment& earlier, const ImportModuleEnrolment& later);
 
     // Includes a non-null date in the enrolment's range.
     void widenDates(const com::Clock& date);

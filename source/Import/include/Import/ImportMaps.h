@@ -234,8 +234,12 @@ public:
     static ImportModulesByCode* create();
     ImportModule* add(const com::String& code, unsigned int identity);
     ImportModule* addRecord(unsigned int identity, const com::String& code, const com::String& name);
+    // A code whose unit was refused: it is tried once, and what names it fails on its look-up.
+    void addUnavailable(const com::String& code);
     bool contains(const com::String& code) const;
+    // Each failure names the code (" - Module: %s").
     ImportModule* find(const com::String& code) const;
+    ImportModule* findAvailable(const com::String& code) const;
 };
 
 class ImportStudents : public adt::Map<unsigned int, ImportStudent> {
