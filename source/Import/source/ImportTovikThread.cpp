@@ -11,6 +11,7 @@
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "Import/ImportWhole.h"
+#include "ImportRowsOfCodes.h"
 #include "creation/IdentifierCounter.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
@@ -155,62 +156,6 @@ void selectCodes(fabrication::RecordChildren<RawStudentAvetmiss, Child>& childre
     else
         flag.set(com::String(text.isEmpty() ? "N" : "Y"));
 }
-
-// The rows of one Tovik table by their code as the national files compare codes (capitals,
-// trailing blanks removed: fabrication::codeAsCompared, and from its first column), which is how
-// the database matches and keeps them unique. A later row whose code an earlier row holds so is
-// that row's record: a warning names both rows by their keys, the field and the two codes, and the
-// earlier row's values are kept.
-class RowsOfCodes {
-public:
-    RowsOfCodes(ImportBaseThread& thread, const char* table) : _thread(thread), _table(table) {}
-
-    // The key of the earlier row of the code, after its warning; false for the first row of its
-    // code, which the later ones find from then on.
-    bool earlier(const com::String& code, int32_t key, int32_t& first)
-    {
-        auto [at, added] = _first.try_emplace(
-            fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(code)).text(), key, code);
-        if (added)
-            return false;
-        first = at->second.first;
-        e::Failure warning(com::String::formatted(
-            "Warning: Two rows of the Tovik table %s hold one code, as the national files compare codes (in "
-            "capitals, without trailing blanks): the later is imported as the earlier, whose values are kept",
-            _table));
-        warning.add(" - Table: %s", _table);
-        warning.add(" - Rows: %d, %d", first, key);
-        warning.add(" - Field: ident");
-        warning.add(" - Codes: \"%s\", \"%s\"", at->second.second.text(), code.text());
-        _thread.addError(warning);
-        return true;
-    }
-
-    // The code of the row as the database keeps it, from its first column (a warning names the
-    // row of a code read with blanks before it).
-    com::String code(const com::String& code, int32_t key)
-    {
-        return _thread.codeFromItsFirstColumn(code, [&](e::Failure& warning) {
-            warning.add(" - Table: %s", _table);
-            warning.add(" - Row: %d", int(key));
-            warning.add(" - Field: ident");
-        });
-    }
-
-    // The same into the row's code field; none stays none.
-    void setCode(fabrication::IdentifierValue& field, const odbc::CharT& chars, int32_t key)
-    {
-        if (chars.isNull())
-            whole(field).setChars(chars);
-        else
-            whole(field).set(code(chars.toString(), key));
-    }
-
-private:
-    ImportBaseThread& _thread;
-    const char* _table;
-    std::map<std::string, std::pair<int32_t, com::String>> _first;
-};
 
 }  // namespace
 
@@ -438,15 +383,16 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
         source->bindChar(5, suburb);
         source->bindChar(6, postcode);
         source->bindChar(7, state);
-        RowsOfCodes codes(*this, "Location");
+        importrows::RowsOfCodes codes(*this, "Tovik", "Location", "ident");
         eachRow(
             source, importkind::DeliveryLocations,
             [&] {
                 int32_t first = 0;
                 unsigned int identity = 0;
                 if (codes.earlier(textOf(ident), iLocation.value(), first)) {
-                    if (_deliveryLocations->find(static_cast<unsigned int>(first), identity) && identity > 0)
-                        _deliveryLocations->add(iLocation, identity);
+                    if (!_deliveryLocations->find(static_cast<unsigned int>(first), identity) || identity == 0)
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    _deliveryLocations->add(iLocation, identity);
                     return;
                 }
                 odbc::Transaction transaction(command());
@@ -631,7 +577,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
         source->bindInteger(6, isUnit);
         source->bindChar(7, foe);
         source->bindInteger(8, supervised);
-        RowsOfCodes codes(*this, "Module");
+        importrows::RowsOfCodes codes(*this, "Tovik", "Module", "ident");
         eachRow(
             source, importkind::Modules,
             [&] {
@@ -639,8 +585,9 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 int32_t first = 0;
                 if (codes.earlier(textOf(ident), iModule.value(), first)) {
                     ImportModule* entry = nullptr;
-                    if (_modules->adt::Map<unsigned int, ImportModule>::find(entry, static_cast<unsigned int>(first)))
-                        _modules->insert(static_cast<unsigned int>(iModule.value()), entry);
+                    if (!_modules->adt::Map<unsigned int, ImportModule>::find(entry, static_cast<unsigned int>(first)))
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    _modules->insert(static_cast<unsigned int>(iModule.value()), entry);
                     return;
                 }
                 odbc::Transaction transaction(command());
@@ -701,7 +648,7 @@ void ImportTovikThread::importCourses(com::Progress* progress)
         source->bindChar(8, qualification);
         source->bindChar(9, anzsco);
         source->bindInteger(10, supervised);
-        RowsOfCodes codes(*this, "Course");
+        importrows::RowsOfCodes codes(*this, "Tovik", "Course", "ident");
         eachRow(
             source, importkind::Courses,
             [&] {
@@ -711,7 +658,7 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                     ImportCourse* earlier = nullptr;
                     if (!_courses->adt::Map<unsigned int, ImportCourse>::find(earlier,
                                                                               static_cast<unsigned int>(first)))
-                        return;
+                        throw importrows::RowsOfCodes::earlierRefused(first);
                     odbc::Transaction transaction(command());
                     importCourseStreams(transaction, iCourse, earlier);
                     transaction.commit();

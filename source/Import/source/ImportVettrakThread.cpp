@@ -8,6 +8,7 @@
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "Import/ImportWhole.h"
+#include "ImportRowsOfCodes.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcCommandResetting.h"
@@ -104,22 +105,6 @@ void refuseUnlessZero(const char* what, const char* field, const odbc::Integer& 
         throw e::Failure(com::String::formatted("The VETtrak %s is not imported: %s is %d", what, field,
                                                 static_cast<int>(value.value()))
                              .cString());
-}
-
-// A code as the database keeps it, from its first column: a warning names the VETtrak row of one
-// read with blanks before it. None stays none.
-void setCode(ImportBaseThread& thread, fabrication::IdentifierValue& field, const odbc::CharT& chars, const char* table,
-             const char* column, const odbc::Integer& row)
-{
-    if (chars.isNull()) {
-        whole(field).setChars(chars);
-        return;
-    }
-    whole(field).set(thread.codeFromItsFirstColumn(chars.toString(), [&](e::Failure& warning) {
-        warning.add(" - Table: %s", table);
-        warning.add(" - Row: %d", row.isNull() ? 0 : int(row.value()));
-        warning.add(" - Field: %s", column);
-    }));
 }
 
 void setHours(fabrication::NumberValue& hours, const odbc::Integer& given)
@@ -325,29 +310,46 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
 {
     runSourceStep("Unable to import delivery locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
+        _locationCodes.clear();
         odbc::Command* source = _database.command();
-        odbc::Integer identity, stateNumber;
+        odbc::Integer identity, stateNumber, addressed;
         odbc::Char<10> code;
         odbc::Char<100> name;
         odbc::Char<50> city;
         odbc::Char<4> postcode;
         source->reset();
+        // Every location a row names, an enrolment's or a unit enrolment's; one without its
+        // address is read too, and refused by its code.
         source->execute(com::String(
             "select LOCATION.LOCA_ID, LOCATION.LOCA_CODE, LOCATION.LOCA_NAME, ADDRESS.ADDR_CITY, ADDRESS.ADDR_PCODE, "
-            "ADDRESS.STAT_ID FROM LOCATION INNER JOIN ADDRESS ON ADDRESS.LOCA_ID = LOCATION.LOCA_ID WHERE "
-            "LOCATION.LOCA_ID IN (SELECT LOCA_ID FROM ENROLMENT)"));
+            "ADDRESS.STAT_ID, ADDRESS.LOCA_ID FROM LOCATION LEFT JOIN ADDRESS ON ADDRESS.LOCA_ID = LOCATION.LOCA_ID "
+            "WHERE LOCATION.LOCA_ID IN (SELECT LOCA_ID FROM ENROLMENT) OR LOCATION.LOCA_ID IN (SELECT LOCA_ID FROM "
+            "ENROUNIT) ORDER BY LOCATION.LOCA_ID"));
         source->bindInteger(1, identity);
         source->bindChar(2, code);
         source->bindChar(3, name);
         source->bindChar(4, city);
         source->bindChar(5, postcode);
         source->bindInteger(6, stateNumber);
+        source->bindInteger(7, addressed);
+        importrows::RowsOfCodes codes(*this, "VETtrak", "LOCATION", "LOCA_CODE");
         eachRow(
             source, importkind::DeliveryLocations,
             [&] {
+                _locationCodes[identity.value()] = vt::textOf(code);
+                int32_t first = 0;
+                if (codes.earlier(vt::textOf(code), identity.value(), first)) {
+                    unsigned int held = 0;
+                    if (!_deliveryLocations->find(static_cast<unsigned int>(first), held) || held == 0)
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    _deliveryLocations->add(identity, held);
+                    return;
+                }
+                if (addressed.isNull())
+                    throw e::Failure("The VETtrak location is not imported: no ADDRESS row holds its LOCA_ID");
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
-                vt::setCode(*this, location.identifier, code, "LOCATION", "LOCA_CODE", identity);
+                codes.setCode(location.identifier, code, identity.value());
                 location.loadByValueUsing(command(), location.identifier);
                 whole(location.name).setChars(name);
                 location.address.street1.set(com::String("Not specified"));
@@ -361,12 +363,33 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
                 _deliveryLocations->add(identity, static_cast<unsigned int>(location.identity()));
             },
             [&](com::Exception& failure) {
+                _locationCodes.emplace(identity.value(), vt::textOf(code));
                 failure.add("Unable to import delivery locations");
                 failure.add(" - Code: %s", vt::textOf(code).text());
                 failure.add(" - Name: %s", vt::textOf(name).text());
                 _deliveryLocations->ensure(identity);
             });
     });
+}
+
+unsigned int ImportVettrakThread::deliveryLocationOf(const odbc::Integer& location) const
+{
+    unsigned int identity = 0;
+    if (_deliveryLocations && !location.isNull() &&
+        _deliveryLocations->find(static_cast<unsigned int>(location.value()), identity) && identity != 0)
+        return identity;
+    const auto code = location.isNull() ? _locationCodes.end() : _locationCodes.find(location.value());
+    if (code != _locationCodes.end()) {
+        e::Failure failure("Delivery Location not available due to earlier error");
+        failure.add(" - Delivery Location: %s", code->second.text());
+        throw failure;
+    }
+    e::Failure failure("Delivery Location not found!");
+    if (location.isNull())
+        failure.add(" - LOCA_ID: NULL");
+    else
+        failure.add(" - LOCA_ID: %d, which no LOCATION row holds", static_cast<int>(location.value()));
+    throw failure;
 }
 
 void ImportVettrakThread::importEmployers(com::Progress*)
@@ -504,7 +527,7 @@ void ImportVettrakThread::importModules(com::Progress* progress)
         source->execute(com::String(
             "SELECT UNIT.UNIT_ID, UNIT_ACTIVE, UNIT_CODE, UNIT_NAME, UNIT_TYPE, UNIT_VETFLAG, FOED_CODE, UNST_HOURS "
             "FROM UNIT INNER JOIN UNITSTAT ON UNITSTAT.UNIT_ID = UNIT.UNIT_ID AND UNITSTAT.STAT_ID = ? INNER JOIN "
-            "FIELDOFEDUCATION ON FIELDOFEDUCATION.FOED_ID = UNIT.FOED_ID ORDER BY UNIT_CODE"));
+            "FIELDOFEDUCATION ON FIELDOFEDUCATION.FOED_ID = UNIT.FOED_ID ORDER BY UNIT_CODE, UNIT.UNIT_ID"));
         source->bindInteger(1, identity);
         source->bindInteger(2, active);
         source->bindChar(3, code);
@@ -513,13 +536,27 @@ void ImportVettrakThread::importModules(com::Progress* progress)
         source->bindInteger(6, vet);
         source->bindChar(7, field);
         source->bindInteger(8, hours);
+        importrows::RowsOfCodes codes(*this, "VETtrak", "UNIT", "UNIT_CODE");
         eachRow(
             source, importkind::Modules,
             [&] {
                 items->nextItemNamed(vt::textOf(code));
+                // A twin is the earlier's module under its own code, for the lines naming it.
+                int32_t first = 0;
+                if (codes.earlier(vt::textOf(code), identity.value(), first)) {
+                    ImportModule* earlier = nullptr;
+                    if (!_modules->adt::Map<unsigned int, ImportModule>::find(earlier,
+                                                                              static_cast<unsigned int>(first)) ||
+                        earlier->identity == 0)
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    ImportModule* entry = _modules->add(identity, earlier->identity);
+                    entry->code = vt::textOf(code);
+                    entry->name = earlier->name;
+                    return;
+                }
                 odbc::Transaction transaction(command());
                 RawModule module;
-                vt::setCode(*this, module.identifier, code, "UNIT", "UNIT_CODE", identity);
+                codes.setCode(module.identifier, code, identity.value());
                 if (!module.loadByValueUsing(command(), module.identifier))
                     setModulePackage(transaction, module);
                 // As VETtrak's own export takes them: only units whose three flags are 0.
@@ -548,7 +585,9 @@ void ImportVettrakThread::importModules(com::Progress* progress)
     });
 }
 
-// The columns of a qualification row, shared by the courses and the "Units from" courses.
+// The columns of a qualification row, shared by the courses and the "Units from" courses. Their
+// rows come in QUAL_ID order (and units, in code order, by UNIT_ID among equals), so that of twin
+// rows the earlier is the earlier VETtrak row whatever the server's collation.
 struct VettrakQualification {
     odbc::Integer identity, active, vet, hours;
     odbc::Char<10> code;
@@ -587,19 +626,30 @@ void ImportVettrakThread::importQualificationFolders(odbc::Transaction& transact
         importCourseFolders(transaction, course, true);
         odbc::Integer type, unit;
         odbc::Char<100> typeName;
+        // The unit's code as VETtrak holds it, to name a unit this import did not take.
+        odbc::Char<12> unitCode;
         odbc::Integer parameter;
         parameter.set(qualification.value());
         source->reset();
         source->bindIntegerParameter(1, vt::Input, parameter);
         source->execute(com::String(
-            "SELECT QUUNTYPE.QUTY_ID, QUUNTYPE.QUTY_NAME, QUALUNIT.UNIT_ID FROM QUALQUTY INNER JOIN QUUNTYPE ON "
-            "QUUNTYPE.QUTY_ID = QUALQUTY.QUTY_ID LEFT JOIN QUALUNIT ON QUALUNIT.QUAL_ID = QUALQUTY.QUAL_ID AND "
-            "QUALUNIT.QUTY_ID = QUALQUTY.QUTY_ID WHERE QUALQUTY.QUAL_ID = ? ORDER BY QUUNTYPE.QUTY_TYPE"));
+            "SELECT QUUNTYPE.QUTY_ID, QUUNTYPE.QUTY_NAME, QUALUNIT.UNIT_ID, UNIT.UNIT_CODE FROM QUALQUTY INNER JOIN "
+            "QUUNTYPE ON QUUNTYPE.QUTY_ID = QUALQUTY.QUTY_ID LEFT JOIN QUALUNIT ON QUALUNIT.QUAL_ID = QUALQUTY.QUAL_ID "
+            "AND QUALUNIT.QUTY_ID = QUALQUTY.QUTY_ID LEFT JOIN UNIT ON UNIT.UNIT_ID = QUALUNIT.UNIT_ID WHERE "
+            "QUALQUTY.QUAL_ID = ? ORDER BY QUUNTYPE.QUTY_TYPE"));
         source->bindInteger(1, type);
         source->bindChar(2, typeName);
         source->bindInteger(3, unit);
+        source->bindChar(4, unitCode);
         while (source->fetch()) {
-            ImportModule* module = unit.isNull() ? nullptr : _modules->findAvailable(unit);
+            ImportModule* module = nullptr;
+            try {
+                module = unit.isNull() ? nullptr : _modules->findAvailable(unit);
+            } catch (e::Failure& failure) {
+                failure.add(" - Unit: %s",
+                            unitCode.isNull() ? "none: no UNIT row holds its UNIT_ID" : vt::textOf(unitCode).text());
+                throw;
+            }
             placeModuleInFolder(transaction, course, type, typeName, module);
         }
         source->reset();
@@ -617,15 +667,30 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
         VettrakQualification row;
         source->reset();
         source->bindIntegerParameter(1, vt::Input, stateIdentity);
-        source->execute(com::String(vt::QualificationQuery));
+        source->execute(com::String::formatted("%s ORDER BY QUALIFICATION.QUAL_ID", vt::QualificationQuery));
         row.bind(source);
+        importrows::RowsOfCodes codes(*this, "VETtrak", "QUALIFICATION", "QUAL_CODE");
         eachRow(
             source, importkind::Courses,
             [&] {
                 items->nextItemNamed(vt::textOf(row.code));
+                // A twin is the earlier's course, which takes its unit types too.
+                int32_t first = 0;
+                if (codes.earlier(vt::textOf(row.code), row.identity.value(), first)) {
+                    ImportCourse* earlier = nullptr;
+                    if (!_courses->adt::Map<unsigned int, ImportCourse>::find(earlier,
+                                                                              static_cast<unsigned int>(first)) ||
+                        earlier->identity == 0)
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    odbc::Transaction transaction(command());
+                    importQualificationFolders(transaction, earlier, row.identity);
+                    transaction.commit();
+                    _courses->insert(static_cast<unsigned int>(row.identity.value()), earlier);
+                    return;
+                }
                 odbc::Transaction transaction(command());
                 RawCourse course;
-                vt::setCode(*this, course.identifier, row.code, "QUALIFICATION", "QUAL_CODE", row.identity);
+                codes.setCode(course.identifier, row.code, row.identity.value());
                 if (!course.loadByValueUsing(command(), course.identifier))
                     setCoursePackage(transaction, course);
                 vt::refuseUnlessZero("qualification", "QUAL_ACTIVE", row.active);
@@ -673,9 +738,10 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
         source->reset();
         source->bindIntegerParameter(1, vt::Input, stateIdentity);
         source->execute(com::String::formatted("%s WHERE QUALIFICATION.QUAL_ID IN (SELECT ENROLMENT.QUAL_ID FROM "
-                                               "ENROLMENT WHERE ENRO_COMMENCING = 8)",
+                                               "ENROLMENT WHERE ENRO_COMMENCING = 8) ORDER BY QUALIFICATION.QUAL_ID",
                                                vt::QualificationQuery));
         row.bind(source);
+        importrows::RowsOfCodes codes(*this, "VETtrak", "QUALIFICATION", "QUAL_CODE");
         eachRow(
             source, importkind::Courses,
             [&] {
@@ -683,6 +749,20 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 // The qualification's own row warned of a code that began with blanks.
                 identifier = com::String::formatted("%sU", withoutLeadingBlanks(vt::textOf(row.code)).text());
                 ImportCourse* base = _courses->findAvailable(row.identity);
+                // The twin of a qualification made its "Units from" course already, which takes
+                // this one's unit types too.
+                int32_t first = 0;
+                if (codes.earlier(vt::textOf(row.code), row.identity.value(), first)) {
+                    ImportCourse* earlier = nullptr;
+                    if (!_courses->adt::Map<unsigned int, ImportCourse>::find(earlier,
+                                                                              static_cast<unsigned int>(first)) ||
+                        earlier->derivedCourse() == nullptr)
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    odbc::Transaction transaction(command());
+                    importQualificationFolders(transaction, earlier->derivedCourse(), row.identity);
+                    transaction.commit();
+                    return;
+                }
                 odbc::Transaction transaction(command());
                 RawCourse course;
                 whole(course.identifier).set(identifier);
@@ -1034,10 +1114,7 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                 enrolment.isCommencementDateGiven = true;
                 const bool saved = carryOn(
                     [&] {
-                        if (_deliveryLocations)
-                            enrolment.defaultDeliveryLocationIdentity = _deliveryLocations->findAvailable(location);
-                        else
-                            throw e::Failure("Delivery Location not available due to earlier error");
+                        enrolment.defaultDeliveryLocationIdentity = deliveryLocationOf(location);
                         ImportBaseThread::DeliveryMethod key;
                         deliveryMethodFor(key, modes, type);
                         if (ImportDeliveryMethod* method = _deliveryMethods->findOrCreate(nullptr, key, command()))
@@ -1100,16 +1177,20 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
         odbc::Integer unit, result;
         odbc::Char<10> modes;
         odbc::Char<2> type;
+        // The unit's code as VETtrak holds it, to name a unit this import did not take. Rows of one
+        // start come in VETtrak's order, so that of two on one day the earlier is kept.
+        odbc::Char<12> unitCode;
         source->reset();
         source->bindIntegerParameter(1, vt::Input, enrolment.enrolmentNumber);
         source->execute(com::String(
-            "SELECT ENROUNIT.ENUN_ID, UNIT_ID, LOCA_ID, ENUN_STARTED, ENUN_RECORDED, ENUN_STAMP, ENUN_DELIVERY_MODES, "
-            "DETY_CODE, ENUN_HOURS, ENUN_WD_HOURS, FUST_CODE, PUCO_CODE, PUCO_SCHEDULE, RETY_ID, FEEX_CODE, 100 * "
-            "ENPR_AMOUNT FROM ENROUNIT LEFT JOIN DELIVERYTYPE ON DELIVERYTYPE.DETY_ID = ENROUNIT.DETY_ID LEFT JOIN "
-            "FUNDINGSTATE ON FUNDINGSTATE.FUST_ID = ENROUNIT.FUST_ID LEFT JOIN PURCHASINGCONTRACT ON "
-            "PURCHASINGCONTRACT.PUCO_ID = ENROUNIT.PUCO_ID LEFT JOIN FEEEXEMPTION ON FEEEXEMPTION.FEEX_ID = "
-            "ENROUNIT.FEEX_ID LEFT JOIN ENROPRIC ON ENROPRIC.ENUN_ID = ENROUNIT.ENUN_ID AND ENROPRIC.PRIC_ID = 4 "
-            "WHERE ENROUNIT.ENRO_ID = ? ORDER BY ENUN_STARTED, ENUN_RECORDED"));
+            "SELECT ENROUNIT.ENUN_ID, ENROUNIT.UNIT_ID, ENROUNIT.LOCA_ID, ENUN_STARTED, ENUN_RECORDED, ENUN_STAMP, "
+            "ENUN_DELIVERY_MODES, DETY_CODE, ENUN_HOURS, ENUN_WD_HOURS, FUST_CODE, PUCO_CODE, PUCO_SCHEDULE, RETY_ID, "
+            "FEEX_CODE, 100 * ENPR_AMOUNT, UNIT.UNIT_CODE FROM ENROUNIT LEFT JOIN DELIVERYTYPE ON DELIVERYTYPE.DETY_ID "
+            "= ENROUNIT.DETY_ID LEFT JOIN FUNDINGSTATE ON FUNDINGSTATE.FUST_ID = ENROUNIT.FUST_ID LEFT JOIN "
+            "PURCHASINGCONTRACT ON PURCHASINGCONTRACT.PUCO_ID = ENROUNIT.PUCO_ID LEFT JOIN FEEEXEMPTION ON "
+            "FEEEXEMPTION.FEEX_ID = ENROUNIT.FEEX_ID LEFT JOIN ENROPRIC ON ENROPRIC.ENUN_ID = ENROUNIT.ENUN_ID AND "
+            "ENROPRIC.PRIC_ID = 4 LEFT JOIN UNIT ON UNIT.UNIT_ID = ENROUNIT.UNIT_ID WHERE ENROUNIT.ENRO_ID = ? ORDER "
+            "BY ENUN_STARTED, ENUN_RECORDED, ENROUNIT.ENUN_ID"));
         const int difference = Application::singleton() != nullptr ? Application::singleton()->uuidDifference() : 0;
         while (source->fetch()) {
             com::Retained<ImportModuleEnrolment> module;
@@ -1131,7 +1212,26 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
             source->getInteger(++column, module->mark);
             source->getChar(++column, module->concessionType);
             source->getInteger(++column, module->tuitionFee);
-            module->setModule(_modules->findAvailable(module->moduleNumber));
+            source->getChar(++column, unitCode);
+            // A unit enrolment that cannot be imported costs itself: the enrolment's others are.
+            const auto refuse = [&](e::Failure& failure) {
+                failure.beginContext();
+                failure.add("Unable to import Module Enrolment");
+                printEnrolmentContext(failure, enrolment, module);
+                addError(failure);
+                count(importkind::ModuleEnrolments, false);
+            };
+            try {
+                module->setModule(_modules->findAvailable(module->moduleNumber));
+                module->deliveryLocationIdentity = deliveryLocationOf(module->deliveryLocationNumber);
+            } catch (e::Failure& failure) {
+                if (!module->module)
+                    failure.add(" - Unit: %s",
+                                unitCode.isNull() ? "none: no UNIT row holds its UNIT_ID"
+                                                  : vt::textOf(unitCode).text());
+                refuse(failure);
+                continue;
+            }
             ImportBaseThread::DeliveryMethod key;
             deliveryMethodFor(key, modes, type);
             _deliveryMethods->findOrCreate(module, key, command());
@@ -1151,11 +1251,15 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
                 date->assign(module->actualStartDate);
             }
             if (dropped) {
-                failure.beginContext();
-                failure.add("Unable to import Module Enrolment");
-                printEnrolmentContext(failure, enrolment, module);
-                addError(failure);
-                count(importkind::ModuleEnrolments, false);
+                refuse(failure);
+                continue;
+            }
+            // Two unit enrolments of one unit (or of twin units) on one day are one twice.
+            if (const ImportModuleEnrolment* earlier = enrolment.earlierOnTheDayOf(*module)) {
+                e::Failure twice = ImportEnrolment::twiceOnTheDay(*earlier, *module);
+                twice.add(" - Module Enrolments: # %d, # %d", static_cast<int>(earlier->moduleEnrolmentNumber.value()),
+                          static_cast<int>(module->moduleEnrolmentNumber.value()));
+                refuse(twice);
                 continue;
             }
             module->uuid = moduleEnrolmentUuid(module->moduleEnrolmentNumber.value(), difference);
@@ -1215,7 +1319,6 @@ void ImportVettrakThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
                 module->apprenticeshipContract.assign(enrolment.apprenticeshipContract);
                 module->apprenticeshipStudent.assign(enrolment.apprenticeshipStudent);
             }
-            module->deliveryLocationIdentity = _deliveryLocations->findAvailable(module->deliveryLocationNumber);
             if (!module->purchasingContract.hasText() && !module->purchasingSchedule.hasText()) {
                 module->purchasingContract.assign(enrolment.purchasingContract);
                 module->purchasingSchedule.assign(enrolment.purchasingSchedule);

@@ -152,6 +152,7 @@ TEST_P(ImportVettrakServer, EachCaseRunsInAProcessOfItsOwn)
           "AnOrganisationWithoutItsStateRowStopsTheRunAfterTheFirstStep",
           "TheWholeDatabaseIsTakenOverRowByRowAndASecondRunChangesNothing",
           "RowsOfASecondDatabaseUpdateThoseOfTheFirst", "AStateNumberOfNoStateRefusesTheOrganisation",
+          "TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLocationIsRead",
           "TheConsolesImportEndsOnItsCountsAndShowsItsErrors"}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -210,13 +211,15 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
               Lines{"Competent|C|20"});
 
     // The retired unit is refused by its flag, the unit of another state is not read, and the
-    // qualification that lists it fails.
+    // qualification that lists it fails, naming it by its code.
     EXPECT_EQ(rows("select [identifier] from [Module] order by [identifier]"), Lines{"BSBWHS201"});
     EXPECT_EQ(listedWith("The VETtrak unit is not imported: UNIT_ACTIVE is 1").size(), 1u);
     const std::vector<Lines> folderFailures = listedWith("Unable to import course folders");
     ASSERT_EQ(folderFailures.size(), 1u);
     EXPECT_EQ(folderFailures[0][1], " - Identifier: BSB20115");
     EXPECT_NE(std::find(folderFailures[0].begin(), folderFailures[0].end(), "Module not found!"),
+              folderFailures[0].end());
+    EXPECT_NE(std::find(folderFailures[0].begin(), folderFailures[0].end(), " - Unit: BSBVIC101"),
               folderFailures[0].end());
     EXPECT_EQ(rows("select [identifier], [recognition] from [Course] order by [identifier]"),
               (Lines{"BSB30115|11", "BSB30115U|11", "BSB40215|11", "BSB40215U|14", "UNITS|14"}));
@@ -355,6 +358,78 @@ TEST_P(ImportVettrakServerChild, RowsOfASecondDatabaseUpdateThoseOfTheFirst)
                    "[Person].[_identity] where [Student].[identifier] = 'C001'"),
               Lines{"Joanne"});
     EXPECT_EQ(count("Student"), "4");
+}
+
+// A unit, a qualification and a location of VETtrak whose codes differ only in case are each one
+// row of ours, the earlier row's, with a warning naming both rows: the later row writes nothing
+// over it, and what names the later finds the earlier's row. An enrolment in the twin
+// qualification at the twin location holds a unit twice on one day through the twin units: the
+// later is refused alone, naming both codes, the day and both rows, and its other unit, at a
+// location that only a unit enrolment names, is imported at that location.
+TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLocationIsRead)
+{
+    vettrak(std::string(UsualRows) +
+            "INSERT INTO LOCATION VALUES (4, 'SYD', 'Sydney campus'), (5, 'mel', 'Lower case Melbourne');"
+            "INSERT INTO ADDRESS VALUES (4, 'Sydney', '2000', 1), (5, 'Carlton', '3053', 2);"
+            "INSERT INTO UNIT VALUES (4, 0, 'bsbwhs201', 'Lower case twin', 0, 0, 1), (5, 0, 'BSBCMM211', "
+            "'Communicate', 0, 0, 1);"
+            "INSERT INTO UNITSTAT VALUES (4, 1, 99), (5, 1, 30);"
+            "INSERT INTO QUALIFICATION VALUES (4, 0, 'bsb40215', 'Lower case twin of IV', 0, 1, 1, 1, 1);"
+            "INSERT INTO QUALSTAT VALUES (4, 1, 999);"
+            "INSERT INTO ENROLMENT VALUES (7, 1, 4, 3, 5, '2024-05-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '0', "
+            "1);"
+            "INSERT INTO ENROUNIT VALUES (2001, 7, 1, 1, '2024-05-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, "
+            "NULL), (2002, 7, 4, 5, '2024-05-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, NULL), (2003, 7, 5, "
+            "4, '2024-05-01', NULL, NULL, 'I', 1, 30, NULL, NULL, NULL, NULL, NULL);");
+    runImport();
+
+    const auto twin = [](const char* table, const char* rows, const char* field, const char* codes) {
+        return Lines{std::string("Warning: Two rows of the VETtrak table ") + table +
+                         " hold one code, as the national files compare codes (in capitals, without trailing "
+                         "blanks): the later is imported as the earlier, whose values are kept",
+                     std::string(" - Table: ") + table, std::string(" - Rows: ") + rows,
+                     std::string(" - Field: ") + field, std::string(" - Codes: ") + codes};
+    };
+    std::vector<Lines> warned;
+    for (const Lines& error : listed())
+        if (error[0].rfind("Warning: Two rows", 0) == 0)
+            warned.push_back(error);
+    EXPECT_EQ(warned,
+              (std::vector<Lines>{twin("LOCATION", "1, 5", "LOCA_CODE", "\"MEL\", \"mel\""),
+                                  twin("UNIT", "1, 4", "UNIT_CODE", "\"BSBWHS201\", \"bsbwhs201\""),
+                                  twin("QUALIFICATION", "1, 4", "QUAL_CODE", "\"BSB40215\", \"bsb40215\"")}));
+    EXPECT_EQ(rows("select [identifier], [name], [suburb], [postcode] from [DeliveryLocation] order by 1"),
+              (Lines{"MEL|Melbourne campus|MELBOURNE|3000", "SYD|Sydney campus|SYDNEY|2000"}));
+    EXPECT_EQ(rows("select [identifier], [name], [nominalHours] from [Module] order by 1"),
+              (Lines{"BSBCMM211|Communicate|30", "BSBWHS201|Work safely|20"}));
+    EXPECT_EQ(
+        rows("select [identifier], [name], [nominalHours] from [Course] where [identifier] like 'BSB40215%' "
+             "order by 1"),
+        (Lines{"BSB40215|Certificate IV in Business|600", "BSB40215U|Units from Certificate IV in Business|600"}));
+
+    // The enrolment in the twin qualification is the qualification's, at its location; the second
+    // unit enrolment of the unit that day is refused alone.
+    EXPECT_EQ(rows("select [Course].[identifier], [DeliveryLocation].[identifier] from [Enrolment] join [Course] on "
+                   "[Course].[_identity] = [Enrolment].[course] join [DeliveryLocation] on "
+                   "[DeliveryLocation].[_identity] = [Enrolment].[defaultDeliveryLocation] where "
+                   "[Enrolment].[commencementDate] = '2024-05-01'"),
+              Lines{"BSB40215|MEL"});
+    EXPECT_EQ(rows("select [ModuleEnrolment].[uuid], [Module].[identifier], [DeliveryLocation].[identifier] from "
+                   "[ModuleEnrolment] join [Module] on [Module].[_identity] = [ModuleEnrolment].[module] join "
+                   "[DeliveryLocation] on [DeliveryLocation].[_identity] = [ModuleEnrolment].[deliveryLocation] where "
+                   "[ModuleEnrolment].[uuid] like '00002%' order by 1"),
+              (Lines{"00002001-0000-0000-0000-000000000000|BSBWHS201|MEL",
+                     "00002003-0000-0000-0000-000000000000|BSBCMM211|SYD"}));
+    const std::vector<Lines> twice = listedWith(" - Day: 01/05/2024");
+    ASSERT_EQ(twice.size(), 1u);
+    const Lines& refused = twice[0];
+    EXPECT_EQ(refused.front(), "Unable to import Module Enrolment");
+    for (const char* line : {"The enrolment holds the module twice on one day, which it can hold once: the later "
+                             "module enrolment is not imported, the earlier is kept",
+                             " - Modules: \"BSBWHS201\", \"bsbwhs201\"", " - Module Enrolments: # 2001, # 2002",
+                             " - Module Enrolment: # 2002"})
+        EXPECT_NE(std::find(refused.begin(), refused.end(), line), refused.end()) << line;
+    EXPECT_EQ(listedWith("Delivery Location not found!"), std::vector<Lines>{});
 }
 
 // A state number the program does not know cannot stand in the organisation's address: STAT_ID

@@ -12,9 +12,16 @@
 //
 // Values VETtrak holds that this import does not take (an active flag of 1, a status it cannot
 // map, a recognition that clashes) refuse their row with a failure naming the field and the value.
+//
+// Units, qualifications and locations whose codes differ only in case (or trailing blanks) are
+// twins: the later row is the earlier's record, warned of, and writes nothing over it. The
+// locations read are those any enrolment or unit enrolment names. A unit enrolment whose unit or
+// location was refused, or a second of one unit on one day, is refused alone, named by its codes,
+// and the rest of its enrolment is imported.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
@@ -95,11 +102,16 @@ private:
     void mapEnrolmentDetails(ImportEnrolment& enrolment);
     void addStatusComment(ImportEnrolment& enrolment);
     com::Locadex* postcodes();
+    // The delivery location of a LOCA_ID; its failure names the location by its code where a
+    // LOCATION row gave one, else by the LOCA_ID no such row holds.
+    unsigned int deliveryLocationOf(const odbc::Integer& location) const;
 
     com::Retained<ImportOptions> _options;
     ImportBaseThread::Database _database;
     com::Retained<com::Locadex> _postcodes;
     com::Retained<ImportIdentities> _deliveryLocations;
+    // LOCA_ID to LOCA_CODE of every location row read, imported or not.
+    std::map<int32_t, com::String> _locationCodes;
     com::Retained<ImportDeliveryMethods> _deliveryMethods;
     com::Retained<ImportIdentities> _employers;
     com::Retained<ImportMarks> _marks;

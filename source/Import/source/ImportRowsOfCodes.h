@@ -1,0 +1,87 @@
+// The rows of one table of another system's database by their code as the national files compare
+// codes (capitals, trailing blanks removed: fabrication::codeAsCompared, and from its first column),
+// which is how our database matches and keeps them unique. Two rows of one table that differ only so are twins: the later is
+// the earlier's record, a warning names both rows by their keys, the table's code column and the
+// two codes, and the earlier row's values are kept, so that nothing of one run overwrites what
+// that run wrote a row before, and no twin reaches the server's key.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "Import/ImportBaseThread.h"
+#include "core/comException.h"
+#include "core/comString.h"
+#include "records/IdentifierValue.h"
+#include "records/Record.h"
+
+namespace importrows {
+
+class RowsOfCodes {
+public:
+    // `system` and `table` name the source ("Tovik", "Module"), `field` its code column.
+    RowsOfCodes(ImportBaseThread& thread, const char* system, const char* table, const char* field)
+        : _thread(thread), _system(system), _table(table), _field(field)
+    {}
+
+    // The key of the earlier row of the code, after its warning; false for the first row of its
+    // code, which the later ones find from then on, and for that row met again under its own key
+    // (a row the source's select gives more than once).
+    bool earlier(const com::String& code, int32_t key, int32_t& first)
+    {
+        auto [at, added] = _first.try_emplace(
+            fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(code)).text(), key, code);
+        if (added || at->second.first == key)
+            return false;
+        first = at->second.first;
+        e::Failure warning(com::String::formatted(
+            "Warning: Two rows of the %s table %s hold one code, as the national files compare codes (in "
+            "capitals, without trailing blanks): the later is imported as the earlier, whose values are kept",
+            _system, _table));
+        warning.add(" - Table: %s", _table);
+        warning.add(" - Rows: %d, %d", first, key);
+        warning.add(" - Field: %s", _field);
+        warning.add(" - Codes: \"%s\", \"%s\"", at->second.second.text(), code.text());
+        _thread.addError(warning);
+        return true;
+    }
+
+    // The code of the row as the database keeps it, from its first column (a warning names the
+    // row of a code read with blanks before it).
+    com::String code(const com::String& code, int32_t key)
+    {
+        return _thread.codeFromItsFirstColumn(code, [&](e::Failure& warning) {
+            warning.add(" - Table: %s", _table);
+            warning.add(" - Row: %d", int(key));
+            warning.add(" - Field: %s", _field);
+        });
+    }
+
+    // The same into the row's code field; none stays none.
+    void setCode(fabrication::IdentifierValue& field, const odbc::CharT& chars, int32_t key)
+    {
+        if (chars.isNull())
+            whole(field).setChars(chars);
+        else
+            whole(field).set(code(chars.toString(), key));
+    }
+
+    // The failure of a later row whose earlier row of its code was not imported.
+    static e::Failure earlierRefused(int32_t first)
+    {
+        e::Failure failure("The earlier row of its code was not imported: this row is that row's record");
+        failure.add(" - Earlier Row: %d", first);
+        return failure;
+    }
+
+private:
+    ImportBaseThread& _thread;
+    const char* _system;
+    const char* _table;
+    const char* _field;
+    std::map<std::string, std::pair<int32_t, com::String>> _first;
+};
+
+}  // namespace importrows
