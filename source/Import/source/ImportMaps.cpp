@@ -79,6 +79,32 @@ unsigned int ImportIdentities::findAvailable(unsigned int key) const
 
 unsigned int ImportIdentities::findAvailable(const odbc::Integer& key) const { return findAvailable(importKeyOf(key)); }
 
+void ImportIdentities::setCode(const odbc::Integer& key, const com::String& code) { _codes[importKeyOf(key)] = code; }
+
+unsigned int ImportIdentities::findNamed(const odbc::Integer& key, const char* table, const char* column) const
+{
+    unsigned int identity = 0;
+    const bool held = !key.isNull() && find(key, identity);
+    if (held && identity != 0)
+        return identity;
+    const auto code = key.isNull() ? _codes.end() : _codes.find(importKeyOf(key));
+    e::Failure failure;
+    if (held || code != _codes.end()) {
+        failure.add("%s not available due to earlier error", _name);
+        if (code != _codes.end())
+            failure.add(" - %s: %s", _name, code->second.text());
+        else
+            failure.add(" - %s: %d", column, static_cast<int>(key.value()));
+    } else {
+        failure.add("%s not found!", _name);
+        if (key.isNull())
+            failure.add(" - %s: NULL", column);
+        else
+            failure.add(" - %s: %d, which no %s row holds", column, static_cast<int>(key.value()), table);
+    }
+    throw failure;
+}
+
 // ---- Entries -------------------------------------------------------------------------------------
 
 ImportCourse* ImportCourse::create(unsigned int identity, const com::String& level)
@@ -329,8 +355,13 @@ ImportModule* ImportModules::find(const odbc::Integer& key) const { return find(
 ImportModule* ImportModules::findAvailable(unsigned int key) const
 {
     ImportModule* module = find(key);
-    if (module->identity == 0)
-        failImportLookup("Module not available due to earlier error");
+    if (module->identity == 0) {
+        e::Failure failure("Module not available due to earlier error");
+        // Named by its code where the step kept it with the failed key.
+        if (!module->code.isEmpty())
+            failure.add(" - Module: %s", module->code.text());
+        throw failure;
+    }
     return module;
 }
 

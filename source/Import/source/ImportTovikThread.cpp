@@ -389,6 +389,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
             [&] {
                 int32_t first = 0;
                 unsigned int identity = 0;
+                _deliveryLocations->setCode(iLocation, textOf(ident));
                 if (codes.earlier(textOf(ident), iLocation.value(), first)) {
                     if (!_deliveryLocations->find(static_cast<unsigned int>(first), identity) || identity == 0)
                         throw importrows::RowsOfCodes::earlierRefused(first);
@@ -410,6 +411,8 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
                 _deliveryLocations->add(iLocation, static_cast<unsigned int>(location.identity()));
             },
             [&](com::Exception& failure) {
+                _deliveryLocations->setCode(iLocation, textOf(ident));
+                _deliveryLocations->ensure(iLocation);
                 failure.add("Unable to import delivery location");
                 failure.add(" - Identifier: %s", textOf(ident).text());
                 failure.add(" - Name: %s", textOf(name).text());
@@ -616,6 +619,9 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 entry->name = textOf(name);
             },
             [&](com::Exception& failure) {
+                // Kept as failed under its code: what names it fails naming it.
+                _modules->addUnavailable(iModule);
+                _modules->find(iModule)->code = textOf(ident);
                 failure.add("Unable to import module");
                 failure.add(" - Identifier: %s", textOf(ident).text());
                 failure.add(" - Name: %s", textOf(name).text());
@@ -1147,9 +1153,10 @@ bool ImportTovikThread::loadModuleEnrolment(ImportEnrolment& enrolment, ImportMo
     return true;
 }
 
-void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
+int ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
 {
     odbc::Command* rows = _database.secondCommand();
+    int read = 0;
     try {
         odbc::CommandResetting resetting(*rows);
         rows->bindIntegerParameter(1, fabrication::InputParameter, enrolment.studentNumber);
@@ -1163,6 +1170,7 @@ void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
             bindModuleEnrolment(*rows, *module);
             if (!rows->fetch())
                 break;
+            ++read;
             loadModuleEnrolment(enrolment, module);
         }
     } catch (com::Exception& failure) {
@@ -1170,6 +1178,7 @@ void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
         failure.add("Unable to load module enrolments");
         throw;
     }
+    return read;
 }
 
 void ImportTovikThread::mapCoreEnrolment(ImportEnrolment& enrolment)
@@ -1216,11 +1225,36 @@ void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
                 addError(invalid);
             }
         }
-        ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
+        ImportEnrolment::ModuleEnrolments::IterateWithRemove each(&enrolment);
         while (ImportModuleEnrolment* module = each.next()) {
-            module->setModule(_modules->findAvailable(module->moduleNumber));
+            // A module enrolment whose module, location or mark was not imported costs itself: the
+            // enrolment's others are imported.
+            const auto refuse = [&](e::Failure& failure) {
+                failure.beginContext();
+                failure.add("Unable to import Module Enrolment");
+                printEnrolmentContext(failure, enrolment, module);
+                addError(failure);
+                count(importkind::ModuleEnrolments, false);
+                each.remove(module);
+            };
+            ImportMark* mark = nullptr;
+            try {
+                module->setModule(_modules->findAvailable(module->moduleNumber));
+                module->deliveryLocationIdentity =
+                    _deliveryLocations->findNamed(module->deliveryLocationNumber, "Location", "iLocation");
+                // A mark the marks step did not reach is the file's gap, not ours.
+                if (module->mark.isNull() || !_marks ||
+                    !_marks->findBySourceKey(static_cast<unsigned int>(module->mark.value()), mark) ||
+                    mark == nullptr) {
+                    e::Failure failure("Mark not found!");
+                    failure.add(" - Mark: # %d", module->mark.isNull() ? 0 : module->mark.value());
+                    throw failure;
+                }
+            } catch (e::Failure& failure) {
+                refuse(failure);
+                continue;
+            }
             module->reportTo = _reportTo;
-            module->deliveryLocationIdentity = _deliveryLocations->findAvailable(module->deliveryLocationNumber);
 
             ImportBaseThread::DeliveryMethod method;
             method.avetmiss7 = textOf(module->deliveryMode);
@@ -1243,14 +1277,6 @@ void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
             }
             _reportTo->fundingTypes()->lookup(module, funding);
 
-            // A mark the marks step did not reach is the file's gap, not ours.
-            ImportMark* mark = nullptr;
-            if (module->mark.isNull() || !_marks ||
-                !_marks->findBySourceKey(static_cast<unsigned int>(module->mark.value()), mark) || mark == nullptr) {
-                e::Failure failure("Mark not found!");
-                failure.add(" - Mark: # %d", module->mark.isNull() ? 0 : module->mark.value());
-                throw failure;
-            }
             module->kind = mark->kind;
             module->markIdentity = mark->mark;
             module->isPassed = mark->passed;
@@ -1268,6 +1294,13 @@ void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
             }
             module->apprenticeshipContract.assign(enrolment.apprenticeshipContract);
             module->apprenticeshipStudent.assign(enrolment.apprenticeshipStudent);
+            // Two rows of one module (or of twin modules) on one day are one module enrolment twice.
+            if (const ImportModuleEnrolment* earlier = enrolment.earlierOnTheDayOf(*module)) {
+                e::Failure twice = ImportEnrolment::twiceOnTheDay(*earlier, *module);
+                twice.add(" - Module Enrolments: # %d, # %d", static_cast<int>(earlier->moduleEnrolmentNumber.value()),
+                          static_cast<int>(module->moduleEnrolmentNumber.value()));
+                refuse(twice);
+            }
         }
     } catch (com::Exception& failure) {
         failure.beginContext();
@@ -1303,21 +1336,28 @@ void ImportTovikThread::importEnrolments(com::Progress* progress)
             if (!source->fetch())
                 break;
             items->nextItemNamed(com::String::formatted("Reference # %d", enrolment.enrolmentNumber.value()));
+            bool emptied = false;
             const bool saved = carryOn(
                 [&] {
                     mapCoreEnrolment(enrolment);
-                    loadModuleEnrolments(enrolment);
+                    const int read = loadModuleEnrolments(enrolment);
                     mapEnrolmentDetails(enrolment);
                     // An enrolment outside a course has no row here to be saved into.
                     if (enrolment.course() == nullptr)
                         throw e::Failure("Course not found!");
-                    enrolment.save(command());
+                    // Every module enrolment of it was refused, each listed: nothing to enrol.
+                    emptied = read > 0 && enrolment.first() == nullptr;
+                    if (!emptied)
+                        enrolment.save(command());
                 },
                 [&](com::Exception& failure) {
                     failure.add("Unable to import enrolment");
                     printEnrolmentContext(failure, enrolment, nullptr);
                 });
-            countEnrolment(enrolment, saved);
+            if (emptied)
+                count(importkind::Enrolments, false);
+            else
+                countEnrolment(enrolment, saved);
         }
     });
 }
@@ -1381,6 +1421,7 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
                 count(importkind::Enrolments, false);
                 continue;
             }
+            bool emptied = false;
             const bool saved = carryOn(
                 [&] {
                     mapCoreEnrolment(enrolment);
@@ -1393,6 +1434,10 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
                         throw e::Failure("Course not found!");
                     enrolment.setCourse(_singleModuleCourses->findAvailable(unit->identity));
                     mapEnrolmentDetails(enrolment);
+                    // Its one module enrolment was refused, listed: nothing to enrol.
+                    emptied = enrolment.first() == nullptr;
+                    if (emptied)
+                        return;
                     if (module->kind == 1 || module->kind == 2)
                         enrolment.completionKind.set(1);
                     else if (module->kind == 4)
@@ -1405,7 +1450,10 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
                     failure.add("Unable to import enrolment outside of course");
                     printEnrolmentContext(failure, enrolment, module);
                 });
-            countEnrolment(enrolment, saved);
+            if (emptied)
+                count(importkind::Enrolments, false);
+            else
+                countEnrolment(enrolment, saved);
         }
     });
 }

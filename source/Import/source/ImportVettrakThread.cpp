@@ -310,7 +310,6 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
 {
     runSourceStep("Unable to import delivery locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
-        _locationCodes.clear();
         odbc::Command* source = _database.command();
         odbc::Integer identity, stateNumber, addressed;
         odbc::Char<10> code;
@@ -336,7 +335,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
         eachRow(
             source, importkind::DeliveryLocations,
             [&] {
-                _locationCodes[identity.value()] = vt::textOf(code);
+                _deliveryLocations->setCode(identity, vt::textOf(code));
                 int32_t first = 0;
                 if (codes.earlier(vt::textOf(code), identity.value(), first)) {
                     unsigned int held = 0;
@@ -363,7 +362,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
                 _deliveryLocations->add(identity, static_cast<unsigned int>(location.identity()));
             },
             [&](com::Exception& failure) {
-                _locationCodes.emplace(identity.value(), vt::textOf(code));
+                _deliveryLocations->setCode(identity, vt::textOf(code));
                 failure.add("Unable to import delivery locations");
                 failure.add(" - Code: %s", vt::textOf(code).text());
                 failure.add(" - Name: %s", vt::textOf(name).text());
@@ -374,22 +373,9 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
 
 unsigned int ImportVettrakThread::deliveryLocationOf(const odbc::Integer& location) const
 {
-    unsigned int identity = 0;
-    if (_deliveryLocations && !location.isNull() &&
-        _deliveryLocations->find(static_cast<unsigned int>(location.value()), identity) && identity != 0)
-        return identity;
-    const auto code = location.isNull() ? _locationCodes.end() : _locationCodes.find(location.value());
-    if (code != _locationCodes.end()) {
-        e::Failure failure("Delivery Location not available due to earlier error");
-        failure.add(" - Delivery Location: %s", code->second.text());
-        throw failure;
-    }
-    e::Failure failure("Delivery Location not found!");
-    if (location.isNull())
-        failure.add(" - LOCA_ID: NULL");
-    else
-        failure.add(" - LOCA_ID: %d, which no LOCATION row holds", static_cast<int>(location.value()));
-    throw failure;
+    if (!_deliveryLocations)
+        throw e::Failure("Delivery Location not available due to earlier error");
+    return _deliveryLocations->findNamed(location, "LOCATION", "LOCA_ID");
 }
 
 void ImportVettrakThread::importEmployers(com::Progress*)
@@ -1112,6 +1098,7 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                     com::String::formatted("Reference # %d", static_cast<int>(enrolment.enrolmentNumber.value())));
                 enrolment.commencementDate.assign(enrolment.startDate);
                 enrolment.isCommencementDateGiven = true;
+                bool emptied = false;
                 const bool saved = carryOn(
                     [&] {
                         enrolment.defaultDeliveryLocationIdentity = deliveryLocationOf(location);
@@ -1120,17 +1107,23 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                         if (ImportDeliveryMethod* method = _deliveryMethods->findOrCreate(nullptr, key, command()))
                             enrolment.defaultDeliveryMethodIdentity = method->identity;
                         mapCoreEnrolment(enrolment, commencing);
-                        loadModuleEnrolments(enrolment);
+                        const int read = loadModuleEnrolments(enrolment);
                         mapEnrolmentDetails(enrolment);
-                        enrolment.save(command());
+                        // Every unit enrolment of it was refused, each listed: nothing to enrol.
+                        emptied = read > 0 && enrolment.first() == nullptr;
+                        if (!emptied)
+                            enrolment.save(command());
                     },
                     [&](com::Exception& failure) {
                         failure.add("Unable to import enrolment");
                         printEnrolmentContext(failure, enrolment, nullptr);
                     });
-                countEnrolment(enrolment, saved);
+                if (emptied)
+                    count(importkind::Enrolments, false);
+                else
+                    countEnrolment(enrolment, saved);
                 // The enrolment stands without its comment, whose failure is its own.
-                if (saved)
+                if (saved && !emptied)
                     carryOn([&] { addStatusComment(enrolment); },
                             [&](com::Exception& failure) {
                                 failure.add("Unable to add the status comment of enrolment");
@@ -1170,9 +1163,10 @@ void ImportVettrakThread::mapCoreEnrolment(ImportEnrolment& enrolment, const odb
     }
 }
 
-void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
+int ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
 {
     odbc::Command* source = _database.secondCommand();
+    int read = 0;
     readOn(source, "Unable to load module enrolments", [&] {
         odbc::Integer unit, result;
         odbc::Char<10> modes;
@@ -1193,6 +1187,7 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
             "BY ENUN_STARTED, ENUN_RECORDED, ENROUNIT.ENUN_ID"));
         const int difference = Application::singleton() != nullptr ? Application::singleton()->uuidDifference() : 0;
         while (source->fetch()) {
+            ++read;
             com::Retained<ImportModuleEnrolment> module;
             module.adopt(new ImportModuleEnrolment());
             std::uint16_t column = 0;
@@ -1267,6 +1262,7 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
         }
         source->reset();
     });
+    return read;
 }
 
 void ImportVettrakThread::mapEnrolmentDetails(ImportEnrolment& enrolment)

@@ -849,13 +849,13 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
                      "Invalid Start Date in the past / Unable to import Module Enrolment",
                      "Invalid End Date in the future / Invalid End Date in the future",
                      "Invalid Qualification Completed Year / Invalid Qualification Completed Year",
-                     "Unable to import enrolment / Delivery Location not found!",
-                     "Unable to import enrolment / Mark not found!",
+                     "Unable to import Module Enrolment / Delivery Location not available due to earlier error",
+                     "Unable to import Module Enrolment / Mark not found!",
                      "Invalid Start Date in the past / Unable to import Module Enrolment",
                      "Unable to import General History / The note has no date"}))
         << ::testing::PrintToString(found);
     ASSERT_EQ(found.size(), 8u);
-    EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Identity: 2"), found[4].end());
+    EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Delivery Location: L2"), found[4].end());
     EXPECT_NE(std::find(found[5].begin(), found[5].end(), " - Mark: # 99"), found[5].end());
     EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Enrolment: # 2"), found[4].end());
     EXPECT_NE(std::find(found[3].begin(), found[3].end(), " - Year: ABCD"), found[3].end());
@@ -1290,9 +1290,10 @@ TEST_P(ImportTovikServer, TheMarkAndParticipationDecideTheKindAndTheActualDatesS
 
 // A row whose save fails after some of its rows are written leaves none of them: a trainee whose
 // Victorian number another trainee holds fails after its student, person and identifier rows, and
-// an enrolment that names one module twice on one date fails after its enrolment, funding and
-// first module enrolment rows. The rows of the next trainee and enrolment are written whole, and
-// the enrolments of a refused trainee find no student.
+// the rows of the next trainee are written whole. An enrolment that names one module twice on one
+// date, which reached the server's key after its enrolment, funding and first module enrolment
+// rows, keeps the first and refuses the second alone, naming both rows. The enrolments of a
+// refused trainee find no student.
 TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
 {
     addBrand();
@@ -1321,21 +1322,21 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
     ASSERT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
     EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
               (Lines{"Unable to import student", " - Identifier: T2", " - Name: Two, Bo"}));
-    EXPECT_EQ(Lines(found[1].begin(), found[1].begin() + 2),
-              (Lines{"Unable to import enrolment", " - Enrolment: # 1"}));
-    EXPECT_NE(std::find(found[1].begin(), found[1].end(), "Cannot save record because it would create a duplicate"),
-              found[1].end());
+    EXPECT_EQ(Lines(found[1].begin(), found[1].begin() + 3),
+              (Lines{"Unable to import Module Enrolment", " - Enrolment: # 1", " - Module Enrolment: # 11"}));
+    for (const char* line : {"The enrolment holds the module twice on one day, which it can hold once: the later "
+                             "module enrolment is not imported, the earlier is kept",
+                             " - Module: MOD1", " - Day: 01/02/2024", " - Module Enrolments: # 10, # 11"})
+        EXPECT_NE(std::find(found[1].begin(), found[1].end(), line), found[1].end()) << line;
     EXPECT_EQ(Lines(found[2].begin(), found[2].begin() + 2),
               (Lines{"Unable to import enrolment", " - Enrolment: # 3"}));
     EXPECT_NE(std::find(found[2].begin(), found[2].end(), "Student not found!"), found[2].end());
     EXPECT_EQ(rows("select cast([Enrolment].[enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] "
                    "where [ModuleEnrolment].[enrolment] = [Enrolment].[_identity]), (select count(*) from [Funding] "
-                   "where [Funding].[enrolment] = [Enrolment].[_identity]) from [Enrolment]"),
-              (Lines{"2024-08-01|1|1"}));
-    const std::string enrolment = single("select cast([_identity] as varchar(12)) from [Enrolment]");
-    EXPECT_EQ(single("select count(*) from [ModuleEnrolment]"), "1");
-    EXPECT_EQ(single("select count(*) from [Funding]"), "1");
-    EXPECT_EQ(single("select count(*) from [Event] where [enrolment] <> " + enrolment), "0");
+                   "where [Funding].[enrolment] = [Enrolment].[_identity]) from [Enrolment] order by 1"),
+              (Lines{"2024-02-01|1|1", "2024-08-01|1|1"}));
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment]"), "2");
+    EXPECT_EQ(single("select count(*) from [Funding]"), "2");
 
     const std::initializer_list<const char*> tables = {"Student", "Person", "StudentAvetmiss",
                                                        "UniqueStudentIdentifier", "VictorianStudentNumber"};

@@ -338,10 +338,13 @@ TEST_P(ImportVettrakServerChild, RowsOfASecondDatabaseUpdateThoseOfTheFirst)
     EXPECT_EQ(listedWith("Unable to import course (not specified)"), std::vector<Lines>{});
     EXPECT_EQ(listedWith("The VETtrak location is not imported: STAT_ID is 12, which names no state").size(), 1u);
     EXPECT_EQ(rows("select [code], [outcome] from [Mark] where [name] = 'Passed'"), Lines{"20|20"});
-    for (const char* failure :
-         {"Delivery Location not found!", "Delivery Location not available due to earlier error"}) {
+    // Each named: the location never read by its key, the one refused by its code.
+    for (const auto& [failure, named] :
+         {std::pair{"Delivery Location not found!", " - LOCA_ID: 7, which no LOCATION row holds"},
+          std::pair{"Delivery Location not available due to earlier error", " - Delivery Location: RYD"}}) {
         const std::vector<Lines> found = listedWith(failure);
-        EXPECT_EQ(found.size(), 1u) << failure;
+        ASSERT_EQ(found.size(), 1u) << failure;
+        EXPECT_NE(std::find(found[0].begin(), found[0].end(), named), found[0].end()) << named;
     }
     EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"),
               (Lines{"00001234-0007-0000-0000-000000000000", "00001236-0007-0000-0000-000000000000"}));
@@ -364,8 +367,9 @@ TEST_P(ImportVettrakServerChild, RowsOfASecondDatabaseUpdateThoseOfTheFirst)
 // row of ours, the earlier row's, with a warning naming both rows: the later row writes nothing
 // over it, and what names the later finds the earlier's row. An enrolment in the twin
 // qualification at the twin location holds a unit twice on one day through the twin units: the
-// later is refused alone, naming both codes, the day and both rows, and its other unit, at a
-// location that only a unit enrolment names, is imported at that location.
+// later is refused alone, naming both codes, the day and both rows, as are its unit enrolments of a
+// unit refused and of one not read, each naming the unit; its other unit, at a location that only
+// a unit enrolment names, is imported at that location.
 TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLocationIsRead)
 {
     vettrak(std::string(UsualRows) +
@@ -380,7 +384,10 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
             "1);"
             "INSERT INTO ENROUNIT VALUES (2001, 7, 1, 1, '2024-05-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, "
             "NULL), (2002, 7, 4, 5, '2024-05-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, NULL), (2003, 7, 5, "
-            "4, '2024-05-01', NULL, NULL, 'I', 1, 30, NULL, NULL, NULL, NULL, NULL);");
+            "4, '2024-05-01', NULL, NULL, 'I', 1, 30, NULL, NULL, NULL, NULL, NULL),"
+            // Units the import refused, and one it did not read (of another state).
+            " (2004, 7, 2, 1, '2024-05-02', NULL, NULL, 'I', 1, 10, NULL, NULL, NULL, NULL, NULL), (2005, 7, 3, 1, "
+            "'2024-05-03', NULL, NULL, 'I', 1, 10, NULL, NULL, NULL, NULL, NULL);");
     runImport();
 
     const auto twin = [](const char* table, const char* rows, const char* field, const char* codes) {
@@ -430,6 +437,16 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
                              " - Module Enrolment: # 2002"})
         EXPECT_NE(std::find(refused.begin(), refused.end(), line), refused.end()) << line;
     EXPECT_EQ(listedWith("Delivery Location not found!"), std::vector<Lines>{});
+    // A unit enrolment of a unit refused, or of one not read, fails alone naming the unit.
+    for (const auto& [unit, fault] : {std::pair{" - Unit: BSBOLD101", "Module not available due to earlier error"},
+                                      std::pair{" - Unit: BSBVIC101", "Module not found!"}}) {
+        std::vector<Lines> found;
+        for (const Lines& error : listedWith(unit))
+            if (error.front() == "Unable to import Module Enrolment")
+                found.push_back(error);
+        ASSERT_EQ(found.size(), 1u) << unit;
+        EXPECT_NE(std::find(found[0].begin(), found[0].end(), fault), found[0].end()) << unit;
+    }
 }
 
 // A state number the program does not know cannot stand in the organisation's address: STAT_ID

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "containers/adtMap.h"
 #include "containers/adtSet.h"
@@ -44,9 +45,17 @@ public:
     // " - Identity: %d".
     unsigned int findAvailable(unsigned int key) const;
     unsigned int findAvailable(const odbc::Integer& key) const;
+    // The code of the key's record as its source holds it, which findNamed names it by.
+    void setCode(const odbc::Integer& key, const com::String& code);
+    // The identity of a key another row names. A key whose record was read but not imported fails
+    // "%s not available due to earlier error" with " - %s: %s" (the map's name and the record's
+    // code); a key no row read holds fails "%s not found!" with " - %s: %d, which no %s row holds"
+    // (the source's column, the key and its table), or " - %s: NULL".
+    unsigned int findNamed(const odbc::Integer& key, const char* table, const char* column) const;
 
 private:
     const char* _name;
+    std::map<unsigned int, com::String> _codes;
 };
 
 class ImportCourse;

@@ -155,8 +155,12 @@ public:
     // A module enrolment read: dropped (listed, false) for an invalid start, its end the start for
     // an invalid end (listed), else appended.
     bool loadModuleEnrolment(ImportEnrolment& enrolment, ImportModuleEnrolment* module);
-    void loadModuleEnrolments(ImportEnrolment& enrolment);
+    // The rows read, those dropped included.
+    int loadModuleEnrolments(ImportEnrolment& enrolment);
     void mapCoreEnrolment(ImportEnrolment& enrolment);
+    // The enrolment's own keys, then each module enrolment's: one whose module, location or mark
+    // was not imported, or a second of one module on one day, is refused alone (listed, counted,
+    // taken out of the enrolment).
     void mapEnrolmentDetails(ImportEnrolment& enrolment);
 
 private:

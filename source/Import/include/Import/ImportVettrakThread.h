@@ -21,7 +21,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
@@ -98,7 +97,8 @@ public:
 
 private:
     void mapCoreEnrolment(ImportEnrolment& enrolment, const odbc::Integer& commencing);
-    void loadModuleEnrolments(ImportEnrolment& enrolment);
+    // The rows read, those refused included.
+    int loadModuleEnrolments(ImportEnrolment& enrolment);
     void mapEnrolmentDetails(ImportEnrolment& enrolment);
     void addStatusComment(ImportEnrolment& enrolment);
     com::Locadex* postcodes();
@@ -110,8 +110,6 @@ private:
     ImportBaseThread::Database _database;
     com::Retained<com::Locadex> _postcodes;
     com::Retained<ImportIdentities> _deliveryLocations;
-    // LOCA_ID to LOCA_CODE of every location row read, imported or not.
-    std::map<int32_t, com::String> _locationCodes;
     com::Retained<ImportDeliveryMethods> _deliveryMethods;
     com::Retained<ImportIdentities> _employers;
     com::Retained<ImportMarks> _marks;
