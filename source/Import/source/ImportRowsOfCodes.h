@@ -21,9 +21,10 @@ namespace importrows {
 
 class RowsOfCodes {
 public:
-    // `system` and `table` name the source ("Tovik", "Module"), `field` its code column.
-    RowsOfCodes(ImportBaseThread& thread, const char* system, const char* table, const char* field)
-        : _thread(thread), _system(system), _table(table), _field(field)
+    // `system` and `table` name the source ("Tovik", "Module"), `field` its code column; a table
+    // whose rows are matched by their name (`names`) is warned of as holding one name.
+    RowsOfCodes(ImportBaseThread& thread, const char* system, const char* table, const char* field, bool names = false)
+        : _thread(thread), _system(system), _table(table), _field(field), _names(names)
     {}
 
     // The key of the earlier row of the code, after its warning; false for the first row of its
@@ -37,13 +38,16 @@ public:
             return false;
         first = at->second.first;
         e::Failure warning(com::String::formatted(
-            "Warning: Two rows of the %s table %s hold one code, as the national files compare codes (in "
-            "capitals, without trailing blanks): the later is imported as the earlier, whose values are kept",
+            _names ? "Warning: Two rows of the %s table %s hold one name (in capitals, without trailing blanks): "
+                     "the later is imported as the earlier, whose values are kept"
+                   : "Warning: Two rows of the %s table %s hold one code, as the national files compare codes (in "
+                     "capitals, without trailing blanks): the later is imported as the earlier, whose values are kept",
             _system, _table));
         warning.add(" - Table: %s", _table);
         warning.add(" - Rows: %d, %d", first, key);
         warning.add(" - Field: %s", _field);
-        warning.add(" - Codes: \"%s\", \"%s\"", at->second.second.text(), code.text());
+        warning.add(_names ? " - Names: \"%s\", \"%s\"" : " - Codes: \"%s\", \"%s\"", at->second.second.text(),
+                    code.text());
         _thread.addError(warning);
         return true;
     }
@@ -81,6 +85,7 @@ private:
     const char* _system;
     const char* _table;
     const char* _field;
+    bool _names;
     std::map<std::string, std::pair<int32_t, com::String>> _first;
 };
 

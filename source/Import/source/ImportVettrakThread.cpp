@@ -392,7 +392,7 @@ void ImportVettrakThread::importEmployers(com::Progress*)
         source->reset();
         source->execute(com::String("select [EMPL_ID], [EMPL_NAME], [EMPL_BADDR], [EMPL_BCITY], [EMPL_BPCODE], "
                                     "[EMPL_PADDR], [EMPL_PCITY], [EMPL_PPCODE], [EMPL_PHONE], [EMPL_FAX], "
-                                    "[EMPL_EMAIL] from [EMPLOYER]"));
+                                    "[EMPL_EMAIL] from [EMPLOYER] order by [EMPL_ID]"));
         odbc::CharT* columns[] = {&name,        &street,          &streetCity, &streetPostcode, &mailing,
                                   &mailingCity, &mailingPostcode, &phone,      &facsimile,      &email};
         source->bindInteger(1, identity);
@@ -416,9 +416,19 @@ void ImportVettrakThread::importEmployers(com::Progress*)
                 keepAddressUnchecked(address, failure);
             }
         };
+        // Employers are matched by their name: a later row of an earlier one's name is that one.
+        importrows::RowsOfCodes names(*this, "VETtrak", "EMPLOYER", "EMPL_NAME", true);
         eachRow(
             source, importkind::Employers,
             [&] {
+                int32_t first = 0;
+                if (names.earlier(vt::textOf(name), identity.value(), first)) {
+                    unsigned int held = 0;
+                    if (!_employers->find(static_cast<unsigned int>(first), held) || held == 0)
+                        throw importrows::RowsOfCodes::earlierRefused(first);
+                    _employers->add(identity, held);
+                    return;
+                }
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
                 whole(employer.name).setChars(name);

@@ -37,13 +37,13 @@ namespace importvettrakserver {
 using Lines = std::vector<std::string>;
 using testsupport::Server;
 
-// A VETtrak database with a location, two employers of one name (the second of an unknown
+// A VETtrak database with a location, two employers of one name (the first of an unknown
 // postcode), result types, units, qualifications and clients with their enrolments.
 const char* const UsualRows =
     "INSERT INTO LOCATION VALUES (1, 'MEL', 'Melbourne campus'), (2, 'GEE', 'Geelong campus');"
     "INSERT INTO ADDRESS VALUES (1, 'Melbourne', '3000', 2), (2, 'Geelong', '3220', 2);"
-    "INSERT INTO EMPLOYER VALUES (1, 'Acme', '1 First St', 'SYDNEY', '2000', NULL, NULL, NULL, NULL, NULL, NULL),"
-    " (2, 'Acme', '2 Second St', 'Nowhere', '9999', NULL, NULL, NULL, '0398765432', NULL, 'JOBS@ACME.EXAMPLE');"
+    "INSERT INTO EMPLOYER VALUES (1, 'Acme', '2 Second St', 'Nowhere', '9999', NULL, NULL, NULL, '0398765432', "
+    "NULL, 'JOBS@ACME.EXAMPLE'), (2, 'Acme', '1 First St', 'SYDNEY', '2000', NULL, NULL, NULL, NULL, NULL, NULL);"
     "INSERT INTO OUTCOME VALUES (1, '20'), (2, '70');"
     "INSERT INTO RESULTTYPE VALUES (1, 'Competent', 'C', NULL, 1, 1, 1), (2, 'Continuing', NULL, NULL, 2, 0, 0);"
     "INSERT INTO UNIT VALUES (1, 0, 'BSBWHS201', 'Work safely', 0, 0, 1), (2, 1, 'BSBOLD101', 'Retired unit', 0, 0, "
@@ -200,12 +200,17 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
                    "[TrainingOrganisation]"),
               Lines{"90001|Vettrak College|1 Main St|2000|1101|info@vt.example|12345678901"});
     EXPECT_EQ(rows("select [identifier] from [ReportTo]"), Lines{"NSW1"});
-    // Only the location an enrolment uses; the two employers of one name are one, with the second
-    // row's values and its unknown postcode kept overseas.
+    // Only the location an enrolment uses; the two employers of one name are one, with the first
+    // row's values and its unknown postcode kept overseas, and a warning naming both rows.
     EXPECT_EQ(rows("select [identifier] from [DeliveryLocation]"), Lines{"MEL"});
     EXPECT_EQ(rows("select [name], [suburb], [country], [email] from [Employer]"),
               Lines{"Acme|NOWHERE 9999|0001|jobs@acme.example"});
     EXPECT_EQ(listedWith("Error importing Employer").size(), 1u);
+    EXPECT_EQ(listedWith(" - Names: \"Acme\", \"Acme\""),
+              (std::vector<Lines>{
+                  {"Warning: Two rows of the VETtrak table EMPLOYER hold one name (in capitals, without "
+                   "trailing blanks): the later is imported as the earlier, whose values are kept",
+                   " - Table: EMPLOYER", " - Rows: 1, 2", " - Field: EMPL_NAME", " - Names: \"Acme\", \"Acme\""}}));
     // Outcome "70" makes no Mark.
     EXPECT_EQ(rows("select [name], [code], [outcome] from [Mark] where [name] <> 'RPL Underway'"),
               Lines{"Competent|C|20"});
@@ -398,8 +403,9 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
                      std::string(" - Field: ") + field, std::string(" - Codes: ") + codes};
     };
     std::vector<Lines> warned;
+    // The usual rows' employers of one name are warned of in the test above.
     for (const Lines& error : listed())
-        if (error[0].rfind("Warning: Two rows", 0) == 0)
+        if (error[0].rfind("Warning: Two rows", 0) == 0 && error[1] != " - Table: EMPLOYER")
             warned.push_back(error);
     EXPECT_EQ(warned,
               (std::vector<Lines>{twin("LOCATION", "1, 5", "LOCA_CODE", "\"MEL\", \"mel\""),

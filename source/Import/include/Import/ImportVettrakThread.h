@@ -13,8 +13,9 @@
 // Values VETtrak holds that this import does not take (an active flag of 1, a status it cannot
 // map, a recognition that clashes) refuse their row with a failure naming the field and the value.
 //
-// Units, qualifications and locations whose codes differ only in case (or trailing blanks) are
-// twins: the later row is the earlier's record, warned of, and writes nothing over it. The
+// Units, qualifications and locations whose codes differ only in case (or trailing blanks), and
+// employers of one name, are twins: the later row is the earlier's record, warned of, and writes
+// nothing over it. The
 // locations read are those any enrolment or unit enrolment names. A unit enrolment whose unit or
 // location was refused, or a second of one unit on one day, is refused alone, named by its codes,
 // and the rest of its enrolment is imported.
