@@ -229,6 +229,16 @@ void ImportBaseThread::countEnrolment(const ImportEnrolment& enrolment, bool sav
     count(importkind::ModuleEnrolments, saved, enrolment.count());
 }
 
+void ImportBaseThread::refuseModuleEnrolmentAlone(e::Failure& failure, const ImportEnrolment& enrolment,
+                                                  const ImportModuleEnrolment& module)
+{
+    failure.beginContext();
+    failure.add("Unable to import Module Enrolment");
+    printEnrolmentContext(failure, enrolment, &module);
+    addError(failure);
+    count(importkind::ModuleEnrolments, false);
+}
+
 void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void()>& body,
                                const std::function<void(com::Exception&)>& describe)
 {

@@ -12,8 +12,10 @@
 #include <utility>
 
 #include "Import/ImportBaseThread.h"
+#include "Import/ImportMaps.h"
 #include "core/comException.h"
 #include "core/comString.h"
+#include "odbc/odbcBuffer.h"
 #include "records/IdentifierValue.h"
 #include "records/Record.h"
 
@@ -70,6 +72,20 @@ public:
             whole(field).setChars(chars);
         else
             whole(field).set(code(chars.toString(), key));
+    }
+
+    // Of a table whose rows the run maps to identities: a later row of an earlier one's code
+    // takes that row's identity in the map (true), or fails as that row did; false for a first.
+    bool mappedAsEarlier(ImportIdentities& identities, const com::String& code, const odbc::Integer& key)
+    {
+        int32_t first = 0;
+        if (!earlier(code, key.value(), first))
+            return false;
+        unsigned int held = 0;
+        if (!identities.find(static_cast<unsigned int>(first), held) || held == 0)
+            throw earlierRefused(first);
+        identities.add(key, held);
+        return true;
     }
 
     // The failure of a later row whose earlier row of its code was not imported.

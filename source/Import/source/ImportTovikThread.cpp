@@ -387,15 +387,9 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
         eachRow(
             source, importkind::DeliveryLocations,
             [&] {
-                int32_t first = 0;
-                unsigned int identity = 0;
                 _deliveryLocations->setCode(iLocation, textOf(ident));
-                if (codes.earlier(textOf(ident), iLocation.value(), first)) {
-                    if (!_deliveryLocations->find(static_cast<unsigned int>(first), identity) || identity == 0)
-                        throw importrows::RowsOfCodes::earlierRefused(first);
-                    _deliveryLocations->add(iLocation, identity);
+                if (codes.mappedAsEarlier(*_deliveryLocations, textOf(ident), iLocation))
                     return;
-                }
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
                 whole(location.identifier).set(codes.code(textOf(ident), iLocation.value()));
@@ -1230,11 +1224,7 @@ void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
             // A module enrolment whose module, location or mark was not imported costs itself: the
             // enrolment's others are imported.
             const auto refuse = [&](e::Failure& failure) {
-                failure.beginContext();
-                failure.add("Unable to import Module Enrolment");
-                printEnrolmentContext(failure, enrolment, module);
-                addError(failure);
-                count(importkind::ModuleEnrolments, false);
+                refuseModuleEnrolmentAlone(failure, enrolment, *module);
                 each.remove(module);
             };
             ImportMark* mark = nullptr;

@@ -336,14 +336,8 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
             source, importkind::DeliveryLocations,
             [&] {
                 _deliveryLocations->setCode(identity, vt::textOf(code));
-                int32_t first = 0;
-                if (codes.earlier(vt::textOf(code), identity.value(), first)) {
-                    unsigned int held = 0;
-                    if (!_deliveryLocations->find(static_cast<unsigned int>(first), held) || held == 0)
-                        throw importrows::RowsOfCodes::earlierRefused(first);
-                    _deliveryLocations->add(identity, held);
+                if (codes.mappedAsEarlier(*_deliveryLocations, vt::textOf(code), identity))
                     return;
-                }
                 if (addressed.isNull())
                     throw e::Failure("The VETtrak location is not imported: no ADDRESS row holds its LOCA_ID");
                 odbc::Transaction transaction(command());
@@ -421,14 +415,8 @@ void ImportVettrakThread::importEmployers(com::Progress*)
         eachRow(
             source, importkind::Employers,
             [&] {
-                int32_t first = 0;
-                if (names.earlier(vt::textOf(name), identity.value(), first)) {
-                    unsigned int held = 0;
-                    if (!_employers->find(static_cast<unsigned int>(first), held) || held == 0)
-                        throw importrows::RowsOfCodes::earlierRefused(first);
-                    _employers->add(identity, held);
+                if (names.mappedAsEarlier(*_employers, vt::textOf(name), identity))
                     return;
-                }
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
                 whole(employer.name).setChars(name);
@@ -1219,13 +1207,7 @@ int ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
             source->getInteger(++column, module->tuitionFee);
             source->getChar(++column, unitCode);
             // A unit enrolment that cannot be imported costs itself: the enrolment's others are.
-            const auto refuse = [&](e::Failure& failure) {
-                failure.beginContext();
-                failure.add("Unable to import Module Enrolment");
-                printEnrolmentContext(failure, enrolment, module);
-                addError(failure);
-                count(importkind::ModuleEnrolments, false);
-            };
+            const auto refuse = [&](e::Failure& failure) { refuseModuleEnrolmentAlone(failure, enrolment, *module); };
             try {
                 module->setModule(_modules->findAvailable(module->moduleNumber));
                 module->deliveryLocationIdentity = deliveryLocationOf(module->deliveryLocationNumber);

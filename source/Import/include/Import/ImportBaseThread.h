@@ -175,6 +175,11 @@ public:
     void refuseWhole(const com::String& what);
     // A staged enrolment saved or not, and with it the module enrolments it holds.
     void countEnrolment(const ImportEnrolment& enrolment, bool saved);
+    // A module enrolment not imported while its enrolment's others are: listed under "Unable to
+    // import Module Enrolment" with the enrolment's and its own lines, then the failure's, and
+    // counted.
+    void refuseModuleEnrolmentAlone(e::Failure& failure, const ImportEnrolment& enrolment,
+                                    const ImportModuleEnrolment& module);
     // Counts one record of the kind when it leaves its scope: imported once `imported` is set.
     struct CountAtEnd {
         ImportBaseThread& thread;
