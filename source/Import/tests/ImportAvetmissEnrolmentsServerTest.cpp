@@ -316,26 +316,22 @@ TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLine
         Lines enrolments;
         Lines counted;  // students, modules, enrolments and module enrolments, imported/not
     };
-    const std::string surname64 = surname70.substr(0, 64);
+    // R2's surname as its line gives it, and as the reader keeps it: the student alone and its
+    // lines are refused.
+    const auto surnameCase = [&](const char* what, const std::string& given, const std::string& kept) {
+        return Case{what,
+                    [&, given](const std::string& folder) {
+                        editLines(folder + "RAPT Student.txt",
+                                  [&](auto& lines) { replaceIn(lines[1], "\tBROWN\t", "\t" + given + "\t"); });
+                    },
+                    {refusedStudent(kept), raptLines("R2 " + kept + ", Al", "BSBWHS201", "Unit BSBWHS201", 3, wanting),
+                     raptLines("R2 " + kept + ", Al", "BSBWHS202", "Unit BSBWHS202", 4, wanting), studyReason},
+                    {"R1|RAPT|-|2", "R3|RAPT|-|1"},
+                    {"Students 3/1", "Modules 2/0", "Enrolments 2/2", "Module Enrolments 3/4"}};
+    };
     const std::vector<Case> cases = {
-        {"a surname of 45",
-         [&](const std::string& folder) {
-             editLines(folder + "RAPT Student.txt",
-                       [&](auto& lines) { replaceIn(lines[1], "\tBROWN\t", "\t" + surname45 + "\t"); });
-         },
-         {refusedStudent(surname45), raptLines("R2 " + surname45 + ", Al", "BSBWHS201", "Unit BSBWHS201", 3, wanting),
-          raptLines("R2 " + surname45 + ", Al", "BSBWHS202", "Unit BSBWHS202", 4, wanting), studyReason},
-         {"R1|RAPT|-|2", "R3|RAPT|-|1"},
-         {"Students 3/1", "Modules 2/0", "Enrolments 2/2", "Module Enrolments 3/4"}},
-        {"a surname of 70",
-         [&](const std::string& folder) {
-             editLines(folder + "RAPT Student.txt",
-                       [&](auto& lines) { replaceIn(lines[1], "\tBROWN\t", "\t" + surname70 + "\t"); });
-         },
-         {refusedStudent(surname64), raptLines("R2 " + surname64 + ", Al", "BSBWHS201", "Unit BSBWHS201", 3, wanting),
-          raptLines("R2 " + surname64 + ", Al", "BSBWHS202", "Unit BSBWHS202", 4, wanting), studyReason},
-         {"R1|RAPT|-|2", "R3|RAPT|-|1"},
-         {"Students 3/1", "Modules 2/0", "Enrolments 2/2", "Module Enrolments 3/4"}},
+        surnameCase("a surname of 45", surname45, surname45),
+        surnameCase("a surname of 70", surname70, surname70.substr(0, 64)),
         {"a unit name of 120",
          [&](const std::string& folder) {
              editLines(folder + "RAPT Enrolment.txt", [&](auto& lines) {
