@@ -733,14 +733,17 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     module.adopt(new ImportModuleEnrolment());
     module->reportTo = _reportTo;
 
+    // A location or unit that was refused costs the lines that name it, not the student's others.
     unsigned int location = 0;
-    if (!_deliveryLocationsByCode->find(location, record.locationPostcode)) {
-        e::Failure failure("Delivery Location not found!");
+    const bool located = _deliveryLocationsByCode->find(location, record.locationPostcode);
+    if (!located || location == 0) {
+        e::Failure failure(located ? "Delivery Location not available due to earlier error"
+                                   : "Delivery Location not found!");
         failure.add(" - Postcode: %s", record.locationPostcode.text());
-        throw failure;
+        refuseRaptLine(*this, record, failure);
+        return;
     }
     module->deliveryLocationIdentity = location;
-    // A unit that was refused costs the lines that name it, not the student's others.
     try {
         module->setModule(_modulesByCode->findAvailable(record.unitCode));
     } catch (e::Failure& failure) {
@@ -752,11 +755,13 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
         return;
     module->deliveryMode.setString(record.deliveryStrategy);
 
+    // An outcome the marks step refused costs its line too.
     ImportMark* mark = nullptr;
     if (!_marksByCode->find(mark, record.outcome)) {
         e::Failure failure("Mark not found!");
         failure.add(" - Outcome: %s", record.outcome.text());
-        throw failure;
+        refuseRaptLine(*this, record, failure);
+        return;
     }
     module->kind = mark->kind;
     module->markIdentity = mark->mark;

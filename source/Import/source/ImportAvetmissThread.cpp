@@ -788,7 +788,11 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
                     failure.add("Unable to import RAPT Delivery Location");
                     failure.add(" - Suburb: %s", enrolment.locationSuburb.text());
                     failure.add(" - Postcode: %s", enrolment.locationPostcode.text());
+                    addPlaceLines(failure, AvetmissRAPTEnrolment::File, enrolment.lineRead, com::String());
                 });
+            // Refused once, as a unit is: the lines at its postcode fail on its look-up.
+            if (!imported)
+                _deliveryLocationsByCode->insert(enrolment.locationPostcode, 0u);
             count(importkind::DeliveryLocations, imported);
         });
     });

@@ -257,7 +257,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLine
 {
     import("avetmiss-organisation.json", "7.0", 9);
     prepareFunding("avetmiss-rapt-enrolments.json", "7.0", 12, "Imported 14, Non-Apprenticeship, CPS1 Intake I1", "14");
-    const std::string surname45(45, 'B'), surname70(70, 'C'), unitName(120, 'U');
+    const std::string surname45(45, 'B'), surname70(70, 'C'), unitName(120, 'U'), suburb(60, 'S');
     // The RAPT lines of a file, each edited, and lines appended.
     const auto editLines = [](const std::string& path, const std::function<void(std::vector<std::string>&)>& edit) {
         std::vector<std::string> lines;
@@ -351,6 +351,26 @@ TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLine
           raptLines("R2 BROWN, Al", "BSBWHS202", unitName, 4, unitRefused), studyReason},
          {"R1|RAPT|-|1", "R2|RAPT|-|1", "R3|RAPT|-|1"},
          {"Students 4/0", "Modules 1/1", "Enrolments 3/1", "Module Enrolments 3/4"}},
+        {"an outcome RAPT does not define, and a suburb longer than the location's",
+         [&](const std::string& folder) {
+             editLines(folder + "RAPT Enrolment.txt", [&](auto& lines) {
+                 replaceIn(lines[1], "\tN\t1\t01/03/2024", "\tN\t3\t01/03/2024");
+                 replaceIn(lines[4], "\tPERTH\t6000\t", "\t" + suburb + "\t6001\t");
+             });
+         },
+         {[&] {
+              Lines lines{"Unable to import RAPT Delivery Location", " - Suburb: " + suburb, " - Postcode: 6001",
+                          " - File: RAPT Enrolment.txt", " - Line: 5"};
+              const Lines reason = tooLong("DeliveryLocation", "suburb", 60, 50, suburb);
+              lines.insert(lines.end(), reason.begin(), reason.end());
+              return lines;
+          }(),
+          raptLines("R1 SMITH, Jo", "BSBWHS202", "Unit BSBWHS202", 2, {"Mark not found!", " - Outcome: 3"}),
+          raptLines("R3 JONES, Cy", "BSBWHS201", "Unit BSBWHS201", 5,
+                    {"Delivery Location not available due to earlier error", " - Postcode: 6001"}),
+          studyReason},
+         {"R1|RAPT|-|1", "R2|RAPT|-|2"},
+         {"Students 4/0", "Modules 2/0", "Enrolments 2/2", "Module Enrolments 3/4"}},
         {"twin unit codes",
          [&](const std::string& folder) {
              editLines(folder + "RAPT Enrolment.txt", [&](auto& lines) {
@@ -381,7 +401,8 @@ TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLine
         for (const Lines& lines : importtest::errorLines(errors))
             if (lines[0].rfind("Unable to import RAPT Student", 0) == 0 ||
                 lines[0].rfind("Unable to import RAPT Unit", 0) == 0 ||
-                lines[0].rfind("Unable to import RAPT Enrolment", 0) == 0 || lines[0].rfind("Warning: Two", 0) == 0)
+                lines[0].rfind("Unable to import RAPT Enrolment", 0) == 0 || lines[0].rfind("Warning: Two", 0) == 0 ||
+                lines[0].rfind("Unable to import RAPT Delivery", 0) == 0)
                 listed.push_back(lines);
         EXPECT_EQ(listed, each.errors);
         EXPECT_EQ(rows(EnrolmentRows), each.enrolments);
