@@ -163,6 +163,39 @@ TEST_P(ImportAvetmissEnrolmentsServer, ActivitiesOfAClientInAProgramAreOneEnrolm
     checkGrouping("7.0", 9, false, {"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
 }
 
+// A subject whose code another line of NAT00060 spells in another case is that line's module: an
+// activity of it on the day its client has an activity of the other spelling in the same program
+// is that module enrolment twice, refused alone naming both codes and the day, and the other
+// module enrolment of the client is enrolled.
+TEST_P(ImportAvetmissEnrolmentsServer, AnActivityOfATwinSubjectOnTheSameDayIsRefusedAlone)
+{
+    const auto edit = [](const std::string& folder) {
+        const auto append = [&](const char* file, const std::string& from, const std::string& twin) {
+            const std::string path = folder + file;
+            const std::string bytes = testing_support::readFile(path);
+            const size_t at = bytes.find(from);
+            ASSERT_NE(at, std::string::npos) << file;
+            std::string line = bytes.substr(at, bytes.find("\r\n", at) - at);
+            line.replace(line.find(from), from.size(), twin);
+            testing_support::writeFile(path, bytes + line + "\r\n");
+        };
+        append("NAT00060.txt", "CUNITB       Unit B", "Cunitb       Unit B");
+        append("NAT00120.txt", "L1        S2        UNITB       P1", "L1        S2        unitb       P1");
+    };
+    import("avetmiss-enrolments.json", "7.0", 9, false, edit);
+    const std::vector<Lines> refused = errorsStarting({"Unable to import Module Enrolment"});
+    std::vector<Lines> twice;
+    for (const Lines& lines : refused)
+        if (std::find(lines.begin(), lines.end(), " - Day: 01/03/2024") != lines.end())
+            twice.push_back(lines);
+    ASSERT_EQ(twice.size(), 1u) << ::testing::PrintToString(refused);
+    for (const char* line : {"The enrolment holds the module twice on one day, which it can hold once: the later "
+                             "module enrolment is not imported, the earlier is kept",
+                             " - Module: UNITB", " - File: NAT00120.txt", " - Line: 7"})
+        EXPECT_NE(std::find(twice[0].begin(), twice[0].end(), line), twice[0].end()) << line;
+    EXPECT_EQ(rows(EnrolmentRows), (Lines{"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"}));
+}
+
 TEST_P(ImportAvetmissEnrolmentsServer, ARelease8SetImportsItsEnrolments)
 {
     checkGrouping("8.0", 9, false, {"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
