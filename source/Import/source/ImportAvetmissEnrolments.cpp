@@ -622,6 +622,12 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     module.adopt(new ImportModuleEnrolment());
     module->reportTo = _reportTo;
 
+    // A location, subject, mark or funding type the earlier steps refused costs the activities
+    // that name it, each named by its code, and their enrolments' others are imported.
+    const auto refused = [&](e::Failure& failure) {
+        addPlaceLines(failure, AvetmissActivity::File, activity.lineRead, com::String());
+        refuseModuleEnrolment(*this, enrolment, *module, failure);
+    };
     const AvetmissLocation* location = activity.location();
     if (location == nullptr)
         throw e::Failure("Delivery Location not found!");
@@ -630,12 +636,21 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         module->deliveryLocationIdentity == 0) {
         e::Failure failure("Delivery Location not found!");
         failure.add(" - Delivery Location: %s", location->identifier().text());
-        throw failure;
+        refused(failure);
+        return;
     }
     const AvetmissModule* subject = activity.module();
     if (subject == nullptr)
         throw e::Failure("Module not found!");
-    module->setModule(_modules->findAvailable(static_cast<unsigned int>(subject->sequence)));
+    ImportModule* held = nullptr;
+    if (!_modules->adt::Map<unsigned int, ImportModule>::find(held, static_cast<unsigned int>(subject->sequence)) ||
+        held->identity == 0) {
+        e::Failure failure("Module not found!");
+        failure.add(" - Module: %s", subject->identifier().text());
+        refused(failure);
+        return;
+    }
+    module->setModule(held);
 
     if (refusedDates(*this, enrolment, *module, activity.startDate, activity.endDate))
         return;
@@ -652,7 +667,12 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         refuseModuleEnrolment(*this, enrolment, *module, failure);
         return;
     }
-    _deliveryMethods->lookup(module, method);
+    try {
+        _deliveryMethods->lookup(module, method);
+    } catch (e::Failure& failure) {
+        refused(failure);
+        return;
+    }
 
     const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
     com::String organisationOutcome = activity.outcomeOrganisation;
@@ -664,7 +684,8 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     if (!_marks->find(activity.outcomeNational, organisationOutcome, mark)) {
         e::Failure failure("Mark not found!");
         failure.add(" - Outcome: %s / %s", activity.outcomeNational.text(), organisationOutcome.text());
-        throw failure;
+        refused(failure);
+        return;
     }
     module->kind = mark->kind;
     module->markIdentity = mark->mark;
@@ -687,7 +708,12 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
 
     ImportBaseThread::FundingType funding;
     readFundingType(funding, activity);
-    _reportTo->fundingTypes()->lookup(module, funding);
+    try {
+        _reportTo->fundingTypes()->lookup(module, funding);
+    } catch (e::Failure& failure) {
+        refused(failure);
+        return;
+    }
     module->apprenticeshipContract.setString(activity.apprenticeContract);
     module->apprenticeshipStudent.setString(activity.apprenticeStudent);
 
@@ -791,7 +817,12 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
 
     ImportBaseThread::FundingType funding;
     readRaptFundingType(funding, record);
-    _reportTo->fundingTypes()->lookup(module, funding);
+    try {
+        _reportTo->fundingTypes()->lookup(module, funding);
+    } catch (e::Failure& failure) {
+        refuseRaptLine(*this, record, failure);
+        return;
+    }
     module->apprenticeshipContract.setString(record.trsNumber);
 
     const AvetmissRAPTStudent* line = record.student();

@@ -574,22 +574,20 @@ TEST_P(ImportAvetmissEnrolmentsServer, ActivityFieldsReachTheirModuleEnrolment)
     }
 }
 
-// A group whose activity's mark was refused is one error naming the group and the activity; the
-// groups after it are imported.
-TEST_P(ImportAvetmissEnrolmentsServer, AFailedGroupIsOneErrorAndTheNextAreImported)
+// An activity whose mark was refused is one error naming the activity where it stands, and its
+// enrolment's other activity and the groups after it are imported.
+TEST_P(ImportAvetmissEnrolmentsServer, AnActivityWhoseMarkWasRefusedIsOneErrorAndTheRestAreImported)
 {
     // The server refuses the mark of the first activity's outcomes.
     other("alter table [Mark] add constraint [refusedOutcome] check ([outcome] <> '77')");
     import("avetmiss-refused-mark.json", "7.0", 9);
     const std::vector<Lines> failed = enrolmentErrors();
     ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(importtest::errorLines(errors));
-    EXPECT_EQ(
-        failed[0],
-        (Lines{"Unable to import Enrolment", " - Student: S1 Smith, John", " - Course: P1 Certificate III in Testing",
-               " - Module: UNITA Unit A", "Unable to import Module Enrolment", " - Student: S1 Smith, John",
-               " - Course: P1 Certificate III in Testing", " - Module: UNITA Unit A", "Mark not found!",
-               " - Outcome: 77 / X"}));
-    EXPECT_EQ(rows(EnrolmentRows), (Lines{"S2|P1|-|1", "S2|SINGLE0001|-|1"}));
+    const Lines head = {"Unable to import Module Enrolment", "Mark not found!", " - Outcome: 77 / X",
+                        " - File: NAT00120.txt", " - Line: 1"};
+    EXPECT_EQ(Lines(failed[0].begin(), failed[0].begin() + 5), head);
+    EXPECT_NE(std::find(failed[0].begin(), failed[0].end(), " - Module Code: UNITA"), failed[0].end());
+    EXPECT_EQ(rows(EnrolmentRows), (Lines{"S1|P1|-|1", "S2|P1|-|1", "S2|SINGLE0001|-|1"}));
 }
 
 // The server refuses the commit of the transaction that wrote a course the condition holds for,
