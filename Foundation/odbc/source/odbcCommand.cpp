@@ -18,6 +18,7 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcLongData.h"
+#include "odbc/odbcStatementCuts.h"
 
 namespace odbc {
 
@@ -101,14 +102,15 @@ void Command::resetParameters()
 {
     forgetParameters();
     _parameterBinds.clear();
-    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
+    // A handle that went with its session holds nothing to reset.
+    if (_handle && !SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
         raiseFailure("SQLFreeStmt(param)");
 }
 
 void Command::unbindColumns()
 {
     _columnBinds.clear();
-    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_UNBIND)))
+    if (_handle && !SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_UNBIND)))
         raiseFailure("SQLFreeStmt(column)");
 }
 
@@ -116,7 +118,7 @@ void Command::closeCursor()
 {
     _rowsFetched = 0;
     _holdsResult = false;
-    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
+    if (_handle && !SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
         raiseFailure("SQLFreeStmt(cursor)");
     leaveKeptStatement();
 }
@@ -127,23 +129,25 @@ void Command::resetQuietly()
     _parameterBinds.clear();
     _columnBinds.clear();
     _holdsResult = false;
-    SQLFreeStmt(_handle, SQL_RESET_PARAMS);
-    SQLFreeStmt(_handle, SQL_UNBIND);
-    SQLFreeStmt(_handle, SQL_CLOSE);
+    if (_handle) {
+        SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+        SQLFreeStmt(_handle, SQL_UNBIND);
+        SQLFreeStmt(_handle, SQL_CLOSE);
+    }
     leaveKeptStatement();
 }
 
 std::int16_t Command::unbindColumnsQuietly()
 {
     _columnBinds.clear();
-    return SQLFreeStmt(_handle, SQL_UNBIND);
+    return _handle ? SQLFreeStmt(_handle, SQL_UNBIND) : SQLRETURN(SQL_SUCCESS);
 }
 
 std::int16_t Command::resetParametersQuietly()
 {
     forgetParameters();
     _parameterBinds.clear();
-    return SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+    return _handle ? SQLFreeStmt(_handle, SQL_RESET_PARAMS) : SQLRETURN(SQL_SUCCESS);
 }
 
 void Command::leaveKeptStatement()
@@ -162,8 +166,10 @@ void Command::leaveKeptStatement()
 
 void Command::replayBinds()
 {
+    // A handle that went with its session takes nothing: its next call fails as lost.
     for (const ParameterBind& b : _parameterBinds)
-        if (!SQL_SUCCEEDED(SQLBindParameter(_handle, b.number, b.ioType, b.cType, b.sqlType, b.columnSize,
+        if (_handle &&
+            !SQL_SUCCEEDED(SQLBindParameter(_handle, b.number, b.ioType, b.cType, b.sqlType, b.columnSize,
                                             b.decimalDigits, b.value, b.bufferLength, b.indicator)))
             raiseFailure("SQLBindParameter(%d, %d, %d, %d)", b.number, b.ioType, b.cType, b.sqlType);
     // The handle may hold an earlier statement of fewer columns: the columns wait for the result.
@@ -256,6 +262,7 @@ void Command::executePrepared(const com::String& sql)
 void Command::executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst)
 {
     leaveKeptStatement();
+    void* handle = statement(sql.cString());
     hear(sql);
     int length = SQL_NTS;
     const char* text = dialectText(dbmsKind(), sql.cString(), length);
@@ -264,15 +271,44 @@ void Command::executeText(const com::String& sql, bool& nothingChanged, bool pre
         length = 0;
     }
     nothingChanged = false;
+    if (_connection) {
+        // MariaDB takes several statements only on a connection made for them; the others take a
+        // batch's "; " on any.
+        const bool batch = _connection->allowsBatches() || std::strstr(text, "; ") != nullptr;
+        cuts::reach(*_connection, batch ? cuts::Kind::Batch : prepareFirst ? cuts::Kind::Prepared : cuts::Kind::Text);
+        // The cut may have taken the handle with the session.
+        handle = statement(sql.cString());
+    }
     SQLRETURN rc;
     if (prepareFirst) {
-        rc = SQLPrepare(_handle, (SQLCHAR*)text, length);
+        rc = SQLPrepare(handle, (SQLCHAR*)text, length);
         if (SQL_SUCCEEDED(rc))
-            rc = SQLExecute(_handle);
+            rc = SQLExecute(handle);
     } else {
-        rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+        rc = SQLExecDirect(handle, (SQLCHAR*)text, length);
     }
-    finishExecution(rc, text, sql, nothingChanged);
+    try {
+        finishExecution(rc, text, sql, nothingChanged);
+    } catch (...) {
+        renewAfterFailure();
+        throw;
+    }
+}
+
+void Command::renewAfterFailure()
+{
+    if (!_handle || _handle != _ownHandle || !_connection || _connection->isLost())
+        return;
+    SQLHSTMT renewed = SQL_NULL_HSTMT;
+    const bool made = SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _connection->handle(), &renewed));
+    // The names of named parameters live on the handle's descriptor: they go with it, and the
+    // parameters come back by number.
+    forgetParameters();
+    closeAndFree(_handle);
+    // Without a new one the command has none, and its next call fails as a lost connection's would:
+    // the failed one is never used again.
+    _handle = _ownHandle = made ? renewed : nullptr;
+    replayBinds();
 }
 
 void Command::executeRepeated(const com::String& sql)
@@ -282,6 +318,7 @@ void Command::executeRepeated(const com::String& sql)
         execute(sql);
         return;
     }
+    statement(sql.cString());
     hear(sql);
     bool prepared = false;
     void* kept = _connection->takeKeptStatement(sql.cString(), prepared);
@@ -293,7 +330,9 @@ void Command::executeRepeated(const com::String& sql)
     int length = SQL_NTS;
     const char* text = dialectText(dbmsKind(), sql.cString(), length);
     bool nothingChanged = false;
+    cuts::reach(*_connection, prepared ? cuts::Kind::Repeated : cuts::Kind::Prepared);
     try {
+        statement(sql.cString());
         SQLRETURN rc = SQL_SUCCESS;
         if (!prepared)
             rc = SQLPrepare(_handle, (SQLCHAR*)text, length);
@@ -469,7 +508,9 @@ void Command::executeLimited(com::String& sql, int limit, int skip)
 
 bool Command::fetch()
 {
-    SQLRETURN rc = SQLFetch(_handle);
+    if (_rowsFetched == 0 && _connection)
+        cuts::reach(*_connection, cuts::Kind::Fetch);
+    SQLRETURN rc = SQLFetch(statement("SQLFetch()"));
     if (SQL_SUCCEEDED(rc)) {
         ++_rowsFetched;
         // Every fetch, not only those answered with information: MariaDB Connector/ODBC 3.1 cuts a
@@ -484,9 +525,11 @@ bool Command::fetch()
 
 bool Command::moreResults()
 {
-    SQLRETURN rc = SQLMoreResults(_handle);
-    if (SQL_SUCCEEDED(rc))
+    SQLRETURN rc = SQLMoreResults(statement("SQLMoreResults()"));
+    if (SQL_SUCCEEDED(rc)) {
+        _rowsFetched = 0;
         return true;
+    }
     if (rc == SQL_NO_DATA)
         return false;
     raiseFailure("SQLMoreResults()");
@@ -495,7 +538,7 @@ bool Command::moreResults()
 std::int16_t Command::columnCount()
 {
     SQLSMALLINT count = 0;
-    if (!SQL_SUCCEEDED(SQLNumResultCols(_handle, &count)))
+    if (!SQL_SUCCEEDED(SQLNumResultCols(statement("SQLNumResultCols()"), &count)))
         raiseFailure("SQLNumResultCols()");
     return count;
 }
@@ -503,7 +546,7 @@ std::int16_t Command::columnCount()
 std::int32_t Command::rowCount()
 {
     SQLLEN count = 0;
-    if (!SQL_SUCCEEDED(SQLRowCount(_handle, &count)))
+    if (!SQL_SUCCEEDED(SQLRowCount(statement("SQLRowCount()"), &count)))
         raiseFailure("SQLRowCount()");
     return std::int32_t(count);
 }
@@ -643,7 +686,7 @@ void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer,
     if (!buffer && !now)
         now = std::any_of(_columnBinds.begin(), _columnBinds.end(),
                           [column](const ColumnBind& one) { return one.column == column && !one.waiting; });
-    if (now && !SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
+    if (now && !SQL_SUCCEEDED(SQLBindCol(statement("SQLBindCol()"), column, cType, buffer, bufferLength, indicator)))
         raiseFailure("SQLBindCol(%d, %d)", column, cType);
     std::erase_if(_columnBinds, [column](const ColumnBind& one) { return one.column == column; });
     if (buffer)
@@ -652,7 +695,7 @@ void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer,
 
 bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator)
 {
-    SQLRETURN rc = SQLGetData(_handle, column, cType, buffer, bufferLength, indicator);
+    SQLRETURN rc = SQLGetData(statement("SQLGetData()"), column, cType, buffer, bufferLength, indicator);
     if (SQL_SUCCEEDED(rc))
         return true;
     if (rc == SQL_NO_DATA)
@@ -664,8 +707,8 @@ void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int1
                             std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
                             Length* indicator)
 {
-    if (!SQL_SUCCEEDED(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
-                                        bufferLength, indicator)))
+    if (!SQL_SUCCEEDED(SQLBindParameter(statement("SQLBindParameter()"), number, ioType, cType, sqlType, columnSize,
+                                        decimalDigits, value, bufferLength, indicator)))
         raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
     std::erase_if(_parameterBinds, [number](const ParameterBind& one) { return one.number == number; });
     _parameterBinds.push_back(
@@ -775,7 +818,7 @@ void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std:
         if (one.number == number)
             one.name = name ? name : "";
     SQLHDESC descriptor = nullptr;
-    if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetStmtAttr(statement("SQLGetStmtAttr()"), SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
         raiseFailure("SQLGetStmtAttr(implementation parameter descriptor)");
     // The driver keeps the diagnostics of descriptor calls on the descriptor itself.
     const char* text = name ? name : "";
@@ -846,7 +889,7 @@ const char* shown(const char* text) { return text ? text : "(null)"; }
 void Command::getTypeInfo(std::int16_t sqlType)
 {
     leaveKeptStatement();
-    if (!SQL_SUCCEEDED(SQLGetTypeInfo(_handle, sqlType)))
+    if (!SQL_SUCCEEDED(SQLGetTypeInfo(statement("SQLGetTypeInfo()"), sqlType)))
         raiseFailure("SQLGetTypeInfo(%d)", sqlType);
     resultArrived();
 }
@@ -858,7 +901,7 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
     const char* catalogPattern = patternArgument(catalog, c);
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
-    if (!SQL_SUCCEEDED(SQLTables(_handle, argument(catalogPattern), argumentLength(catalogPattern),
+    if (!SQL_SUCCEEDED(SQLTables(statement("SQLTables()"), argument(catalogPattern), argumentLength(catalogPattern),
                                  argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
                                  argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
         raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
@@ -872,9 +915,10 @@ void Command::columns(const char* catalog, const char* schema, const char* table
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
     const char* columnPattern = patternArgument(column, c);
-    if (!SQL_SUCCEEDED(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
-                                  argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
-                                  argument(columnPattern), argumentLength(columnPattern))))
+    if (!SQL_SUCCEEDED(SQLColumns(statement("SQLColumns()"), argument(catalog), argumentLength(catalog),
+                                  argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
+                                  argumentLength(tablePattern), argument(columnPattern),
+                                  argumentLength(columnPattern))))
         raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
     resultArrived();
 }
@@ -882,9 +926,9 @@ void Command::columns(const char* catalog, const char* schema, const char* table
 void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
 {
     leaveKeptStatement();
-    if (!SQL_SUCCEEDED(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
-                                      argumentLength(catalog), argument(schema), argumentLength(schema),
-                                      argument(table), argumentLength(table))))
+    if (!SQL_SUCCEEDED(SQLForeignKeys(statement("SQLForeignKeys()"), nullptr, 0, nullptr, 0, nullptr, 0,
+                                      argument(catalog), argumentLength(catalog), argument(schema),
+                                      argumentLength(schema), argument(table), argumentLength(table))))
         raiseFailure("SQLForeignKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
     resultArrived();
 }
@@ -892,8 +936,8 @@ void Command::foreignKeys(const char* catalog, const char* schema, const char* t
 void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
 {
     leaveKeptStatement();
-    if (!SQL_SUCCEEDED(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                                     argumentLength(schema), argument(table), argumentLength(table),
+    if (!SQL_SUCCEEDED(SQLStatistics(statement("SQLStatistics()"), argument(catalog), argumentLength(catalog),
+                                     argument(schema), argumentLength(schema), argument(table), argumentLength(table),
                                      uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
         raiseFailure("SQLStatistics('%s','%s','%s',%s)", shown(catalog), shown(schema), shown(table),
                      uniqueOnly ? "true" : "false");
@@ -903,8 +947,9 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
 void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
 {
     leaveKeptStatement();
-    if (!SQL_SUCCEEDED(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                                      argumentLength(schema), argument(table), argumentLength(table))))
+    if (!SQL_SUCCEEDED(SQLPrimaryKeys(statement("SQLPrimaryKeys()"), argument(catalog), argumentLength(catalog),
+                                      argument(schema), argumentLength(schema), argument(table),
+                                      argumentLength(table))))
         raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
     resultArrived();
 }
@@ -915,8 +960,8 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
     com::String s, p;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
-    if (!SQL_SUCCEEDED(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
-                                     argumentLength(schemaPattern), argument(procedurePattern),
+    if (!SQL_SUCCEEDED(SQLProcedures(statement("SQLProcedures()"), argument(catalog), argumentLength(catalog),
+                                     argument(schemaPattern), argumentLength(schemaPattern), argument(procedurePattern),
                                      argumentLength(procedurePattern))))
         raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
     resultArrived();
@@ -929,10 +974,10 @@ void Command::procedureColumns(const char* catalog, const char* schema, const ch
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
     const char* columnPattern = patternArgument(column, c);
-    if (!SQL_SUCCEEDED(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
-                                           argumentLength(schemaPattern), argument(procedurePattern),
-                                           argumentLength(procedurePattern), argument(columnPattern),
-                                           argumentLength(columnPattern))))
+    if (!SQL_SUCCEEDED(SQLProcedureColumns(
+            statement("SQLProcedureColumns()"), argument(catalog), argumentLength(catalog), argument(schemaPattern),
+            argumentLength(schemaPattern), argument(procedurePattern), argumentLength(procedurePattern),
+            argument(columnPattern), argumentLength(columnPattern))))
         raiseFailure("SQLProcedureColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(procedure),
                      shown(column));
     resultArrived();
@@ -946,8 +991,8 @@ void Command::describeColumn(std::uint16_t column, ColumnDescription& descriptio
     SQLSMALLINT digits = 0;
     SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
     description.name[0] = 0;
-    if (!SQL_SUCCEEDED(SQLDescribeCol(_handle, column, (SQLCHAR*)description.name, sizeof description.name, &nameLength,
-                                      &sqlType, &size, &digits, &nullable)))
+    if (!SQL_SUCCEEDED(SQLDescribeCol(statement("SQLDescribeCol()"), column, (SQLCHAR*)description.name,
+                                      sizeof description.name, &nameLength, &sqlType, &size, &digits, &nullable)))
         raiseFailure("SQLDescribeCol(%d)", column);
     // The returned length is the whole name's, which may not have fitted.
     int end = nameLength < 0 ? 0 : nameLength;
@@ -964,7 +1009,7 @@ bool Command::catalogByPattern()
 {
     leaveKeptStatement();
     SQLULEN value = SQL_FALSE;
-    if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetStmtAttr(statement("SQLGetStmtAttr()"), SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
         raiseFailure("SQLGetConnectAttr(catalogByPattern)");
     return value == SQL_FALSE && !_exactNames;
 }
@@ -976,7 +1021,7 @@ void Command::setCatalogByPattern(bool byPattern)
     // query, so every such call fails there; its pattern arguments, escaped, match exactly.
     bool emulate = dbmsKind() == MySql;
     SQLULEN value = byPattern || emulate ? SQL_FALSE : SQL_TRUE;
-    if (!SQL_SUCCEEDED(SQLSetStmtAttr(_handle, SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
+    if (!SQL_SUCCEEDED(SQLSetStmtAttr(statement("SQLSetStmtAttr()"), SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
         raiseFailure("SQLSetConnectAttr(catalogByPattern, %s)", byPattern ? "true" : "false");
     _exactNames = emulate && !byPattern;
 }
@@ -1325,7 +1370,23 @@ void Command::raiseFailure(const char* format, ...)
     com::String function;
     function.formatList(format, arguments);
     va_end(arguments);
-    throw e::Odbc(function, SQL_HANDLE_STMT, _handle);
+    // Read at once: the connection's translation may take the handle out of use.
+    Error* list = Error::read(SQL_HANDLE_STMT, _handle);
+    // Any call may be the first to meet a link that went: it is worded as the loss, as a statement's.
+    if (_connection)
+        _connection->raiseError(list, function);
+    throw e::Odbc(function, list);
+}
+
+void* Command::statement(const char* function)
+{
+    if (_handle)
+        return _handle;
+    if (_connection)
+        _connection->raiseLostBefore(function);
+    e::LostConnection lost{e::Odbc(com::String(function))};
+    lost.add(" - The command's connection is closed: nothing was sent");
+    throw lost;
 }
 
 void Command::dealloc()
@@ -1360,8 +1421,16 @@ void Command::freeHandle()
     if (!_handle)
         return;
     forgetParameters();
-    SQLFreeHandle(SQL_HANDLE_STMT, _handle);
+    closeAndFree(_handle);
     _handle = _ownHandle = nullptr;
+}
+
+void closeAndFree(void* statement)
+{
+    // psqlODBC keeps a failed execution's result until the cursor closes (one whose link went among
+    // them): freeing the handle alone leaves it behind.
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
 }
 
 }  // namespace odbc

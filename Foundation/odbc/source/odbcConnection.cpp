@@ -14,6 +14,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
+#include "odbc/odbcStatementCuts.h"
 #include "odbc/odbcTransaction.h"
 #include "odbcCommitMarks.h"
 #include "platform/Random.h"
@@ -273,8 +274,12 @@ void* Connection::allocateStatement(bool untouched)
 
 void Connection::reconnect(Command* command)
 {
-    if (!_lost)
+    if (!_lost) {
+        // Made again already, for another command: this one lost its handle with the old session.
+        if (command && !command->handle())
+            command->adoptHandle(allocateStatement(false));
         return;
+    }
     if (isSessionKept()) {
         // What the session held (an import's lock) went with it, and a new session would go on
         // without it: the loss stays the caller's to hear until the keeper lets the connection go.
@@ -304,7 +309,18 @@ void Connection::reconnect(Command* command)
     _handle = handle;
     com::String text, display;
     database->connectionStrings(_kind, text, display);
-    connect(text, display);
+    try {
+        connect(text, display);
+    } catch (const e::LostConnection&) {
+        throw;
+    } catch (const e::Odbc& failure) {
+        // The server is not back yet (starting, recovering) or refuses the session: the caller meets
+        // the loss it found, in its words, with why it is not mended yet.
+        e::LostConnection lost(failure);
+        lost.beginContext();
+        lost.add("The connection to the database was lost and could not be made again");
+        throw lost;
+    }
     if (command) {
         SQLHSTMT statement = SQL_NULL_HSTMT;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
@@ -406,6 +422,7 @@ void Connection::commit(Transaction* transaction)
     if (!transaction->_outer && _isAlter) {
         if (std::function<void(Connection&)> hook = std::exchange(beforeCommitHook, nullptr))
             hook(*this);
+        cuts::reach(*this, cuts::Kind::Commit);
         Error* failure = nullptr;
         CommitLoss loss = CommitLoss::None;
         if (injectedCommitLoss != CommitLoss::None && (!injectedCommitLossWhen || injectedCommitLossWhen())) {
@@ -462,6 +479,7 @@ void Connection::rollback(Transaction* transaction)
 void Connection::markLost()
 {
     _lost = true;
+    freeStatements();
     if (_database)
         _database->markSuspect();
 }
@@ -471,13 +489,26 @@ void Connection::raiseError(Error* list, const com::String& function)
     try {
         odbc::raiseError(_dbmsKind, list, function, [this] { markLost(); });
     } catch (e::LostConnection& lost) {
-        // The loss of a LocalDB server says how to go on: the next command starts it again.
-        const SignOn* signOn = _database ? _database->signOn() : nullptr;
-        if (signOn && signOn->type() == SignOn::LocalDB && !SignOn::localDBAnswers()) {
-            lost.beginContext();
-            lost.add("The LocalDB server has stopped: the next action starts it again");
-        }
+        sayHowLocalDBComesBack(lost);
         throw;
+    }
+}
+
+void Connection::raiseLostBefore(const com::String& function)
+{
+    e::LostConnection lost{e::Odbc(function)};
+    lost.add(" - The connection was lost before this call: nothing of it was sent");
+    sayHowLocalDBComesBack(lost);
+    throw lost;
+}
+
+void Connection::sayHowLocalDBComesBack(e::LostConnection& lost) const
+{
+    // The loss of a LocalDB server says how to go on: the next command starts it again.
+    const SignOn* signOn = _database ? _database->signOn() : nullptr;
+    if (signOn && signOn->type() == SignOn::LocalDB && !SignOn::localDBAnswers()) {
+        lost.beginContext();
+        lost.add("The LocalDB server has stopped: the next action starts it again");
     }
 }
 
@@ -614,7 +645,7 @@ void Connection::freeStatements()
     for (Command* command = _headOfCommandList; command; command = command->_next)
         command->freeHandle();
     for (KeptStatement& kept : _kept)
-        SQLFreeHandle(SQL_HANDLE_STMT, kept.handle);
+        closeAndFree(kept.handle);
     _kept.clear();
 }
 
@@ -638,7 +669,7 @@ void* Connection::takeKeptStatement(const std::string& text, bool& prepared)
     for (std::size_t i = _kept.size(); i-- > 0 && _kept.size() > KeptStatements;) {
         if (_kept[i].taken)
             continue;
-        SQLFreeHandle(SQL_HANDLE_STMT, _kept[i].handle);
+        closeAndFree(_kept[i].handle);
         _kept.erase(_kept.begin() + std::ptrdiff_t(i));
     }
     prepared = false;
@@ -655,10 +686,7 @@ void Connection::giveBackKeptStatement(void* handle, bool stillPrepared)
             kept.taken = false;
             return;
         }
-        // psqlODBC keeps a failed execution's result until the cursor closes; freeing the handle
-        // alone leaves it behind.
-        SQLFreeStmt(handle, SQL_CLOSE);
-        SQLFreeHandle(SQL_HANDLE_STMT, handle);
+        closeAndFree(handle);
         _kept.erase(_kept.begin() + (&kept - _kept.data()));
         return;
     }

@@ -40,7 +40,8 @@ ErrorRule OpenRdaRules[] = {
 // The first four rows are the older drivers' texts. psqlODBC 13 reports the server's own
 // SQLSTATEs with native error 1 and the texts of PostgreSQL 9 and later; a terminated
 // session answers 57P01 once and 08S01 after that, or HY000 with the client library's words when
-// the statement was being prepared.
+// the statement was being prepared, or with its own ("The connection has been lost;Error while
+// preparing parameters") when the link went before a prepared statement's parameters were sent.
 ErrorRule PostgreSqlRules[] = {
     {"HY000", 7, K::Duplicate, "ERROR:  Cannot insert a duplicate key into unique index $", nullptr},
     {"HY000", 7, K::Duplicate, "ERROR:  duplicate key violates unique constraint \"$\"", nullptr},
@@ -55,6 +56,7 @@ ErrorRule PostgreSqlRules[] = {
     {"57P01", 0, K::LostConnection, nullptr, nullptr},
     {"08S01", 0, K::LostConnection, nullptr, nullptr},
     {"HY000", 0, K::LostConnection, "server closed the connection unexpectedly", nullptr},
+    {"HY000", 0, K::LostConnection, "The connection has been lost", nullptr},
     {"-----", 0, K::End, nullptr, nullptr},
 };
 

@@ -1193,8 +1193,9 @@ INSTANTIATE_TEST_SUITE_P(Servers, OdbcIdentityNameServer, ::testing::Values(test
 
 using OdbcStatementDiagnosticsServer = OdbcServerTest;
 
-// The records of a command's statement handle: why a statement failed, and the notes of one that
-// went well.
+// The records of a command's statement handle: why a statement failed, which its failure carries
+// (the failed handle is not used again: the command's next handle holds none), and the notes of one
+// that went well.
 TEST_P(OdbcStatementDiagnosticsServer, ReadStatementGivesTheCommandsRecords)
 {
     com::AutoreleaseScope scope;
@@ -1203,12 +1204,11 @@ TEST_P(OdbcStatementDiagnosticsServer, ReadStatementGivesTheCommandsRecords)
         command->execute("select [x] from [missing]");
         FAIL();
     } catch (e::Odbc& failure) {
-        odbc::Error* list = odbc::Error::readStatement(command);
-        ASSERT_EQ(list->count(), failure.errors()->count());
+        const odbc::Error* list = failure.errors();
         ASSERT_GE(list->count(), 1);
         EXPECT_STREQ(list->record(0).state, isMariaDB() ? "42S02" : "42P01");
-        EXPECT_STREQ(list->record(0).message, failure.errors()->record(0).message);
         EXPECT_NE(std::string(list->record(0).message).find("missing"), std::string::npos) << list->record(0).message;
+        EXPECT_EQ(odbc::Error::readStatement(command)->count(), 0);
     }
     command->reset();
     command->execute("select 1");

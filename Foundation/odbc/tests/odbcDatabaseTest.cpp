@@ -23,6 +23,7 @@
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
+#include "StatementCuts.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcSignOn.h"
@@ -485,6 +486,170 @@ TEST_P(OdbcPoolServer, NamedParametersGoWithAReplacedStatement)
     command->execute("insert into [P] values (?)");
     command->reset();
     EXPECT_EQ("7\n", other("select " + quoted("V") + " from " + quoted("P")));
+}
+
+// A direct execution that failed, refused at its preparing or on a link the server had ended, leaves
+// nothing of itself for the next statement of its command: MariaDB's driver kept the failed one's
+// parameter array on the handle and copied the next one's hundred parameters into it, past its end
+// (the AVETMISS import's look-up of a hundred students after a cut), which the sanitizer stops.
+// A command that keeps its session is not made again, so the look-up meets the loss, in its words.
+TEST_P(OdbcPoolServer, AFailedStatementLeavesNothingForTheNextOfMoreParameters)
+{
+    run("create table [T] ([a] varchar(20))");
+    run("insert into [T] values ('x')");
+    std::vector<odbc::Char<21>> values(100);
+    auto select = [&](odbc::Command* command, const char* table, int count) {
+        std::string sql = std::string("select count(*) from [") + table + "] where [a] in (";
+        for (int i = 0; i < count; ++i) {
+            values[std::size_t(i)].set("x");
+            command->bindCharParameter(std::uint16_t(i + 1), SQL_PARAM_INPUT, values[std::size_t(i)]);
+            sql += i == 0 ? "?" : ", ?";
+        }
+        command->execute((sql + ")").c_str());
+        std::string counted = results(command);
+        command->resetParameters();
+        return counted;
+    };
+    com::Retained<odbc::Command> kept;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        EXPECT_THROW(select(command, "Missing", 3), e::Odbc);
+        command->resetQuietly();
+        EXPECT_EQ("1;|", select(command, "T", 100));
+        kept = database->alterCommandForRun();
+    }
+    kept->keepSession();
+    killSession(kept.get());
+    EXPECT_THROW(select(kept.get(), "T", 3), e::LostConnection);
+    kept->resetQuietly();
+    try {
+        select(kept.get(), "T", 100);
+        ADD_FAILURE() << "the look-up ran on a session that ended";
+    } catch (const e::LostConnection& lost) {
+        EXPECT_NE(std::string(lost.traceText().cString()).find("Lost ODBC connection"), std::string::npos);
+    }
+    kept.clear();
+    com::AutoreleaseScope scope;
+    EXPECT_EQ("1;|", select(database->alterCommand(), "T", 100));
+}
+
+// Every call that meets a lost connection says so, whichever call it is and however the connection
+// is found: a sibling command whose connection was made again for another (its handle went with the
+// old session) until it is made again for it too, and a save while the server is not back.
+TEST_P(OdbcPoolServer, EveryCallMeetingALostConnectionSaysItWasLost)
+{
+    auto lostOrWhat = [](auto step) {
+        try {
+            com::AutoreleaseScope scope;
+            step();
+            return std::string("done");
+        } catch (const e::LostConnection&) {
+            return std::string("lost");
+        } catch (const com::Exception& other) {
+            return std::string(other.traceText().cString());
+        }
+    };
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* first = database->queryCommand();
+        odbc::Command* sibling = first->newCommand();
+        sibling->execute("select 2");
+        killSession(first);
+        EXPECT_EQ("lost", lostOrWhat([&] { first->execute("select 1"); }));
+        first->reconnect();
+        EXPECT_EQ("1;|", results((first->execute("select 1"), first)));
+        EXPECT_EQ("lost", lostOrWhat([&] { sibling->fetch(); }));
+        EXPECT_EQ("lost", lostOrWhat([&] { sibling->execute("select 2"); }));
+        sibling->reset();
+        sibling->reconnect();
+        EXPECT_EQ("2;|", results((sibling->execute("select 2"), sibling)));
+    }
+
+    database.clear();
+    testsupport::OwnServer own(server());
+    const std::string name = testsupport::uniqueDatabaseName("vanto_odbc2");
+    testsupport::createDatabase(server(), name);
+    {
+        com::AutoreleaseScope opening;
+        database = odbc::Database::open(&critical, testsupport::connectionString(server(), name).c_str(), "shown");
+    }
+    run("create table [K] ([Id] int)");
+    auto save = [&] {
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute("insert into [K] values (1)");
+        transaction.commit();
+    };
+    EXPECT_EQ("done", lostOrWhat(save));
+    own.crash();
+    // The first save meets the dead link; the next ones cannot make it again while the server is down.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ("lost", lostOrWhat(save)) << i;
+    fakeNow += odbc::Connection::IdleBeforeTest + 1;
+    EXPECT_EQ("lost", lostOrWhat(save)) << "tested after a pause";
+    own.start();
+    EXPECT_EQ("done", lostOrWhat(save));
+    EXPECT_EQ("2\n", testsupport::runSql(server(), name, "select count(*) from " + quoted("K")));
+    database.clear();
+    testsupport::dropDatabase(server(), name);
+}
+
+// The session ended by the server at each statement of a piece of work that reaches the server in
+// every way (text, prepared, repeated, a batch, fetches, a commit with its mark): each cut ends in
+// the one failure that says the connection was lost, a transaction is stored whole or not at all,
+// and the work runs whole again at once.
+TEST_P(OdbcPoolServer, ASessionEndedAtAnyStatementFailsAsLostAndTheNextRunWorks)
+{
+    run("create table [W] ([Id] int, [Part] int)");
+    keepCommitMarks();
+    int runs = 0;
+    auto work = [&] {
+        com::AutoreleaseScope scope;
+        const int id = ++runs;
+        odbc::Command* read = database->queryCommand();
+        odbc::retryAfterLostConnection(read, [&] {
+            read->execute("select count(*) from [W]");
+            results(read);
+        });
+        odbc::Command* batch = database->batchCommand();
+        batch->execute("select 1; select 2");
+        results(batch);
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        odbc::Integer identity(id), part;
+        command->bindIntegerParameter(1, SQL_PARAM_INPUT, identity);
+        command->bindIntegerParameter(2, SQL_PARAM_INPUT, part);
+        for (int each = 1; each <= 2; ++each) {
+            part.set(each);
+            command->executeRepeated("insert into [W] ([Id], [Part]) values (?, ?)");
+        }
+        command->executePrepared("update [W] set [Part] = [Part] + 10 where [Id] = ?");
+        command->reset();
+        transaction.commit();
+    };
+    const odbc::cuts::Tally tally =
+        testsupport::cutAtEveryStatement(server(), databaseName, work, [&](const testsupport::StatementCut& cut) {
+            if (!cut.cut) {
+                EXPECT_EQ(cut.failure, "");
+                return;
+            }
+            // A cut inside a read before anything was sent is made again unheard.
+            if (!cut.failure.empty()) {
+                EXPECT_TRUE(cut.lost) << cut.failure;
+            }
+            const std::string parts =
+                other("select " + quoted("Part") + " from " + quoted("W") + " where " + quoted("Id") + " = " +
+                      std::to_string(runs) + " order by " + quoted("Part"));
+            EXPECT_TRUE(parts == (cut.failure.empty() ? "11\n12\n" : "") || (cut.kind == odbc::cuts::Kind::Commit))
+                << parts;
+            // The next run finds the pool's connections suspect and tests them first; the one after
+            // starts as the first did, so that each run's n-th point is the first run's.
+            ASSERT_NO_THROW(work());
+            ASSERT_NO_THROW(work());
+        });
+    for (int kind = 0; kind < odbc::cuts::KindCount; ++kind)
+        EXPECT_GT(tally.byKind[std::size_t(kind)], 0) << testsupport::describe(tally);
 }
 
 TEST_P(OdbcPoolServer, RejectedOpenShowsTheDisplayStringOnly)

@@ -255,6 +255,16 @@ private:
     // A statement or catalog call has run on the handle: the columns bound before it are bound now.
     void resultArrived();
     const char* rewriteBrackets(const char* text, int& length, char quote);
+    // The statement handle for a call of the driver's. A command has none once its connection was
+    // found lost (the connection takes every handle made on it out of use at once) or made again
+    // for another command: nothing more is sent on its part of the session that went, and the call
+    // fails as the loss it is.
+    void* statement(const char* function);
+    // After a failed execution on the command's own handle: the handle is not used again, a new one
+    // takes its binds. MariaDB Connector/ODBC 3.1 keeps the parameter array of a direct execution
+    // that failed (the link lost, the text refused) and copies the next one's parameters into it,
+    // past its end where they are more (libmariadb's mysql_stmt_bind_param), or into memory it freed.
+    void renewAfterFailure();
     [[noreturn]] void raiseStatement(const com::String& function);
     struct ColumnBind;
     // Raises e::Truncated for the columns given whose value the driver cut to its buffer; nothing
@@ -331,6 +341,9 @@ private:
     // Rows fetched of the current result, for naming the row of a cut value.
     std::int64_t _rowsFetched = 0;
 };
+
+// Closes the statement handle's cursor, then frees it.
+void closeAndFree(void* statement);
 
 // Sends each piece written into it to the server (SQLPutData) while a statement runs.
 class CommandSink : public com::Sink {

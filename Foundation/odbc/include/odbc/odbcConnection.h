@@ -73,8 +73,10 @@ public:
     // connection made again.
     Command* newCommand();
     // Re-establishes a lost connection, renewing the statement handle of the command given;
-    // other live commands of the connection lose theirs. A lost connection a live command keeps
-    // the session of (Command::keepSession) is not made again: e::LostConnection, saying so.
+    // other live commands of the connection lose theirs (they fail as lost until made again
+    // through this call). A lost connection a live command keeps the session of
+    // (Command::keepSession) is not made again: e::LostConnection, saying so. A connection that
+    // cannot be made again yet (the server not back) fails as lost too, with the server's words.
     void reconnect(Command* command);
     // Tests a suspect connection with "select 0" on the command.
     void ping(Command* command);
@@ -97,8 +99,13 @@ public:
     void commit(Transaction* transaction);
     void rollback(Transaction* transaction);
 
+    // The link to the server went: every statement handle made on the connection (its live
+    // commands' and the kept ones) goes at once, before anything else runs, so that no call of the
+    // driver reaches what it holds of the session that ended.
     void markLost();
     [[noreturn]] void raiseError(Error* list, const com::String& function);
+    // The call of the function was not made: the command's statement handle went with the session.
+    [[noreturn]] void raiseLostBefore(const com::String& function);
 
     void setAutoCommit(bool on);
     void setIsolation(std::int32_t isolation);
@@ -160,6 +167,8 @@ private:
     // Frees the statement handle of every live command and the kept ones (before the connection
     // handle goes).
     void freeStatements();
+    // A LocalDB server that stopped: the loss says that the next action starts it again.
+    void sayHowLocalDBComesBack(e::LostConnection& lost) const;
 
     com::Critical* _critical;
     Database* _database;
