@@ -1119,7 +1119,7 @@ void CommandSink::write(const void* data, std::int32_t count, std::int32_t& take
     if (count <= 0)
         return;
     if (SQLPutData(_command->handle(), const_cast<void*>(data), count) != SQL_SUCCESS)
-        throw e::Odbc("SQLPutData()", SQL_HANDLE_STMT, _command->handle());
+        _command->raiseFailure("SQLPutData()");
     _nothingWritten = false;
     taken = count;
 }
@@ -1130,7 +1130,7 @@ void CommandSink::finish()
         return;
     static char empty[1] = {0};
     if (SQLPutData(_command->handle(), empty, 0) != SQL_SUCCESS)
-        throw e::Odbc("SQLPutData(EMPTY)", SQL_HANDLE_STMT, _command->handle());
+        _command->raiseFailure("SQLPutData(EMPTY)");
     _nothingWritten = false;
 }
 

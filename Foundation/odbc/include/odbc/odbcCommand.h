@@ -236,6 +236,7 @@ public:
 private:
     friend class Connection;
     friend class Database;
+    friend class CommandSink;
     void executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst);
     // After a statement ran: whether a change statement touched no row, or its failure raised.
     void finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged);
