@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <string>
 
-#include "HttpTestServer.h"
 #include "PellamFakeService.h"
 #include "PellamSiteTables.h"
 #include "PellamSpreadsheets.h"
 #include "ProgramWalk.h"
+#include "SocketRelay.h"
 #include "SpreadsheetTestSupport.h"
 #include "TestDatabase.h"
 #include "platform/KeyStore.h"
@@ -83,39 +83,6 @@ TEST_F(PellamSettingsWalk, TheSettingsAreSavedWithThePasswordSealed)
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
-// The site's MySQL opener names a host and port: a loopback port relayed to the Unix socket of the
-// tests' MariaDB server (which has no network) stands for the customer's server.
-class SocketRelay : public testing_support::LoopbackScript {
-public:
-    explicit SocketRelay(const std::string& socket) : LoopbackScript("/tmp/vanto-relay-XXXXXX")
-    {
-        start(R"PY(
-import asyncio, os, sys
-folder, socket = sys.argv[1], sys.argv[2]
-async def pipe(reader, writer):
-    try:
-        while data := await reader.read(65536):
-            writer.write(data)
-            await writer.drain()
-    except OSError:
-        pass
-    finally:
-        writer.close()
-async def relay(client_reader, client_writer):
-    server_reader, server_writer = await asyncio.open_unix_connection(socket)
-    await asyncio.gather(pipe(client_reader, server_writer), pipe(server_reader, client_writer))
-async def main():
-    server = await asyncio.start_server(relay, '127.0.0.1', 0)
-    with open(os.path.join(folder, 'port.tmp'), 'w') as f:
-        f.write(str(server.sockets[0].getsockname()[1]))
-    os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
-    await server.serve_forever()
-asyncio.run(main())
-)PY",
-              socket);
-    }
-};
-
 class PellamImportWalk : public PellamSettingsWalk {
 protected:
     void TearDown() override
@@ -155,7 +122,7 @@ protected:
         fake.write("secret", "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw");
         fake.write("apikey", "123456789");
         fake.write("engagement", pellamtest::emptyEngagementExport());
-        ASSERT_NE(relay.port, 0) << "no relay of the site's server";
+        ASSERT_NE(relay.port(), 0) << "no relay of the site's server";
     }
     void writeSettings()
     {
@@ -167,7 +134,7 @@ protected:
             R"("s1tePass", "storageBucket": "files.example.org", "storageKeyId": "AKIAEXAMPLE123456789", )"
             R"("storageSecretKey": "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw", "convertApiKey": "123456789", )"
             R"("databaseServer": "127.0.0.1:)" +
-            std::to_string(relay.port) + R"(", "databaseName": ")" + site +
+            std::to_string(relay.port()) + R"(", "databaseName": ")" + site +
             R"(", "databaseUser": "root", "databasePassword": ""})";
         const std::string jobs = R"({"activity": {"restart": {"date": ")" + today +
             R"("}}, "engagement": {"restart": {"modified": ")" + today + R"(T00:00:00"}}, "submission": )" + marking +
@@ -256,8 +223,11 @@ protected:
     }
 
     pellamtest::FakeService fake;
-    // The tests' server, or the servers this program started when run by hand.
-    SocketRelay relay{testsupport::serverAddress(testsupport::Server::MariaDB)};
+    // The site's MySQL opener names a host and port: a loopback port relayed to the Unix socket of
+    // the tests' MariaDB server (which has no network), or of the servers this program started when
+    // run by hand, stands for the customer's server.
+    testing_support::SocketRelay relay{testing_support::SocketRelay::OnLoopback{},
+                                       testsupport::serverAddress(testsupport::Server::MariaDB)};
     std::string site;
 };
 

@@ -1,5 +1,7 @@
 #include "SocketRelay.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -63,6 +65,7 @@ struct SocketRelay::State {
 
     std::string folder;
     std::string path;
+    int port = 0;
     std::string target;
     FileDescriptor listener;
     platform::PipeEnds wake;
@@ -99,6 +102,21 @@ SocketRelay::SocketRelay(const std::string& name, const std::string& target) : _
     state.thread = std::thread([&state] { state.run(); });
 }
 
+SocketRelay::SocketRelay(OnLoopback, const std::string& target) : _state(std::make_unique<State>())
+{
+    State& state = *_state;
+    state.target = target;
+    state.wake = std::move(platform::system::pipe().value());
+    state.listener = std::move(platform::system::socket(AF_INET, SOCK_STREAM, 0).value());
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    platform::system::bind(state.listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address).check();
+    platform::system::listen(state.listener.get(), 16).check();
+    state.port = ntohs(platform::system::socketAddress(state.listener.get()).value().sin_port);
+    state.thread = std::thread([&state] { state.run(); });
+}
+
 SocketRelay::~SocketRelay()
 {
     {
@@ -107,13 +125,17 @@ SocketRelay::~SocketRelay()
     }
     (void)platform::system::write(_state->wake.write.get(), "x", 1);
     _state->thread.join();
-    ::unlink(_state->path.c_str());
-    ::rmdir(_state->folder.c_str());
+    if (!_state->folder.empty()) {
+        ::unlink(_state->path.c_str());
+        ::rmdir(_state->folder.c_str());
+    }
 }
 
 const std::string& SocketRelay::folder() const { return _state->folder; }
 
 const std::string& SocketRelay::path() const { return _state->path; }
+
+int SocketRelay::port() const { return _state->port; }
 
 void SocketRelay::cutAtNextSend(const std::string& text)
 {

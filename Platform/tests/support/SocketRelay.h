@@ -1,7 +1,8 @@
 #pragma once
 // A relay between a client's connections and a server's Unix socket, for tests that break a link
 // as a network does: the client's end goes while the server's session lives on, still working on
-// what it was last sent, and ends only once it answers into the void.
+// what it was last sent, and ends only once it answers into the void. Or a loopback port that
+// stands for a server on the network, relayed to the Unix socket of a test server that has none.
 
 #include <chrono>
 #include <memory>
@@ -15,6 +16,9 @@ public:
     // carries each connection made there to the server's socket at `target`, both ways, on a thread
     // of its own.
     SocketRelay(const std::string& name, const std::string& target);
+    // Listens at a port of 127.0.0.1 the system chooses (port()) instead.
+    struct OnLoopback {};
+    SocketRelay(OnLoopback, const std::string& target);
     ~SocketRelay();
     SocketRelay(const SocketRelay&) = delete;
     SocketRelay& operator=(const SocketRelay&) = delete;
@@ -30,6 +34,8 @@ public:
     bool cutFinished() const;
     const std::string& folder() const;
     const std::string& path() const;
+    // The loopback port listened at; 0 on a Unix socket.
+    int port() const;
 
 private:
     struct State;
