@@ -365,6 +365,16 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
     });
 }
 
+com::String ImportVettrakThread::unitNamed(const odbc::Integer& unit) const
+{
+    if (unit.isNull())
+        return com::String("none: its UNIT_ID is NULL");
+    const auto code = _unitCodes.find(unit.value());
+    return code != _unitCodes.end()
+        ? code->second
+        : com::String::formatted("none: no UNIT row holds UNIT_ID %d", static_cast<int>(unit.value()));
+}
+
 unsigned int ImportVettrakThread::deliveryLocationOf(const odbc::Integer& location) const
 {
     if (!_deliveryLocations)
@@ -500,6 +510,20 @@ void ImportVettrakThread::importModules(com::Progress* progress)
         _modules.assign(ImportModules::create());
         odbc::Command* source = _database.command();
         const int32_t total = countRows(source, "SELECT COUNT(*) FROM UNIT", vt::SourceName, "UNIT");
+        // Every unit's code, those of another state's too, to name a unit this import did not take.
+        _unitCodes.clear();
+        readOn(source, "Unable to read the codes of the units", [&] {
+            odbc::Integer unit;
+            odbc::Char<12> unitCode;
+            source->reset();
+            source->execute(com::String("SELECT UNIT_ID, UNIT_CODE FROM UNIT"));
+            source->bindInteger(1, unit);
+            source->bindChar(2, unitCode);
+            while (source->fetch())
+                if (!unit.isNull())
+                    _unitCodes[unit.value()] = vt::textOf(unitCode);
+            source->reset();
+        });
         com::Progress* items =
             progressOrNowhere(progress->stepOfItems(com::String("Import Module"), com::String("Module"), total));
         odbc::Integer identity, active, type, vet, hours;
@@ -610,28 +634,23 @@ void ImportVettrakThread::importQualificationFolders(odbc::Transaction& transact
         importCourseFolders(transaction, course, true);
         odbc::Integer type, unit;
         odbc::Char<100> typeName;
-        // The unit's code as VETtrak holds it, to name a unit this import did not take.
-        odbc::Char<12> unitCode;
         odbc::Integer parameter;
         parameter.set(qualification.value());
         source->reset();
         source->bindIntegerParameter(1, vt::Input, parameter);
         source->execute(com::String(
-            "SELECT QUUNTYPE.QUTY_ID, QUUNTYPE.QUTY_NAME, QUALUNIT.UNIT_ID, UNIT.UNIT_CODE FROM QUALQUTY INNER JOIN "
-            "QUUNTYPE ON QUUNTYPE.QUTY_ID = QUALQUTY.QUTY_ID LEFT JOIN QUALUNIT ON QUALUNIT.QUAL_ID = QUALQUTY.QUAL_ID "
-            "AND QUALUNIT.QUTY_ID = QUALQUTY.QUTY_ID LEFT JOIN UNIT ON UNIT.UNIT_ID = QUALUNIT.UNIT_ID WHERE "
-            "QUALQUTY.QUAL_ID = ? ORDER BY QUUNTYPE.QUTY_TYPE"));
+            "SELECT QUUNTYPE.QUTY_ID, QUUNTYPE.QUTY_NAME, QUALUNIT.UNIT_ID FROM QUALQUTY INNER JOIN QUUNTYPE ON "
+            "QUUNTYPE.QUTY_ID = QUALQUTY.QUTY_ID LEFT JOIN QUALUNIT ON QUALUNIT.QUAL_ID = QUALQUTY.QUAL_ID AND "
+            "QUALUNIT.QUTY_ID = QUALQUTY.QUTY_ID WHERE QUALQUTY.QUAL_ID = ? ORDER BY QUUNTYPE.QUTY_TYPE"));
         source->bindInteger(1, type);
         source->bindChar(2, typeName);
         source->bindInteger(3, unit);
-        source->bindChar(4, unitCode);
         while (source->fetch()) {
             ImportModule* module = nullptr;
             try {
                 module = unit.isNull() ? nullptr : _modules->findAvailable(unit);
             } catch (e::Failure& failure) {
-                failure.add(" - Unit: %s",
-                            unitCode.isNull() ? "none: no UNIT row holds its UNIT_ID" : vt::textOf(unitCode).text());
+                failure.add(" - Unit: %s", unitNamed(unit).text());
                 throw;
             }
             placeModuleInFolder(transaction, course, type, typeName, module);
@@ -1169,20 +1188,17 @@ int ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
         odbc::Integer unit, result;
         odbc::Char<10> modes;
         odbc::Char<2> type;
-        // The unit's code as VETtrak holds it, to name a unit this import did not take. Rows of one
-        // start come in VETtrak's order, so that of two on one day the earlier is kept.
-        odbc::Char<12> unitCode;
+        // Rows of one start come in VETtrak's order, so that of two on one day the earlier is kept.
         source->reset();
         source->bindIntegerParameter(1, vt::Input, enrolment.enrolmentNumber);
         source->execute(com::String(
             "SELECT ENROUNIT.ENUN_ID, ENROUNIT.UNIT_ID, ENROUNIT.LOCA_ID, ENUN_STARTED, ENUN_RECORDED, ENUN_STAMP, "
             "ENUN_DELIVERY_MODES, DETY_CODE, ENUN_HOURS, ENUN_WD_HOURS, FUST_CODE, PUCO_CODE, PUCO_SCHEDULE, RETY_ID, "
-            "FEEX_CODE, 100 * ENPR_AMOUNT, UNIT.UNIT_CODE FROM ENROUNIT LEFT JOIN DELIVERYTYPE ON DELIVERYTYPE.DETY_ID "
-            "= ENROUNIT.DETY_ID LEFT JOIN FUNDINGSTATE ON FUNDINGSTATE.FUST_ID = ENROUNIT.FUST_ID LEFT JOIN "
+            "FEEX_CODE, 100 * ENPR_AMOUNT FROM ENROUNIT LEFT JOIN DELIVERYTYPE ON DELIVERYTYPE.DETY_ID = "
+            "ENROUNIT.DETY_ID LEFT JOIN FUNDINGSTATE ON FUNDINGSTATE.FUST_ID = ENROUNIT.FUST_ID LEFT JOIN "
             "PURCHASINGCONTRACT ON PURCHASINGCONTRACT.PUCO_ID = ENROUNIT.PUCO_ID LEFT JOIN FEEEXEMPTION ON "
             "FEEEXEMPTION.FEEX_ID = ENROUNIT.FEEX_ID LEFT JOIN ENROPRIC ON ENROPRIC.ENUN_ID = ENROUNIT.ENUN_ID AND "
-            "ENROPRIC.PRIC_ID = 4 LEFT JOIN UNIT ON UNIT.UNIT_ID = ENROUNIT.UNIT_ID WHERE ENROUNIT.ENRO_ID = ? ORDER "
-            "BY ENUN_STARTED, ENUN_RECORDED, ENROUNIT.ENUN_ID"));
+            "ENROPRIC.PRIC_ID = 4 WHERE ENROUNIT.ENRO_ID = ? ORDER BY ENUN_STARTED, ENUN_RECORDED, ENROUNIT.ENUN_ID"));
         const int difference = Application::singleton() != nullptr ? Application::singleton()->uuidDifference() : 0;
         while (source->fetch()) {
             ++read;
@@ -1205,7 +1221,6 @@ int ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
             source->getInteger(++column, module->mark);
             source->getChar(++column, module->concessionType);
             source->getInteger(++column, module->tuitionFee);
-            source->getChar(++column, unitCode);
             // A unit enrolment that cannot be imported costs itself: the enrolment's others are.
             const auto refuse = [&](e::Failure& failure) { refuseModuleEnrolmentAlone(failure, enrolment, *module); };
             try {
@@ -1213,9 +1228,7 @@ int ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
                 module->deliveryLocationIdentity = deliveryLocationOf(module->deliveryLocationNumber);
             } catch (e::Failure& failure) {
                 if (!module->module)
-                    failure.add(" - Unit: %s",
-                                unitCode.isNull() ? "none: no UNIT row holds its UNIT_ID"
-                                                  : vt::textOf(unitCode).text());
+                    failure.add(" - Unit: %s", unitNamed(module->moduleNumber).text());
                 refuse(failure);
                 continue;
             }

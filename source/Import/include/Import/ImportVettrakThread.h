@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
@@ -106,6 +107,9 @@ private:
     // The delivery location of a LOCA_ID; its failure names the location by its code where a
     // LOCATION row gave one, else by the LOCA_ID no such row holds.
     unsigned int deliveryLocationOf(const odbc::Integer& location) const;
+    // The code of a UNIT_ID as VETtrak holds it (a unit of another state too), to name one this
+    // import did not take.
+    com::String unitNamed(const odbc::Integer& unit) const;
 
     com::Retained<ImportOptions> _options;
     ImportBaseThread::Database _database;
@@ -115,6 +119,7 @@ private:
     com::Retained<ImportIdentities> _employers;
     com::Retained<ImportMarks> _marks;
     com::Retained<ImportModules> _modules;
+    std::map<int32_t, com::String> _unitCodes;
     com::Retained<ImportCourses> _courses;
     com::Retained<ImportCourse> _notSpecifiedCourse;
     com::Retained<ImportStudents> _students;
