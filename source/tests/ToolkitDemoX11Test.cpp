@@ -356,18 +356,18 @@ TEST_F(ToolkitFieldsX11, TypedTextSuggestsInAPopUpAndGoesThroughTheClipboardBoth
     }
     EXPECT_EQ(copied, "Ringwood");
 
-    // A text put by xclip pastes, its tab as a blank and its "é" as a blank too.
+    // A text put by xclip pastes with its tab as a blank and its "é" as it is: Windows-1252 holds it.
     // xclip stays behind to serve the selection until the program takes it over.
     const std::string pasted = folder + "/pasted.txt";
     streamtest::writeFile(pasted, "Carlton\tNorth \xC3\xA9");
     platform::waitForProcess(platform::startProcess(
         "/usr/bin/env", {"DISPLAY=" + xvfb.display(), "xclip", "-i", "-selection", "clipboard", pasted}, ""));
     tool({"xdotool", "key", "--delay", "50", "ctrl+a", "ctrl+v", "ctrl+a", "ctrl+c"});
-    for (int i = 0; i < 50 && copied != "Carlton North  "; ++i) {
+    for (int i = 0; i < 50 && copied != "Carlton North \xC3\xA9"; ++i) {
         pause(100);
         copied = clipboard();
     }
-    EXPECT_EQ(copied, "Carlton North  ");
+    EXPECT_EQ(copied, "Carlton North \xC3\xA9");
 }
 
 // Tab five times from the suburb reaches the study mode menu; Down opens its list, where a click
