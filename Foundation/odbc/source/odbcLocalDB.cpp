@@ -22,6 +22,7 @@
 #include "odbc/odbcSignOn.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -164,7 +165,8 @@ void writeTextFile(const file::Path& path, const com::String& text)
 }
 
 // Hands a file's content over piece by piece.
-void forEachPiece(const std::string& path, const std::function<void(const char*, size_t)>& take)
+// `take` answers whether to read on.
+void forEachPiece(const std::string& path, const std::function<bool(const char*, size_t)>& take)
 {
     platform::Result<platform::FileDescriptor> fd = platform::system::open(path, O_RDONLY);
     if (!fd)
@@ -174,9 +176,8 @@ void forEachPiece(const std::string& path, const std::function<void(const char*,
         platform::Result<size_t> n = platform::system::read(fd->get(), buffer, sizeof buffer);
         if (!n)
             throw e::Win32::fromErrno(n.error().code(), com::String::formatted("read %s", path.c_str()));
-        if (*n == 0)
+        if (*n == 0 || !take(buffer, *n))
             return;
-        take(buffer, *n);
     }
 }
 
@@ -211,7 +212,7 @@ struct BackupFile {
         int position = 0;
         int type = 0;
         int deviceType = 0;
-        std::string name, description, database;
+        std::string name, description, database, started;
     };
     struct File {
         std::string type, logicalName, group;
@@ -242,8 +243,8 @@ bool takeInteger(const std::string& text, int& value)
     return true;
 }
 
-// Reads and checks the header and the digest of the dump behind it.
-BackupFile readBackupFile(const file::Path& path)
+// Reads and checks the header and, with `wholeFile`, the digest of the dump behind it.
+BackupFile readBackupFile(const file::Path& path, bool wholeFile)
 {
     // One pass: the header is gathered, and whatever follows it goes into the digest.
     std::string head;
@@ -256,20 +257,21 @@ BackupFile readBackupFile(const file::Path& path)
             if (headerLength != std::string::npos) {
                 md5.update(data, int(size));
                 length += (long long)size;
-                return;
+                return true;
             }
             if (head.size() > size_t(HeaderLimit))
-                return;
+                return false;
             head.append(data, size);
             size_t end = head.find(std::string("\n") + HeaderEnd + "\n");
             if (end == std::string::npos)
-                return;
+                return true;
             headerLength = end + std::strlen(HeaderEnd) + 2;
             if (head.size() > headerLength) {
                 md5.update(head.data() + headerLength, int(head.size() - headerLength));
                 length += (long long)(head.size() - headerLength);
             }
             head.resize(headerLength);
+            return wholeFile;
         });
     } catch (com::Exception& failure) {
         failure.beginContext();
@@ -345,6 +347,8 @@ BackupFile readBackupFile(const file::Path& path)
             set.description = value;
         else if (key == "Database name")
             set.database = value;
+        else if (key == "Backup start date")
+            set.started = value;
         else if (key == "Backup type" || key == "Device type") {
             if (!takeInteger(value, number))
                 damaged(path, "A backup set's type is not a number");
@@ -354,6 +358,8 @@ BackupFile readBackupFile(const file::Path& path)
     }
     if (backup.bodyLength < 0 || backup.bodyDigest.size() != 32)
         damaged(path, "The header gives no length or digest of the dump");
+    if (!wholeFile)
+        return backup;
 
     // The dump behind the header must be exactly what the header says.
     com::String digest;
@@ -363,6 +369,16 @@ BackupFile readBackupFile(const file::Path& path)
     if (!digest.equals(backup.bodyDigest.c_str()))
         damaged(path, "The dump does not match its digest");
     return backup;
+}
+
+// The one backup set a backup of this program holds.
+const BackupFile::Set& onlySet(const BackupFile& backup)
+{
+    if (backup.sets.empty())
+        throw e::Failure("Backup file does not contain any backup sets!");
+    if (backup.sets.size() > 1)
+        throw e::Failure("Backup file contains more than one backup set!");
+    return backup.sets[0];
 }
 
 // A name read from a backup file, checked as a name for the server.
@@ -612,6 +628,7 @@ void SignOn::backupLocalDB(com::Progress* progress, file::Path* made) const
     forEachPiece(dump, [&](const char* data, size_t size) {
         md5.update(data, int(size));
         length += (long long)size;
+        return true;
     });
     com::String digest;
     md5.hexDigest(digest);
@@ -641,7 +658,10 @@ void SignOn::backupLocalDB(com::Progress* progress, file::Path* made) const
     }
     try {
         writeWhole(out->get(), header.cString(), size_t(header.length()), target);
-        forEachPiece(dump, [&](const char* data, size_t size) { writeWhole(out->get(), data, size, target); });
+        forEachPiece(dump, [&](const char* data, size_t size) {
+            writeWhole(out->get(), data, size, target);
+            return true;
+        });
         if (platform::Result<void> synced = platform::system::fsync(out->get()); !synced)
             throw e::Win32::fromErrno(synced.error().code(), com::String::formatted("fsync %s", target.c_str()));
         if (platform::Result<void> closed = out->close(); !closed)
@@ -663,6 +683,29 @@ void SignOn::backupLocalDB(com::Progress* progress, file::Path* made) const
     }
 }
 
+SignOn::LocalDBBackup SignOn::readLocalDBBackup(const file::Path& backupFile)
+{
+    BackupFile backup = readBackupFile(backupFile, false);
+    const BackupFile::Set& set = onlySet(backup);
+    LocalDBBackup told;
+    told.database = com::String(set.database.c_str());
+    // The stamp is the backup's own "YYYY-MM-DD HH-MM-SS"; one it does not hold is shown as no date.
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(set.started.c_str(), "%4d-%2d-%2d %2d-%2d-%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &used) == 6 &&
+        size_t(used) == set.started.size()) {
+        com::Calendar made;
+        try {
+            made.setIsoDateTime(
+                com::String::formatted("%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute, second)
+                    .cString());
+            told.made = com::String(made.longDateTimeText());
+        } catch (e::Failure&) {
+        }
+    }
+    return told;
+}
+
 void SignOn::restoreLocalDB(com::Progress* progress, const file::Path& backupFile) const
 {
     com::AutoreleaseScope scope;
@@ -681,12 +724,8 @@ void SignOn::restoreLocalDB(com::Progress* progress, const file::Path& backupFil
     Command* command = database->queryCommand();
 
     progress->nextStep();
-    BackupFile backup = readBackupFile(backupFile);
-    if (backup.sets.empty())
-        throw e::Failure("Backup file does not contain any backup sets!");
-    if (backup.sets.size() > 1)
-        throw e::Failure("Backup file contains more than one backup set!");
-    const BackupFile::Set& set = backup.sets[0];
+    BackupFile backup = readBackupFile(backupFile, true);
+    const BackupFile::Set& set = onlySet(backup);
     auto unexpected = [](const char* text, int found, int expected) {
         e::Failure failure(text);
         failure.add(" - Found: %d", found);

@@ -83,14 +83,19 @@ qv::Document* ViewLocalDBPage::makeDocument(qv::Glyph*& focus)
     labelRow(lay, grid, write, "Data file:", dataFile.text());
     labelRow(lay, grid, write, "Log file:", logFile.text());
     headingRow(lay, grid, write, "LocalDB Actions");
+    // A restore makes the database when there is none, so it is never greyed; what needs the
+    // database, or needs it gone, says so on its greyed link.
     struct Action {
         const char* text;
         void (ViewLocalDBPage::*action)(qv::Link*);
-        bool enabled;
-    } actions[] = {{"Create Database", &ViewLocalDBPage::create, !exists},
-                   {"Backup Database", &ViewLocalDBPage::backup, exists},
-                   {"Restore Database", &ViewLocalDBPage::restore, true},
-                   {"Delete Database", &ViewLocalDBPage::askToDelete, true}};
+        const char* greyedBecause;
+    } actions[] = {
+        {"Create Database", &ViewLocalDBPage::create,
+         exists ? "The database exists: delete it first to create it empty, or restore a backup over it" : nullptr},
+        {"Backup Database", &ViewLocalDBPage::backup,
+         exists ? nullptr : "There is no database to back up yet: create it or restore a backup first"},
+        {"Restore Database", &ViewLocalDBPage::restore, nullptr},
+        {"Delete Database", &ViewLocalDBPage::askToDelete, exists ? nullptr : "There is no database to delete"}};
     for (const Action& each : actions) {
         lay->addBlock(grid, qv::Block::Band);
         lay->reserve(1, 1);
@@ -98,7 +103,9 @@ qv::Document* ViewLocalDBPage::makeDocument(qv::Glyph*& focus)
         write->plainFont(1000);
         qv::Link* link = write->link();
         link->action().bind(this, each.action);
-        link->setEnabled(each.enabled);
+        link->setEnabled(each.greyedBecause == nullptr);
+        if (each.greyedBecause)
+            link->setTip(com::String(each.greyedBecause));
         write->text(each.text);
         write->endLink();
     }
@@ -114,9 +121,44 @@ void ViewLocalDBPage::backup(qv::Link*) { pushPage(BackupLocalDBPage::create(_da
 void ViewLocalDBPage::restore(qv::Link*)
 {
     file::Path file;
-    if (askForFile(this, file::Path::Dialogs::Open, "Restore database from", "Local DB backup (*.bak)|*.bak", "bak",
-                   file))
-        pushPage(RestoreLocalDBPage::create(_dataSource, file));
+    if (!askForFile(this, file::Path::Dialogs::Open, "Restore database from", "Local DB backup (*.bak)|*.bak", "bak",
+                    file))
+        return;
+    // A restore replaces every record: the person hears which database and which backup first.
+    com::String backup;
+    try {
+        odbc::SignOn::LocalDBBackup told = odbc::SignOn::readLocalDBBackup(file);
+        backup = com::String::formatted("the backup of %s",
+                                        told.database.isEmpty() ? "a database" : told.database.cString());
+        if (!told.made.isEmpty())
+            backup.appendFormat(" made on %s", told.made.cString());
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not restore LocalDB database");
+        failure.add(" - Restore from: %s", file.text());
+        showException(failure);
+        return;
+    }
+    file::Path dataFile, logFile;
+    _dataSource->localDBFiles(dataFile, logFile);
+    _restoreFrom = file;
+    _restoreWhat = backup;
+    var::Boolean* answer = var::Boolean::create(false);
+    showLightboxForAnswer(
+        RestoreLocalDBLightbox::create(answer, _dataSource->database(), dataFile.fileExists(), backup, file),
+        qv::Lightbox::Completion(this, &ViewLocalDBPage::restoreAnswered), answer, nullptr);
+}
+
+void ViewLocalDBPage::restoreAnswered(qv::Lightbox*, com::Object* answer, bool&)
+{
+    auto* yes = dynamic_cast<var::Boolean*>(answer);
+    if (!yes || !yes->value())
+        return;
+    LocalDBWorkPage* page = RestoreLocalDBPage::create(_dataSource, _restoreFrom);
+    page->setRestoring(_restoreWhat);
+    pushPage(page);
 }
 
 void ViewLocalDBPage::askToDelete(qv::Link*)
@@ -155,20 +197,15 @@ void ViewLocalDBPage::deleteDatabase()
         logFile.deleteFile();
 }
 
-// ---- The delete question ------------------------------------------------------------------------
+// ---- The questions ------------------------------------------------------------------------------
 
-DeleteLocalDBLightbox* DeleteLocalDBLightbox::create(var::Boolean* answer)
-{
-    return com::autorelease(new DeleteLocalDBLightbox(answer));
-}
-
-void DeleteLocalDBLightbox::dealloc()
+void LocalDBQuestion::dealloc()
 {
     _answer.clear();
     qv::Lightbox::dealloc();
 }
 
-qv::Document* DeleteLocalDBLightbox::makeDocument(qv::Glyph*&)
+qv::Document* LocalDBQuestion::makeDocument(qv::Glyph*&)
 {
     if (_answer)
         _answer->setValue(false);
@@ -176,27 +213,48 @@ qv::Document* DeleteLocalDBLightbox::makeDocument(qv::Glyph*&)
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(document, false);
     write->boldFontByStep(4);
-    write->text("Delete Database?");
+    write->text(_heading);
     write->newPara(document, false);
     write->plainFont(1000);
+    for (const com::String& line : _lines) {
+        write->textString(line);
+        write->newPara(document, false);
+    }
     write->text("Yes, ");
-    write->link()->action().bind(this, &DeleteLocalDBLightbox::yes);
-    write->text("Delete");
+    write->link()->action().bind(this, &LocalDBQuestion::yes);
+    write->text(_verb);
     write->endLink();
     write->text(" Database");
     write->newPara(document, false);
-    write->link()->action().bind(this, &DeleteLocalDBLightbox::no);
-    write->text("No, Keep Database");
+    write->link()->action().bind(this, &LocalDBQuestion::no);
+    write->text(_no);
     write->endLink();
     write->close();
     return document;
 }
 
-void DeleteLocalDBLightbox::yes(qv::Link*)
+void LocalDBQuestion::yes(qv::Link*)
 {
     if (_answer)
         _answer->setValue(true);
     accept();
+}
+
+DeleteLocalDBLightbox* DeleteLocalDBLightbox::create(var::Boolean* answer)
+{
+    return com::autorelease(new DeleteLocalDBLightbox(answer));
+}
+
+RestoreLocalDBLightbox* RestoreLocalDBLightbox::create(var::Boolean* answer, const com::String& database, bool exists,
+                                                       const com::String& backup, const file::Path& file)
+{
+    com::String does = exists
+        ? com::String::formatted("Every record of the database %s is replaced by %s.", database.cString(),
+                                 backup.cString())
+        : com::String::formatted("The database %s is made from %s.", database.cString(), backup.cString());
+    return com::autorelease(new RestoreLocalDBLightbox(answer, "Restore Database?",
+                                                       {does, com::String::formatted("Backup file: %s", file.text())},
+                                                       "Restore", exists ? "No, Keep Database" : "No, Do Not Restore"));
 }
 
 // ---- The work pages -----------------------------------------------------------------------------
@@ -220,6 +278,17 @@ void LocalDBWorkPage::dealloc()
 
 qv::Document* LocalDBWorkPage::makeDocument(qv::Glyph*& focus)
 {
+    if (_restored) {
+        qv::Document* document = qv::Page::makeDocument(focus);
+        com::Retained<qv::Write> write = qv::Write::create();
+        write->newPara(document, false);
+        write->textString(com::String::formatted("The database %s was restored from %s.",
+                                                 _dataSource->database().cString(), _restoring.cString()));
+        write->newPara(document, false);
+        write->textString(com::String::formatted("Backup file: %s", _backupFile.text()));
+        write->close();
+        return document;
+    }
     if (_made.isEmpty())
         return StepsPage::makeDocument(focus);
     qv::Document* document = qv::Page::makeDocument(focus);
@@ -239,7 +308,7 @@ qv::Document* LocalDBWorkPage::makeDocument(qv::Glyph*& focus)
 
 qv::Menu* LocalDBWorkPage::makeActionMenu()
 {
-    if (_made.isEmpty())
+    if (_made.isEmpty() && !_restored)
         return cancelMenu("I would like to...", 0);
     qv::Menu* menu = qv::Menu::create(0);
     menu->setTitle(com::String("I would like to..."));
@@ -260,8 +329,8 @@ void LocalDBWorkPage::openFolder(qv::Link*)
 
 qv::Thread* LocalDBWorkPage::makeThread()
 {
-    // The page built again to name the backup has nothing more to run.
-    if (!_made.isEmpty())
+    // The page built again to name the backup or the restore has nothing more to run.
+    if (!_made.isEmpty() || _restored)
         return nullptr;
     _thread = reporting(new LocalDBThread(this, _work, _dataSource, _backupFile));
     return _thread;
@@ -271,6 +340,12 @@ void LocalDBWorkPage::threadDidFinish(e::Trace* trace)
 {
     com::Retained<qv::Thread> ended = std::move(_thread);
     if (!trace) {
+        if (_work == Restore && !_restoring.isEmpty()) {
+            _restored = true;
+            refresh();
+            refreshActionMenu();
+            return;
+        }
         auto* thread = static_cast<LocalDBThread*>(ended.get());
         if (_tellsWhere && thread && !thread->made().isEmpty()) {
             _made = thread->made();

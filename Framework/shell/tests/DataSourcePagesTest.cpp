@@ -477,7 +477,13 @@ void LocalDBPages::run()
     EXPECT_EQ("Type:|LocalDB", shown[1]);
     EXPECT_EQ("LocalDB Files", shown[4]);
     EXPECT_EQ(std::string("Data file:|") + dataFile.text(), shown[5]);
-    EXPECT_EQ("Create Database, Restore Database, Delete Database", enabledLinks());
+    // Before the database exists a restore may make it; what needs the database says why it is
+    // greyed.
+    EXPECT_EQ("Create Database, Restore Database", enabledLinks());
+    EXPECT_EQ("There is no database to back up yet: create it or restore a backup first",
+              std::string(shelltest::findLink(window()->document(), "Backup Database")->tip().cString()));
+    EXPECT_EQ("There is no database to delete",
+              std::string(shelltest::findLink(window()->document(), "Delete Database")->tip().cString()));
 
     click("Create Database");
     EXPECT_EQ("Create LocalDB Database", title());
@@ -519,8 +525,8 @@ void LocalDBPages::run()
     pump();
     ASSERT_EQ(view.get(), fore()) << title();
 
-    // A cancelled dialog does nothing; a restore from a file that is no backup fails with the
-    // two lines.
+    // A cancelled dialog does nothing; a file that is no backup fails with the two lines before
+    // anything is asked.
     files.answers = {""};
     click("Restore Database");
     EXPECT_EQ(view.get(), fore());
@@ -534,8 +540,7 @@ void LocalDBPages::run()
     std::fputs("nothing", bad);
     std::fclose(bad);
     click("Restore Database");
-    EXPECT_EQ("Restore LocalDB Database", title());
-    waitForThread(process);
+    EXPECT_FALSE(controller()->lightbox());
     shown = document();
     std::string all;
     for (const std::string& line : shown)
@@ -544,13 +549,53 @@ void LocalDBPages::run()
         << all;
     ASSERT_TRUE(view->becomeFore());
     pump();
-    // The backup made above, chosen in the dialog, is restored and the page returns to the view.
+    // The backup made above, chosen in the dialog, is named with its date in a question, and
+    // "No, Keep Database" keeps the database as it is (a table made since the backup stays).
+    const std::string since = "create table Pages.MadeSinceTheBackup (id int)";
+    testing_support::runTool({"mariadb", "--no-defaults", "-S",
+                              platform::LocalDbServer::places(odbc::SignOn::localDBInstance()).socket, "-u",
+                              platform::LocalDbServer::userName(), "-e", since});
+    auto tableSinceTheBackup = [] {
+        return testing_support::runTool({"mariadb", "--no-defaults", "-S",
+                                         platform::LocalDbServer::places(odbc::SignOn::localDBInstance()).socket, "-u",
+                                         platform::LocalDbServer::userName(), "-N", "-B", "-e",
+                                         "show tables from Pages like 'MadeSinceTheBackup'"})
+                   .output.find("MadeSinceTheBackup") != std::string::npos;
+    };
+    ASSERT_TRUE(tableSinceTheBackup());
     files.answers = {made};
     click("Restore Database");
+    ASSERT_TRUE(controller()->lightbox());
+    Lines question = shelltest::textLines(window()->pageManager()->lightbox());
+    ASSERT_EQ(5u, question.size()) << testing::PrintToString(question);
+    EXPECT_EQ("Restore Database?", question[0]);
+    EXPECT_EQ(0u,
+              question[1].rfind("Every record of the database Pages is replaced by the backup of Pages made on ", 0))
+        << question[1];
+    EXPECT_EQ("Backup file: " + made, question[2]);
+    EXPECT_EQ((Lines{"Yes, [Restore] Database", "[No, Keep Database]"}), Lines(question.begin() + 3, question.end()));
+    shelltest::findLink(window()->pageManager()->lightbox(), "No, Keep Database")->click();
+    pump();
+    EXPECT_EQ(view.get(), fore());
+    EXPECT_TRUE(tableSinceTheBackup());
+    // "Restore" replaces it, and the page says what it restored until the person goes back.
+    files.answers = {made};
+    click("Restore Database");
+    shelltest::findLink(window()->pageManager()->lightbox(), "Restore")->click();
+    pump();
     EXPECT_EQ("Restore LocalDB Database", title());
     waitForThread(process);
-    ASSERT_EQ(view.get(), fore()) << title() << "\n" << testing::PrintToString(document());
+    shown = document();
+    ASSERT_EQ(3u, shown.size()) << testing::PrintToString(shown);
+    EXPECT_EQ("Restore LocalDB Database", shown[0]);
+    EXPECT_EQ(0u, shown[1].rfind("The database Pages was restored from the backup of Pages made on ", 0)) << shown[1];
+    EXPECT_EQ(question[1].substr(question[1].find("the backup of")), shown[1].substr(shown[1].find("the backup of")));
+    EXPECT_EQ("Backup file: " + made, shown[2]);
     EXPECT_TRUE(onServer());
+    EXPECT_FALSE(tableSinceTheBackup());
+    shelltest::findLink(menu("I would like to..."), "Go back")->click();
+    pump();
+    ASSERT_EQ(view.get(), fore()) << title();
 
     // "No, Keep Database" keeps both; "Delete" drops the database, then deletes the files.
     click("Delete Database");
@@ -565,7 +610,25 @@ void LocalDBPages::run()
     EXPECT_FALSE(dataFile.fileExists());
     EXPECT_FALSE(logFile.fileExists());
     EXPECT_FALSE(onServer());
-    EXPECT_EQ("Create Database, Restore Database, Delete Database", enabledLinks());
+    EXPECT_EQ("Create Database, Restore Database", enabledLinks());
+
+    // With no database the backup makes one, and the question says so.
+    files.answers = {made};
+    click("Restore Database");
+    ASSERT_TRUE(controller()->lightbox());
+    question = shelltest::textLines(window()->pageManager()->lightbox());
+    ASSERT_EQ(5u, question.size()) << testing::PrintToString(question);
+    EXPECT_EQ(0u, question[1].rfind("The database Pages is made from the backup of Pages made on ", 0)) << question[1];
+    EXPECT_EQ("[No, Do Not Restore]", question[4]);
+    shelltest::findLink(window()->pageManager()->lightbox(), "Restore")->click();
+    pump();
+    waitForThread(process);
+    shelltest::findLink(menu("I would like to..."), "Go back")->click();
+    pump();
+    ASSERT_EQ(view.get(), fore()) << title();
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(onServer());
+    EXPECT_EQ("Backup Database, Restore Database, Delete Database", enabledLinks());
 }
 
 // Opened to move on, the view of an existing database ends its process at once.

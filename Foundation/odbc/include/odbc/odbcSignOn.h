@@ -104,6 +104,15 @@ public:
     void backupLocalDB(com::Progress* progress, file::Path* made = nullptr) const;
     // Replaces the database by the one in a backup file, after checking the whole file.
     void restoreLocalDB(com::Progress* progress, const file::Path& backupFile) const;
+    // What a backup file says of itself, read from its header alone (the dump is checked by the
+    // restore): the database it was made of and when, as the person reads a date and time ("2
+    // January 2027 07:55:00"), empty when its header holds no date this version reads. A file that is
+    // no backup fails as the restore would.
+    struct LocalDBBackup {
+        com::String database;
+        com::String made;
+    };
+    static LocalDBBackup readLocalDBBackup(const file::Path& backupFile);
     // The messages of a statement and its further result sets as kept progress lines.
     static void reportServerMessages(com::Progress* progress, Command* command);
     // A server message without its leading bracketed prefixes ("[vendor][driver]text").

@@ -12,6 +12,8 @@
 #include "toolkit/qvPageController.h"
 #include "values/varVariable.h"
 
+#include <vector>
+
 namespace odbc {
 class SignOn;
 }
@@ -37,23 +39,59 @@ private:
     void restore(qv::Link* link);
     void askToDelete(qv::Link* link);
     void deleteAnswered(qv::Lightbox* lightbox, com::Object* answer, bool& accepted);
+    void restoreAnswered(qv::Lightbox* lightbox, com::Object* answer, bool& accepted);
 
     com::Retained<odbc::SignOn> _dataSource;
     bool _moveOn;
+    // The backup chosen while its question is open, and what the question called it.
+    file::Path _restoreFrom;
+    com::String _restoreWhat;
 };
 
-class DeleteLocalDBLightbox : public qv::Lightbox {
+// A question of the view: a heading, what the answer does, "Yes, <verb> Database" and a way out.
+// The answer is set true only by the yes.
+class LocalDBQuestion : public qv::Lightbox {
 public:
-    static DeleteLocalDBLightbox* create(var::Boolean* answer);
     qv::Document* makeDocument(qv::Glyph*& focus) override;
     void dealloc() override;
 
+protected:
+    LocalDBQuestion(var::Boolean* answer, const char* heading, std::vector<com::String> lines, const char* verb,
+                    const char* no)
+        : _answer(answer), _heading(heading), _lines(std::move(lines)), _verb(verb), _no(no)
+    {}
+
 private:
-    explicit DeleteLocalDBLightbox(var::Boolean* answer) : _answer(answer) {}
     void yes(qv::Link* link);
     void no(qv::Link* link) { cancel(); }
 
     com::Retained<var::Boolean> _answer;
+    const char* _heading;
+    std::vector<com::String> _lines;
+    const char* _verb;
+    const char* _no;
+};
+
+class DeleteLocalDBLightbox : public LocalDBQuestion {
+public:
+    static DeleteLocalDBLightbox* create(var::Boolean* answer);
+
+private:
+    explicit DeleteLocalDBLightbox(var::Boolean* answer)
+        : LocalDBQuestion(answer, "Delete Database?", {}, "Delete", "No, Keep Database")
+    {}
+};
+
+// The question before a backup replaces the database (or makes it, when there is none): it names
+// the database, the backup's own database and date, and the file.
+class RestoreLocalDBLightbox : public LocalDBQuestion {
+public:
+    // `backup` names what is restored ("the backup of Vanto made on 2 January 2027 07:55:00").
+    static RestoreLocalDBLightbox* create(var::Boolean* answer, const com::String& database, bool exists,
+                                          const com::String& backup, const file::Path& file);
+
+private:
+    using LocalDBQuestion::LocalDBQuestion;
 };
 
 // What the three work pages share: the steps of their thread and "Cancel".
@@ -76,6 +114,8 @@ public:
     void setTellsWhere(bool tells) { _tellsWhere = tells; }
     // The backup file once made (empty before).
     const file::Path& made() const { return _made; }
+    // A restore given what it restores (as its question named it) stays once done to say so.
+    void setRestoring(const com::String& backup) { _restoring = backup; }
 
 protected:
     LocalDBWorkPage(Work work, odbc::SignOn* dataSource, const file::Path& backupFile);
@@ -92,6 +132,8 @@ private:
     // The running thread, whose backup file the page reads once it has ended.
     com::Retained<qv::Thread> _thread;
     file::Path _made;
+    com::String _restoring;
+    bool _restored = false;
 };
 
 // The three work pages by their names.
