@@ -18,6 +18,8 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
 
 namespace fabrication {
@@ -187,6 +189,51 @@ void ReferEntryAsOption::makeField(qv::Write* write)
         menu()->setEnabled(false);
     if (_restrictToField != nullptr && _restrictToField->isNull())
         menu()->setEnabled(false);
+    // A list left empty by its restricting value waits for that value; one empty by itself needs
+    // rows that nobody has made yet.
+    if (options().itemCount() == 0 && _restrict == nullptr)
+        writeNoRows(write);
+}
+
+void ReferEntryAsOption::writeNoRows(qv::Write* write)
+{
+    const framework::ModelOfTable* table = _value.referTable();
+    const com::String rows =
+        framework::localize(com::String::formatted("{%s|s}", table != nullptr ? atomText(table->name()) : "Record"));
+    FabricationApplication::RowsKeptAt at;
+    FabricationApplication* application = FabricationApplication::instance();
+    if (application == nullptr || !application->rowsKeptAt(table, at)) {
+        write->textString(com::String::formatted("  There are no %s yet.", rows.cString()));
+        return;
+    }
+    write->textString(com::String::formatted("  There are no %s yet: add them through ", rows.cString()));
+    qv::Link* link = write->link();
+    link->action().bind(this, &ReferEntryAsOption::openRowsKeptAt);
+    link->setEnabled(at.whyGreyed.isEmpty());
+    if (!at.whyGreyed.isEmpty())
+        link->setTip(at.whyGreyed);
+    write->textString(at.caption);
+    write->endLink();
+}
+
+void ReferEntryAsOption::openRowsKeptAt(qv::Link*)
+{
+    FabricationApplication::RowsKeptAt at;
+    FabricationApplication* application = FabricationApplication::instance();
+    if (application == nullptr || !application->rowsKeptAt(_value.referTable(), at) || !at.open)
+        return;
+    qv::Process* process = at.open();
+    if (process == nullptr)
+        return;
+    process->setCompletion(qv::Page::Completion(this, &ReferEntryAsOption::rowsKeptAtClosed), nullptr);
+    startProcess(process);
+}
+
+void ReferEntryAsOption::rowsKeptAtClosed(qv::Page*, com::Object*, bool&)
+{
+    prepare(false);
+    if (qv::Page* host = page())
+        host->refresh();
 }
 
 void ReferEntryAsOption::userSelected()

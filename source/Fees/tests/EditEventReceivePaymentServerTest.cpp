@@ -11,9 +11,11 @@
 #include "DialectText.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "FeesServerSupport.h"
+#include "entries/FabricationApplication.h"
 #include "formats/Json.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
+#include "toolkit/qvProcess.h"
 #include "values/comClock.h"
 #include "values/varVariable.h"
 
@@ -288,6 +290,56 @@ try {
     EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "payment-of-two-invoices.png",
                                                    "source/Fees/tests/data"),
               "ok\n");
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
+}
+
+// With no payment method to choose, the required method says so beside its field and links to
+// where the methods are kept; back from there, the method added meanwhile is offered.
+TEST_P(EditEventReceivePaymentServer, WithNoPaymentMethodTheFieldSaysWhereToAddOne)
+try {
+    for (const char* sql :
+         {"delete from [ReceivePaymentInstallment]", "delete from [ReceivePayment]", "delete from [PaymentMethod]"})
+        other(sql);
+    // Without a page that keeps them the field only says that there are none.
+    (void)openedFor(first);
+    EXPECT_NE(documentText().find("There are no Payment Methods yet.|"), std::string::npos) << documentText();
+    editor->discard();
+    pump();
+
+    int opened = 0;
+    fabrication::FabricationApplication::instance()->setRowsKeptAt(
+        [&](const framework::ModelOfTable* table, fabrication::FabricationApplication::RowsKeptAt& out) {
+            if (table != schema::table::PaymentMethod)
+                return false;
+            out.caption = com::String("Manage Payment Methods");
+            out.open = [&]() {
+                ++opened;
+                insert(schema::table::PaymentMethod, {{"_identity", "2"}, {"name", "'Card'"}});
+                qv::Process* managing = qv::Process::create(nullptr);
+                managing->appendStep(PageFactories::placeholder("ManageSimpleTypesPage.PaymentMethod"));
+                return managing;
+            };
+            return true;
+        });
+    struct Forget {
+        ~Forget() { fabrication::FabricationApplication::instance()->setRowsKeptAt(nullptr); }
+    } forget;
+    Payment& payment = openedFor(first);
+    EXPECT_NE(documentText().find("There are no Payment Methods yet: add them through [Manage Payment Methods]"),
+              std::string::npos)
+        << documentText();
+    qv::Link* manage = shelltest::findWindowLink(window(), "Manage Payment Methods");
+    ASSERT_TRUE(manage);
+    manage->click();
+    pump();
+    EXPECT_EQ(1, opened);
+    ASSERT_NE(editor.get(), fore());
+    fore()->nextStep();
+    pump();
+    ASSERT_EQ(editor.get(), fore());
+    EXPECT_EQ(documentText().find("There are no Payment Methods yet"), std::string::npos) << documentText();
+    EXPECT_EQ(2, payment.methodEntry.identity());
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();
 }

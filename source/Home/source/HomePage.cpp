@@ -22,11 +22,14 @@
 #include "Home/ManagementPage.h"
 #include "Shared/StudentLink.h"
 #include "definition/schemaHandles.h"
+#include "entries/FabricationApplication.h"
 #include "entries/FormWriter.h"
 #include "entries/ReferEntries.h"
 #include "entries/SectWriter.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/alter/SearchAlter.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTable.h"
 #include "toolkit/qvLink.h"
 #include "values/comCalendar.h"
 
@@ -338,8 +341,42 @@ void HomePage::backup(qv::Link*)
 
 void HomePage::showBuiltinReports(qv::Link*) { links::open(this, "BuiltinReportsPage"); }
 
+namespace {
+
+// An entry that finds no rows of a table to offer links where the management page keeps them: the
+// row whose caption names the table's list ("Manage {PaymentMethod|s}"), greyed as that row would
+// be, and asking its right again when followed.
+bool managementRowsKeptAt(const framework::ModelOfTable* table, fabrication::FabricationApplication::RowsKeptAt& out)
+{
+    if (table == nullptr)
+        return false;
+    const std::string wanted = std::string("Manage {") + com::Atom::text(table->name()) + "|s}";
+    for (std::span<const links::Section> column : {home::managementFirstColumn(), home::managementSecondColumn()})
+        for (const links::Section& section : column)
+            for (const links::Link& link : section.links) {
+                if (link.target == nullptr || wanted != link.caption || !links::holds(link.shown))
+                    continue;
+                const links::Link* row = &link;
+                out.caption = framework::localize(com::String(link.caption));
+                out.whyGreyed = links::whyGreyed(link);
+                out.open = [row, caption = out.caption]() {
+                    links::refuseDenied(row->rights, caption);
+                    PageArguments arguments;
+                    arguments.number = row->number;
+                    arguments.caption = caption.text() ? caption.text() : "";
+                    return PageFactories::makeProcess(row->target, arguments);
+                };
+                return true;
+            }
+    return false;
+}
+
+}  // namespace
+
 void registerHomePages()
 {
     PageFactories::addPage("HomePage", [](const PageArguments&) { return HomePage::create(); });
     PageFactories::addPage("ManagementPage", [](const PageArguments&) { return ManagementPage::create(); });
+    if (fabrication::FabricationApplication* application = fabrication::FabricationApplication::instance())
+        application->setRowsKeptAt(managementRowsKeptAt);
 }

@@ -11,6 +11,8 @@
 #include "HomeTestSupport.h"
 #include "LocalizedCaption.h"
 #include "ToolkitTestSupport.h"
+#include "definition/schemaHandles.h"
+#include "entries/FabricationApplication.h"
 #include "io/filePath.h"
 #include "schema/Localize.h"
 #include "toolkit/qvLink.h"
@@ -308,6 +310,31 @@ TEST_F(ManagementPages, AnImportAsksForItsFileAndOpensWithIt)
 }
 
 // Every live link opens its target as a new child process of the management page.
+// An entry whose list finds no rows links to the management page's row of their table, greyed
+// as that row is and asking its right again when followed; a table without a row there has none.
+TEST_F(ManagementPages, AnEmptyListLinksToTheRowThatKeepsItsTable)
+{
+    using RowsKeptAt = fabrication::FabricationApplication::RowsKeptAt;
+    fabrication::FabricationApplication* app = fabrication::FabricationApplication::instance();
+    ASSERT_TRUE(app);
+    policy("{}");
+    deny({});
+    RowsKeptAt at;
+    ASSERT_TRUE(app->rowsKeptAt(schema::table::PaymentMethod, at));
+    EXPECT_EQ("Manage Payment Methods", std::string(at.caption.text()));
+    EXPECT_TRUE(at.whyGreyed.isEmpty()) << at.whyGreyed.text();
+    ASSERT_TRUE(at.open);
+    EXPECT_TRUE(at.open());
+    EXPECT_FALSE(app->rowsKeptAt(schema::table::Enrolment, at));
+
+    deny({{"EventType", "invoice", "v"}});
+    RowsKeptAt denied;
+    ASSERT_TRUE(app->rowsKeptAt(schema::table::PaymentMethod, denied));
+    EXPECT_FALSE(denied.whyGreyed.isEmpty());
+    EXPECT_THROW(denied.open(), e::AccessDenied);
+    deny({});
+}
+
 TEST_F(ManagementPages, EveryLiveLinkOpensItsTargetAsAChildProcess)
 {
     AnsweringDialogs dialogs;

@@ -4,6 +4,8 @@
 // it is reached through instance() from its construction on. GUI thread only.
 #pragma once
 
+#include <functional>
+
 #include "core/comString.h"
 #include "entries/GridLinkRights.h"
 #include "shell/FrameworkApplication.h"
@@ -14,7 +16,8 @@ class JsonObject;
 
 namespace qv {
 class OptionValue;
-}
+class Process;
+}  // namespace qv
 
 namespace framework {
 class ModelOfTable;
@@ -34,6 +37,22 @@ public:
 
     // Fills the options of a table itself; false when it leaves them to the entry.
     virtual bool fillTableChoices(framework::ModelOfTable* table, qv::OptionValue& options);
+    // Where the rows of a table are kept, for an entry that offers them to choose from and finds
+    // none: the caption of the link to that page ("Manage Payment Methods"), why that link is
+    // greyed now (empty: live), and the process that opens it, made by its follow, which asks the
+    // link's right again. The module that writes those links tells where (the management page's);
+    // without it the entry only says that there are none.
+    struct RowsKeptAt {
+        com::String caption;
+        com::String whyGreyed;
+        std::function<qv::Process*()> open;
+    };
+    using RowsKeptAtFinder = std::function<bool(const framework::ModelOfTable* table, RowsKeptAt& out)>;
+    void setRowsKeptAt(RowsKeptAtFinder finder) { _rowsKeptAt = std::move(finder); }
+    bool rowsKeptAt(const framework::ModelOfTable* table, RowsKeptAt& out) const
+    {
+        return _rowsKeptAt && _rowsKeptAt(table, out);
+    }
     virtual bool offersNewWindow();
     // A new window with a new home page.
     virtual void goHome();
@@ -60,6 +79,7 @@ public:
 
 private:
     static inline FabricationApplication* _instance = nullptr;
+    RowsKeptAtFinder _rowsKeptAt;
 };
 
 }  // namespace fabrication
