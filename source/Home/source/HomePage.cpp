@@ -324,6 +324,9 @@ void HomePage::openStudent(qv::Link*)
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();
         links::open(this, "ViewStudentPage", arguments);
+        // The student's page is where the person goes on: the box kept the name as it was picked,
+        // and showed it still after the student was renamed there.
+        _picker->clear();
         return;
     }
     if (_picker)
