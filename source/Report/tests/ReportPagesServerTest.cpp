@@ -695,8 +695,9 @@ TEST_P(ReportPagesServer, AVersionsDeleteDrawnWithoutTheEditRightGreysItsLinkAnd
 // ---- The README's examples ----------------------------------------------------------------------
 
 // The template examples the README explains (docs/templates) are added as a person adds them and
-// run for one enrolment, and the README shows each template and what it writes word for word: a
-// changed example, output or README fails here. The letter's template is read as LibreOffice
+// run for one enrolment (the letter also for one without units, its other branch), and the READMEs
+// show each template and what it writes word for word: a changed example, output or README fails
+// here. The letter's template is read as LibreOffice
 // shows it and the letter written back by unrtf; the message, with no SMS service, is the file the
 // run saved under the number the template sent it to.
 TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
@@ -718,6 +719,12 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                                   {"course", id(course)},
                                   {"enrolmentDate", "'2027-02-01'"},
                                   {"tuitionFee", "125000"}});
+    // A second enrolment of hers with no units yet: the letter's other branch.
+    const int withoutUnits = insert(schema::table::Enrolment,
+                                    {{"student", id(student)},
+                                     {"course", id(course)},
+                                     {"enrolmentDate", "'2027-03-01'"},
+                                     {"tuitionFee", "125000"}});
     const int competent = insert(schema::table::Mark, {{"name", "'Competent'"}, {"isSuccess", "1"}});
     const int notYet = insert(schema::table::Mark, {{"name", "'Not Yet Competent'"}, {"isSuccess", "0"}});
     struct Unit {
@@ -766,33 +773,54 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
     const int certificate = award(CHOICE(EventType, certificate), schema::table::Certificate, "0001");
     const int statement = award(CHOICE(EventType, statementOfAttainment), schema::table::StatementOfAttainment, "0002");
 
+    // A run of a template: what it is run for (an enrolment, or its award's event) and what it writes.
+    struct Run {
+        const char* context;
+        int identity;
+        std::string written;
+    };
     struct Case {
         const char* file;
         const char* link;
         const char* room;  // the answer to the template's question, or none
         const char* savedAs;  // how the name of what the run wrote ends
-        std::string written;
-        const char* context = "Enrolment";  // what it is run for: the enrolment, or its award's event
-        int identity = 0;
+        std::vector<Run> runs;
     };
+    const std::string welcome = "Dear Jo,\n\nWelcome to Certificate III in Business. You enrolled on ";
+    const std::string fee = ", and your tuition fee is $1,250.00.\n\n";
     const Case cases[] = {
-        {"Welcome letter.rtf", "Add a Report", nullptr, ".rtf",
-         "Dear Jo,\n\nWelcome to Certificate III in Business. You enrolled on 1st February, 2027, and your tuition "
-         "fee is $1,250.00.\n\nYour units, in the order they start:\nBSBCRT311 Apply critical thinking skills in a "
-         "team environment\nBSBXCM301 Engage in workplace communication\nBSBWHS311 Assist with maintaining workplace "
-         "safety\nBSBTEC301 Design and produce business documents\nYours sincerely,\n"},
-        {"Class reminder.txt", "Add an SMS Report", "Room 4", " SMS sent to 0412 345 678.txt",
-         "Hi Jo, class is in Room 4 tomorrow. 2 units to go.\n"},
-        {"Certificate.rtf", "Add a Report", nullptr, ".rtf",
-         "CERTIFICATE\n\nThis is to certify that\nJo Ames\nhas fulfilled the requirements for\nBSB30120 Certificate "
-         "III "
-         "in Business\n\nCertificate number 0001, issued on 30th June, 2027.\n",
-         "Event", certificate},
-        {"Statement of attainment.rtf", "Add a Report", nullptr, ".rtf",
-         "STATEMENT OF ATTAINMENT\n\nThis is a statement that\nJo Ames\nhas attained the following units of "
-         "competency towards BSB30120 Certificate III in Business:\nBSBTEC301 Design and produce business "
-         "documents: Competent\nStatement number 0002, issued on 30th June, 2027.\n",
-         "Event", statement},
+        // Both branches of the letter: each ends its own line.
+        {"Welcome letter.rtf",
+         "Add a Report",
+         nullptr,
+         ".rtf",
+         {{"Enrolment", enrolment,
+           welcome + "1st February, 2027" + fee +
+               "Your units, in the order they start:\nBSBCRT311 Apply critical thinking skills in a team "
+               "environment\nBSBXCM301 Engage in workplace communication\nBSBWHS311 Assist with maintaining "
+               "workplace safety\nBSBTEC301 Design and produce business documents\nYours sincerely,\n"},
+          {"Enrolment", withoutUnits,
+           welcome + "1st March, 2027" + fee + "Your units are still to be chosen.\nYours sincerely,\n"}}},
+        {"Class reminder.txt",
+         "Add an SMS Report",
+         "Room 4",
+         " SMS sent to 0412 345 678.txt",
+         {{"Enrolment", enrolment, "Hi Jo, class is in Room 4 tomorrow. 2 units to go.\n"}}},
+        {"Certificate.rtf",
+         "Add a Report",
+         nullptr,
+         ".rtf",
+         {{"Event", certificate,
+           "CERTIFICATE\n\nThis is to certify that\nJo Ames\nhas fulfilled the requirements for\nBSB30120 "
+           "Certificate III in Business\n\nCertificate number 0001, issued on 30th June, 2027.\n"}}},
+        {"Statement of attainment.rtf",
+         "Add a Report",
+         nullptr,
+         ".rtf",
+         {{"Event", statement,
+           "STATEMENT OF ATTAINMENT\n\nThis is a statement that\nJo Ames\nhas attained the following units of "
+           "competency towards BSB30120 Certificate III in Business:\nBSBTEC301 Design and produce business "
+           "documents: Competent\nStatement number 0002, issued on 30th June, 2027.\n"}}},
     };
     // The README shows each template as a person types it and what it writes, as text blocks.
     // The letter and the message in the README, the awards in the templates' own README.
@@ -816,13 +844,21 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
         const std::string text = testing_support::readFile(folder + "/" + name.substr(0, name.rfind('.')) + ".txt");
         return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
     };
+    // Compared without white space: the PDF's text breaks a long line where the page does, and parts
+    // a raised "st" from its number.
+    auto words = [](const std::string& text) {
+        std::string out;
+        std::istringstream read(text);
+        for (std::string word; read >> word;)
+            out += word;
+        return out;
+    };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.file);
         const std::string file = std::string(VANTO_SOURCE_DIR) + "/docs/templates/" + each.file;
         const std::string asTyped =
             std::string(each.file).ends_with(".rtf") ? typedText(file) : testing_support::readFile(file);
         EXPECT_TRUE(shown(asTyped)) << asTyped;
-        EXPECT_TRUE(shown(each.written)) << each.written;
         shelltest::ChosenFiles files;
         com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
         show(manage);
@@ -836,48 +872,45 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                                      << ::testing::PrintToString(document());
         const int current = std::stoi(stored);
 
-        (void)platform::removeFile(folder + "/opened");
-        com::Retained<ExecuteReportPage> run = ExecuteReportPage::createForVersion(
-            current, com::String(each.context), each.identity == 0 ? enrolment : each.identity, false);
-        show(run);
-        settle();
-        if (each.room != nullptr) {
-            ASSERT_TRUE(run->asking()) << ::testing::PrintToString(document());
-            // The enrolment's question is the context's; the room's is the one shown to be typed.
-            fabrication::StringEntry* room = nullptr;
-            for (ExecuteReportPage::Ask* ask : run->askRows())
-                if (auto* typed = dynamic_cast<fabrication::StringEntry*>(ask->shownEntry()))
-                    room = typed;
-            ASSERT_NE(nullptr, room);
-            room->buffer().setString(com::String(each.room));
-            pump();
-            click("Execute Report");
+        for (const Run& ran : each.runs) {
+            SCOPED_TRACE(ran.identity);
+            EXPECT_TRUE(shown(ran.written)) << ran.written;
+            (void)platform::removeFile(folder + "/opened");
+            com::Retained<ExecuteReportPage> run =
+                ExecuteReportPage::createForVersion(current, com::String(ran.context), ran.identity, false);
+            show(run);
+            settle();
+            if (each.room != nullptr) {
+                ASSERT_TRUE(run->asking()) << ::testing::PrintToString(document());
+                // The enrolment's question is the context's; the room's is the one shown to be typed.
+                fabrication::StringEntry* room = nullptr;
+                for (ExecuteReportPage::Ask* ask : run->askRows())
+                    if (auto* typed = dynamic_cast<fabrication::StringEntry*>(ask->shownEntry()))
+                        room = typed;
+                ASSERT_NE(nullptr, room);
+                room->buffer().setString(com::String(each.room));
+                pump();
+                click("Execute Report");
+            }
+            ASSERT_TRUE(run->done()) << ::testing::PrintToString(document());
+            const std::string opened = testing_support::readFile(folder + "/opened");
+            ASSERT_FALSE(opened.empty()) << ::testing::PrintToString(document());
+            const std::string path = opened.substr(0, opened.find('\n'));
+            EXPECT_TRUE(path.ends_with(each.savedAs)) << path;
+            // unrtf parts paragraphs by their marks: two run together show on one line.
+            const std::string written = path.ends_with(".rtf") ? rtfText(path) : testing_support::readFile(path);
+            EXPECT_EQ(ran.written, written);
+            if (!path.ends_with(".rtf"))
+                continue;
+            // The same document as LibreOffice prints it: every line of it in the PDF's text.
+            const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
+            reporttest::runTool({"soffice", "-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                                 "--convert-to", "pdf", "--outdir", folder, path},
+                                folder);
+            const std::string printed =
+                words(reporttest::runTool({"pdftotext", folder + "/" + stem + ".pdf", "-"}).output);
+            EXPECT_NE(std::string::npos, printed.find(words(ran.written))) << printed;
         }
-        ASSERT_TRUE(run->done()) << ::testing::PrintToString(document());
-        const std::string opened = testing_support::readFile(folder + "/opened");
-        ASSERT_FALSE(opened.empty()) << ::testing::PrintToString(document());
-        const std::string path = opened.substr(0, opened.find('\n'));
-        EXPECT_TRUE(path.ends_with(each.savedAs)) << path;
-        const std::string written = path.ends_with(".rtf") ? rtfText(path) : testing_support::readFile(path);
-        EXPECT_EQ(each.written, written);
-        if (!path.ends_with(".rtf"))
-            continue;
-        // The same document as LibreOffice prints it: every line of it in the PDF's text.
-        const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
-        reporttest::runTool({"soffice", "-env:UserInstallation=file://" + folder + "/profile", "--headless",
-                             "--convert-to", "pdf", "--outdir", folder, path},
-                            folder);
-        // Compared without white space: the PDF's text breaks a long line where the page does, and
-        // parts a raised "st" from its number.
-        auto words = [](const std::string& text) {
-            std::string out;
-            std::istringstream read(text);
-            for (std::string word; read >> word;)
-                out += word;
-            return out;
-        };
-        const std::string printed = words(reporttest::runTool({"pdftotext", folder + "/" + stem + ".pdf", "-"}).output);
-        EXPECT_NE(std::string::npos, printed.find(words(each.written))) << printed;
     }
 }
 
