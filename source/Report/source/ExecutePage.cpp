@@ -432,18 +432,25 @@ void ExecuteReportPage::buildAsks()
             row->setContextIdentity(_detail->contextIdentity);
         break;
     }
-    // Printed for a record of another kind, as an event prints the report its rule names, a record
-    // question no context answered would run for no record at all: the template is what must
-    // change, so the refusal names what it must ask for. Run with no record (from the report's own
-    // page), the question shows its caption and passes none, as the template is written to take.
+    // A record question no context answered would run for no record at all, a letter with every
+    // field blank. Printed for a record of another kind, as an event prints the report its rule
+    // names, the template is what must change, so the refusal names what it must ask for; run from
+    // the report's own page (or for a date), it says where the question is answered.
     const bool forRecord = !byDate && _detail->contextIdentity != 0 && !_detail->contextName.isEmpty();
-    for (Ask* row : rows)
-        if (forRecord && row->isRecordKind() && row->hiddenIdentity() == 0) {
-            _refusal = framework::localize(com::String::formatted(
-                "%s asks for {a %s}, but is printed for {a %s}: its template must ask for {a %s}", _detail->name.text(),
-                row->kind().text(), _detail->contextName.text(), _detail->contextName.text()));
-            break;
-        }
+    for (Ask* row : rows) {
+        if (!row->isRecordKind() || row->hiddenIdentity() != 0)
+            continue;
+        const char* kind = row->kind().text();
+        _refusal = forRecord
+            ? framework::localize(com::String::formatted(
+                  "%s asks for {a %s}, but is printed for {a %s}: its template must ask for {a %s}",
+                  _detail->name.text(), kind, _detail->contextName.text(), _detail->contextName.text()))
+            : framework::localize(
+                  com::String::formatted("%s asks for {a %s}, which only the page of {a %s} answers: run it there "
+                                         "with \"Print {%s}\"",
+                                         _detail->name.text(), kind, kind, kind));
+        break;
+    }
     prepareEntries();
 }
 

@@ -330,15 +330,22 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
         const char* text;
         const char* context;
         int identity;
-        const char* shows;  // "ran", "form", "form, then ran" or "wrong kind"
+        const char* shows;  // "ran", "form", or the words of the refusal
     };
     const Case cases[] = {
         {"no questions", "Hello", "", 0, "ran"},
         {"the context's kind", "{Ask For Enrolment}Hello", "Enrolment", 7, "ran"},
         {"another kind", "{Ask For Note As String}Hello", "Enrolment", 7, "form"},
-        // From the report's own page: the question shows its caption and passes no record.
-        {"a record no context answers", "{Ask For Enrolment}Hello", "", 0, "form, then ran"},
-        {"a record of another kind than the context's", "{Ask For Enrolment}Hello", "Event", 7, "wrong kind"},
+        // From the report's own page, where no record answers it, or for a date: a letter for no
+        // enrolment would have every field blank, so the page says where it is run.
+        {"a record no context answers", "{Ask For Enrolment}{Ask For Note As String}Hello", "", 0,
+         "asks for an Enrolment, which only the page of an Enrolment answers: run it there with \"Print "
+         "Enrolment\""},
+        {"a record for a date", "{Ask For Enrolment}Hello", "date", 0,
+         "asks for an Enrolment, which only the page of an Enrolment answers"},
+        // An event printing an enrolment's letter: the refusal says what the template must ask for.
+        {"a record of another kind than the context's", "{Ask For Enrolment}Hello", "Event", 7,
+         "asks for an Enrolment, but is printed for an Event: its template must ask for an Event"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -346,31 +353,23 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
         page = run(version, each.context, each.identity);
         const std::string text = document();
         const std::string shows = each.shows;
-        if (shows != "ran" && shows != "wrong kind") {
+        if (shows == "form") {
             EXPECT_TRUE(page->asking()) << text;
             for (const char* part : {"Report", "Conditions", "Bulk only?", "Letter "})
                 EXPECT_TRUE(has(text, part)) << part << "\n" << text;
             EXPECT_EQ("Execute Report", link("Execute Report"));
-            if (shows == "form, then ran") {
-                EXPECT_TRUE(has(text, "Enrolment")) << text;
-                click("Execute Report");
-            }
-        }
-        if (shows == "ran" || shows == "form, then ran") {
+        } else if (shows == "ran") {
             const std::string ran = document();
             EXPECT_TRUE(page->done()) << ran;
             EXPECT_TRUE(has(ran, "1 of 1 messages were not sent and were saved in ")) << ran;
             EXPECT_TRUE(has(ran, "The SMS service is not enabled: 1")) << ran;
             click("Continue");
             EXPECT_NE(page, fore());
-        } else if (shows == "wrong kind") {
-            // An event printing an enrolment's letter: the refusal says what the template must ask for.
+        } else {
             EXPECT_TRUE(page->refused()) << text;
-            EXPECT_TRUE(has(text,
-                            "asks for an Enrolment, but is printed for an Event: its template must ask for an "
-                            "Event"))
-                << text;
+            EXPECT_TRUE(has(text, shows)) << text;
             EXPECT_EQ(nullptr, shelltest::findWindowLink(window(), "Execute Report"));
+            EXPECT_EQ(0, page->detail()->outputs);
         }
     }
 
