@@ -205,9 +205,14 @@ void Thread::threadStart()
             // A stop asked for before the start is seen by the worker's first wait.
             _stopEvent = std::make_unique<platform::Event>(_stopRequested.load());
         }
+        // The running thread's own reference is taken before it runs: the starter may drop its
+        // own at once (a page left while its thread starts), and the thread would read itself
+        // freed before it could take one.
+        retain();
         try {
             std::thread(&Thread::entry, this).detach();
         } catch (const std::system_error& error) {
+            release();
             throw e::Win32::fromErrno(error.code().value(), "CreateThread");
         }
     } catch (const std::runtime_error&) {
@@ -307,7 +312,6 @@ void Thread::setErrorFromCurrentException()
 void Thread::entry(Thread* thread)
 {
     try {
-        thread->retain();  // the running thread's own reference
         ThreadPools* previous = ThreadPools::install(&thread->_pools);
         currentThread = thread;
         {

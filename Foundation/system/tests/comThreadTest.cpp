@@ -150,6 +150,20 @@ TEST_F(ThreadTest, EveryEndArrivesOnTheGuiThreadWithItsTrace)
     }
 }
 
+// A starter may drop its reference as soon as the thread is started (a page left while its
+// thread starts): the running thread holds its own from the start, so it runs to its end on a
+// live object, which goes once the end has been told.
+TEST_F(ThreadTest, AThreadDroppedAsItStartsRunsToItsEnd)
+{
+    std::atomic<int> ran{0};
+    for (int each = 0; each < 20; ++each) {
+        auto* worker = new Worker([&ran](Worker& self) { ran += self.retainCount() >= 1 ? 1 : 0; });
+        worker->threadStart();
+        worker->release();
+    }
+    ASSERT_TRUE(pumpUntil(process, [&] { return ran == 20 && !com::Thread::hasRunningThreads(); }));
+}
+
 TEST_F(ThreadTest, AFailureInGuiWorkComesBackToTheWorker)
 {
     std::string failures[4];
