@@ -25,7 +25,7 @@
 #include "Fees/EditEventFeeGrids.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "FolderTestSupport.h"
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 #include "Lookups/FundingTypePages.h"
 #include "Lookups/SimpleTypes.h"
 #include "ReadmeTables.h"

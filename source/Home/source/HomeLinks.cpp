@@ -4,7 +4,7 @@
 //
 // Export and list links that show student records follow the view right of enrolments; a user
 // denied it sees them greyed like the enrolment searches.
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 
 namespace home {
 

@@ -18,7 +18,7 @@
 #include "Audit/AuditStudentNotEnrolled.h"
 #include "Audit/AuditVSRDue.h"
 #include "Audit/AuditVetFeeHelpDoesNotMatchFunding.h"
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 #include "Home/ManagementPage.h"
 #include "Shared/StudentLink.h"
 #include "definition/schemaHandles.h"

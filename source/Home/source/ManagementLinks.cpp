@@ -7,7 +7,7 @@
 //
 // Imports change shared records: the CSV imports follow the add right of enrolments. The pages of
 // the outside services hold the organisation's credentials: they follow the edit right of users.
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 
 namespace home {
 

@@ -1,6 +1,6 @@
 #include "Home/ManagementPage.h"
 
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 #include "entries/SectWriter.h"
 
 ManagementPage* ManagementPage::create() { return com::autorelease(new ManagementPage()); }

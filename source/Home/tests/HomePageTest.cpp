@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "FailureText.h"
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 #include "HomeTestSupport.h"
 #include "LocalizedCaption.h"
 #include "definition/schemaHandles.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 #include "HomeTestSupport.h"
 #include "LocalizedCaption.h"
 #include "ToolkitTestSupport.h"

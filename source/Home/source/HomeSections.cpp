@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Home/Links.h"
+#include "Home/HomeSections.h"
 
 namespace home {
 
