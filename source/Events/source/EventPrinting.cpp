@@ -88,13 +88,14 @@ Model* const* checked(Model* const* handle, const char* expression)
 
 }  // namespace
 
-Parchment::Parchment(const char* tableName, Kind kind, int notSentSince, Item* const* entry, Item* const* eventType,
-                     framework::ModelOfTable* const* parchments, framework::ModelOfTableRefer* const* event,
-                     framework::ModelOfTableIdentifier* const* number, framework::ModelOfTable* const* rules,
-                     const RuleFields& fields)
+Parchment::Parchment(const char* tableName, Kind kind, int numbers, int notSentSince, Item* const* entry,
+                     Item* const* eventType, framework::ModelOfTable* const* parchments,
+                     framework::ModelOfTableRefer* const* event, framework::ModelOfTableIdentifier* const* number,
+                     framework::ModelOfTable* const* rules, const RuleFields& fields)
     : Entry_rule(entry), EventType_parchment(eventType), P_(checked(parchments, "P_!=0")), P_event(event),
       P_number(number), P_type(nullptr), R_(rules), R_type(nullptr), R(fields), S_type(nullptr), T_(nullptr),
-      T_name(nullptr), Type_notSentSince(nullptr), _tableName(tableName), _kind(kind), _notSentSince(notSentSince)
+      T_name(nullptr), Type_notSentSince(nullptr), _tableName(tableName), _kind(kind), _numbers(numbers),
+      _notSentSince(notSentSince)
 {}
 
 Parchment::Parchment(const char* tableName, Kind kind, Item* const* entry, Item* const* eventType,
@@ -108,7 +109,7 @@ Parchment::Parchment(const char* tableName, Kind kind, Item* const* entry, Item*
       P_number(nullptr), P_type(checked(type, "P_type!=0")), R_(rules), R_type(checked(ruleType, "R_type!=0")),
       R(fields), S_type(checked(searchType, "S_type!=0")), T_(checked(types, "T_!=0")),
       T_name(checked(typeName, "T_name!=0")), Type_notSentSince(checked(typeNotSentSince, "Type_notSentSince!=0")),
-      _tableName(tableName), _kind(kind), _notSentSince(-1)
+      _tableName(tableName), _kind(kind), _numbers(-1), _notSentSince(-1)
 {}
 
 const Parchment* Parchment::forEventType(Item* type)
@@ -144,6 +145,11 @@ const Parchment* Parchment::forKind(int number)
 }
 
 qv::Page* Parchment::createSelectTypePage(const PageArguments&) const { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
+
+bool Parchment::isNumbered() const
+{
+    return _numbers >= 0 && Policy::global().get(static_cast<Policy::Switch>(_numbers));
+}
 
 bool Parchment::listsNotSent() const
 {

@@ -17,8 +17,9 @@ namespace t = schema::table;
 // A plain kind whose parchment table is Table, its rule table TableRule and its rights item and
 // event type item named item.
 #define PLAIN_KIND(Table, item, Kind)                                                                                  \
-    Parchment(#Table, Kind, Policy::item##NotSentSince, &CHOICE(Entry, item##Rule), &CHOICE(EventType, item),          \
-              &t::Table, &c::Table##_event, &c::Table##_number, &t::Table##Rule, RULE_FIELDS(Table##Rule))
+    Parchment(#Table, Kind, Policy::item##Numbers, Policy::item##NotSentSince, &CHOICE(Entry, item##Rule),             \
+              &CHOICE(EventType, item), &t::Table, &c::Table##_event, &c::Table##_number, &t::Table##Rule,             \
+              RULE_FIELDS(Table##Rule))
 
 Certificate::Certificate() : PLAIN_KIND(Certificate, certificate, CertificateKind) {}
 

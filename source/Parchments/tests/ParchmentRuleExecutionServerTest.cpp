@@ -186,6 +186,7 @@ TEST_P(ParchmentRuleExecutionServer, TheThreadWritesTheRequestsOnlyWhenItChose)
     };
     const int certificate = event(CHOICE(EventType, certificate));
     const int comment = event(CHOICE(EventType, comment));
+    insert(schema::table::Certificate, {{"event", std::to_string(certificate)}, {"number", "'0001'"}});
     insert(schema::table::CertificateRule, {{"report", "1"}, {"report3", "3"}});
     const Parchment& kind = *Parchment::forEventType(CHOICE(EventType, certificate));
 

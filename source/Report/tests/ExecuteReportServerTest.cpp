@@ -1029,31 +1029,67 @@ protected:
     std::string unrtf(const std::string& path) { return reporttest::runTool({"unrtf", "--text", path}).output; }
 };
 
+// A certificate prints the report of its rule for its event, with its number. One without a number
+// while the policy numbers certificates (an award imported without its parchment number) prints
+// nothing and says why and how to number it; with numbering off it prints as it is.
 TEST_P(EventPrintServer, ACertificatePrintedFromItsEventRunsTheReportOfItsRule)
 {
-    const int report =
-        eventReport("Certificate", "certificate", "Awarded to {Enrolment's Student's Surname}: {Subject}");
+    const int report = eventReport("Certificate", "certificate",
+                                   "Awarded to {Enrolment's Student's Surname}: {Subject}, number "
+                                   "{Event's Certificate Number}");
     RawCertificateRule rule;
     rule.report.setIdentity(report);
     save(rule);
     const int event = makeEventOf(CHOICE(EventType, certificate), "Certificate III in Business", "Ames");
+    const auto print = [&](size_t count) {
+        view(event);
+        click("Print Certificate");
+        settleUntilOpened(count);
+    };
+    // Numbered by default: refused before any report runs, the page left with "Cancel".
     view(event);
     click("Print Certificate");
-    settleUntilOpened(1);
-    const std::vector<std::string> lines = opened();
+    const auto refused = [&] {
+        auto* page = dynamic_cast<ExecuteParchmentRulePage*>(fore());
+        return page != nullptr && page->refused();
+    };
+    for (int i = 0; i < 200 && !refused(); ++i)
+        settle();
+    ASSERT_TRUE(refused()) << document();
+    EXPECT_TRUE(opened().empty());
+    EXPECT_TRUE(has(document(),
+                    "This Certificate has no Certificate #, and the policy numbers them (\"Manage Policy\", "
+                    "\"Certificate\", \"Numbered?\"): type its number with \"Edit Event\" on its page, then print "
+                    "it again"))
+        << document();
+    click("Cancel");
+    EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
+
+    RawEvent numbered;
+    numbered.load(event);
+    numbered.certificate.setPresent(true);
+    numbered.certificate.number.set("0007");
+    save(numbered);
+    print(1);
+    std::vector<std::string> lines = opened();
     ASSERT_EQ(1u, lines.size()) << document();
     EXPECT_EQ(".rtf", std::filesystem::path(lines[0]).extension().string());
-    const std::string read = unrtf(lines[0]);
-    EXPECT_TRUE(has(read, "Awarded to Ames: Certificate III in Business")) << read;
+    EXPECT_TRUE(has(unrtf(lines[0]), "Awarded to Ames: Certificate III in Business, number 0007")) << unrtf(lines[0]);
     // The process ran its steps and went back to the view.
     EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
 
+    // Not numbered by the policy: the certificate without a number prints as it is.
+    other("delete from " + quoted("Certificate"));
+    application->takeLoginSettings({{com::String("Policy"), com::String(R"({"certificateNumbers":false})")}});
+    print(2);
+    lines = opened();
+    ASSERT_EQ(2u, lines.size()) << document();
+    EXPECT_TRUE(has(unrtf(lines[1]), "Awarded to Ames: Certificate III in Business, number")) << unrtf(lines[1]);
+
     // Without a rule for it nothing prints, and the view comes back.
     other("delete from " + quoted("CertificateRule"));
-    view(event);
-    click("Print Certificate");
-    settleUntilOpened(2);
-    EXPECT_EQ(1u, opened().size());
+    print(3);
+    EXPECT_EQ(2u, opened().size());
     EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
 }
 

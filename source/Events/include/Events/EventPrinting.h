@@ -44,6 +44,8 @@ public:
     void dealloc() override;
 
     com::Retained<ReportRequest> runs[3];
+    // Set by the rule page instead of the runs when the parchment may not be printed: why, in words.
+    com::String refusal;
 };
 
 // A document kind: one shared instance per kind, made on first use (after the schema is defined)
@@ -118,6 +120,8 @@ public:
     virtual bool notSentSince(std::int32_t& day) const;
     // A kind is typed exactly when its rule table has a type field.
     bool hasTypeTable() const { return R_type != nullptr; }
+    // Whether the policy numbers the kind's parchments ("Numbered?"); never for a typed kind.
+    bool isNumbered() const;
 
     virtual ~Parchment() = default;
     Parchment(const Parchment&) = delete;
@@ -141,11 +145,13 @@ public:
 
 protected:
     // The constructors take the schema's handles (schemaHandles.h) of the kind's models.
-    // A plain kind: a number per parchment, and the policy date (a Policy::Date) of its not-sent list.
-    Parchment(const char* tableName, Kind kind, int notSentSince, framework::ModelOfChoiceItem* const* entry,
-              framework::ModelOfChoiceItem* const* eventType, framework::ModelOfTable* const* parchments,
-              framework::ModelOfTableRefer* const* event, framework::ModelOfTableIdentifier* const* number,
-              framework::ModelOfTable* const* rules, const RuleFields& fields);
+    // A plain kind: a number per parchment, the policy switch (a Policy::Switch) that numbers it and
+    // the policy date (a Policy::Date) of its not-sent list.
+    Parchment(const char* tableName, Kind kind, int numbers, int notSentSince,
+              framework::ModelOfChoiceItem* const* entry, framework::ModelOfChoiceItem* const* eventType,
+              framework::ModelOfTable* const* parchments, framework::ModelOfTableRefer* const* event,
+              framework::ModelOfTableIdentifier* const* number, framework::ModelOfTable* const* rules,
+              const RuleFields& fields);
     // A typed kind: a type per parchment and per rule, and the type table with its dates.
     Parchment(const char* tableName, Kind kind, framework::ModelOfChoiceItem* const* entry,
               framework::ModelOfChoiceItem* const* eventType, framework::ModelOfTable* const* parchments,
@@ -158,6 +164,7 @@ protected:
 private:
     const char* _tableName;
     Kind _kind;
+    int _numbers;
     int _notSentSince;
 };
 
