@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -496,6 +497,47 @@ Result<struct ucred> peerCredentials(int fd)
         return Error(errno, "getsockopt");
     return peer;
 }
+
+Result<std::vector<OpenSocket>> openSockets()
+{
+    Result<Folder> folder = Folder::open("/proc/self/fd");
+    if (!folder)
+        return folder.error();
+    std::vector<OpenSocket> found;
+    for (;;) {
+        Result<std::optional<std::string>> name = folder->next();
+        if (!name)
+            return name.error();
+        if (!*name)
+            return found;
+        char link[64];
+        const std::string path = "/proc/self/fd/" + **name;
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof link - 1);
+        if (length <= 0)
+            continue;
+        link[length] = 0;
+        unsigned long long inode = 0;
+        char end = 0;
+        if (std::sscanf(link, "socket:[%llu%c", &inode, &end) == 2 && end == ']')
+            found.push_back(OpenSocket{std::atoi((*name)->c_str()), ino_t(inode)});
+    }
+}
+
+Result<FileDescriptor> duplicateSocket(int fd, ino_t inode)
+{
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return Error(errno, "fcntl");
+    FileDescriptor duplicate(copy);
+    struct stat info;
+    if (::fstat(copy, &info) != 0)
+        return Error(errno, "fstat");
+    if (!S_ISSOCK(info.st_mode) || info.st_ino != inode)
+        return Error(ESTALE, "fcntl");
+    return duplicate;
+}
+
+Result<void> shutdownSocket(int fd) { return done(::shutdown(fd, SHUT_RDWR), "shutdown"); }
 
 // ---------------------------------------------------------------------------------------------
 // Processes

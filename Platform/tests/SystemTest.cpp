@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -181,6 +184,46 @@ TEST_F(SystemTest, WriteAllGoesRoundUntilEveryByteIsWritten)
     FileDescriptor fd = system::open(path, O_WRONLY | O_CREAT | O_EXCL, 0600).value();
     ASSERT_TRUE(system::writeAll(fd.get(), std::string_view("several bytes")));
     EXPECT_EQ(contentOf(path), "several bytes");
+}
+
+// The process's sockets are listed with their inodes, and a duplicate is had only of the socket
+// named; ending it wakes a read another thread waits in on the first descriptor, at the end of the
+// stream, and leaves both descriptors open.
+TEST_F(SystemTest, SocketsAreListedAndEndingOneWakesItsReader)
+{
+    SocketEnds ends = system::socketPair().value();
+    FileDescriptor file = system::open(folder, O_RDONLY | O_DIRECTORY).value();
+    const ino_t first = system::fstat(ends.first.get()).value().st_ino;
+    const ino_t second = system::fstat(ends.second.get()).value().st_ino;
+    std::vector<system::OpenSocket> listed = system::openSockets().value();
+    auto inodeOf = [&](int fd) {
+        for (const system::OpenSocket& socket : listed)
+            if (socket.fd == fd)
+                return socket.inode;
+        return ino_t(0);
+    };
+    EXPECT_EQ(first, inodeOf(ends.first.get()));
+    EXPECT_EQ(second, inodeOf(ends.second.get()));
+    EXPECT_EQ(ino_t(0), inodeOf(file.get()));
+    Result<FileDescriptor> other = system::duplicateSocket(ends.first.get(), second);
+    ASSERT_FALSE(other);
+    EXPECT_EQ(ESTALE, other.error().code());
+    EXPECT_FALSE(system::duplicateSocket(file.get(), first));
+    FileDescriptor duplicate = system::duplicateSocket(ends.first.get(), first).value();
+    EXPECT_EQ(system::fcntl(duplicate.get(), F_GETFD).value() & FD_CLOEXEC, FD_CLOEXEC);
+
+    std::optional<Result<std::size_t>> read;
+    std::thread reader([&] {
+        char byte = 0;
+        read.emplace(system::recv(ends.first.get(), &byte, 1, 0));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(system::shutdownSocket(duplicate.get()));
+    reader.join();
+    ASSERT_TRUE(read.has_value() && read->ok());
+    EXPECT_EQ(0u, read->value());
+    EXPECT_TRUE(system::fcntl(ends.first.get(), F_GETFD));
+    EXPECT_TRUE(system::fcntl(duplicate.get(), F_GETFD));
 }
 
 TEST_F(SystemTest, FolderListsEveryNameWithoutTheDots)

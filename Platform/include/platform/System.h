@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -253,6 +254,24 @@ Result<std::size_t> send(int fd, const void* data, std::size_t size, int flags);
 Result<std::size_t> recv(int fd, void* data, std::size_t size, int flags);
 // The process, user and group at the other end of a local socket (SO_PEERCRED).
 Result<struct ucred> peerCredentials(int fd);
+// A socket of the process: its descriptor and the socket's own inode, which a socket opened later
+// on the same descriptor number does not share.
+struct OpenSocket {
+    int fd;
+    ino_t inode;
+};
+// The sockets the process holds now, read from the links of its descriptors (/proc/self/fd)
+// without touching a descriptor, so that one that another thread closes meanwhile is simply left
+// out (or listed as it was).
+Result<std::vector<OpenSocket>> openSockets();
+// A descriptor of its own (close-on-exec) for the socket at `fd`, only while `fd` still holds the
+// socket of that inode (ESTALE when it holds another, or another file). The socket stays open while
+// the duplicate does, whoever closes `fd`.
+Result<FileDescriptor> duplicateSocket(int fd, ino_t inode);
+// Ends both directions of a socket (shutdown, SHUT_RDWR) for every descriptor of it: a read that a
+// thread waits in returns at once at the end of the stream, and the descriptors stay open for their
+// owners to close.
+Result<void> shutdownSocket(int fd);
 
 // Processes.
 pid_t processId();
