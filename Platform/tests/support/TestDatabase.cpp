@@ -662,6 +662,7 @@ OwnServer::OwnServer(Server server) : _server(server)
 
 OwnServer::~OwnServer()
 {
+    answerAgain();
     forgetIdleSessions(_server);
     testing_support::runTool(
         {sourceDir() + "/tools/test-servers", "stop", _folder, _server == Server::MariaDB ? "mariadb" : "postgresql"});
@@ -714,6 +715,41 @@ void OwnServer::crash()
     }
     forgetIdleSessions(_server);
 }
+
+StoppedProcesses::StoppedProcesses(const std::vector<pid_t>& processes, std::chrono::milliseconds longest)
+{
+    for (pid_t pid : processes)
+        if (kill(pid, SIGSTOP) == 0)
+            _stopped.push_back(pid);
+    _resumer = std::thread([this, longest] {
+        std::unique_lock<std::mutex> waiting(_lock);
+        _ended.wait_for(waiting, longest, [this] { return _resumed; });
+        for (pid_t pid : _stopped)
+            kill(pid, SIGCONT);
+    });
+}
+
+StoppedProcesses::~StoppedProcesses()
+{
+    {
+        std::lock_guard<std::mutex> hold(_lock);
+        _resumed = true;
+    }
+    _ended.notify_all();
+    _resumer.join();
+}
+
+void OwnServer::stopAnswering(std::chrono::milliseconds longest)
+{
+    answerAgain();
+    // PostgreSQL's sessions are children of its postmaster: those of the sessions open now too.
+    const std::vector<pid_t> processes = serverProcesses(_server, _folder);
+    if (processes.empty())
+        throw std::runtime_error("No server of its own runs in " + _folder);
+    _stopped = std::make_unique<StoppedProcesses>(processes, longest);
+}
+
+void OwnServer::answerAgain() { _stopped.reset(); }
 
 namespace {
 

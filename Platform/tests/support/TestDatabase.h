@@ -10,11 +10,18 @@
 // test: a second, independent user of the database. Its output is what the servers' command-line
 // clients print in batch mode, so a test reads it as it read their output.
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace testsupport {
 
@@ -63,6 +70,25 @@ std::string codeKeySql(Server server, const std::vector<std::pair<std::string, s
 // Ends the process's idle sessions on the servers of the kind (a test's own server went).
 void forgetIdleSessions(Server server);
 
+// Processes stopped (SIGSTOP) while it lives, as a hung machine stops answering: they go on
+// (SIGCONT) when it goes, or by themselves after `longest`, so that a test whose program waits for
+// them without end still ends, failing.
+class StoppedProcesses {
+public:
+    explicit StoppedProcesses(const std::vector<pid_t>& processes,
+                              std::chrono::milliseconds longest = std::chrono::seconds(20));
+    ~StoppedProcesses();
+    StoppedProcesses(const StoppedProcesses&) = delete;
+    StoppedProcesses& operator=(const StoppedProcesses&) = delete;
+
+private:
+    std::mutex _lock;
+    std::condition_variable _ended;
+    std::vector<pid_t> _stopped;
+    bool _resumed = false;
+    std::thread _resumer;
+};
+
 // A server of one test's own, never the run's: the test may crash it and start it again. Its
 // commits reach the disk before they are answered. While it lives, the helpers above reach it in
 // place of the run's server of its kind. It stops, and its folder goes, with the object.
@@ -78,12 +104,18 @@ public:
     void crash();
     // Starts it again on its data, which it recovers as after a crash.
     void start();
+    // Stops every process of the server (StoppedProcesses): its sockets still take connections and
+    // bytes, and nothing answers them until it goes on by answerAgain, after `longest` by itself,
+    // or when the object goes.
+    void stopAnswering(std::chrono::milliseconds longest = std::chrono::seconds(20));
+    void answerAgain();
 
 private:
     Server _server;
     std::string _folder;
     std::string _variable;
     std::optional<std::string> _before;
+    std::unique_ptr<StoppedProcesses> _stopped;
 };
 
 // Fills an empty database of the server through `prepare`, or with a copy of what `prepare` made
