@@ -14,6 +14,7 @@
 #include "core/comReserve.h"
 #include "crypto/comMD5.h"
 
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
@@ -68,6 +69,13 @@ private:
     std::int32_t _used = 0;
 };
 
+// A wait for the server on the command's connection, while a call of the driver sends it a request
+// and reads its answer: bounded on the window's thread (odbcAnswers.h).
+AnswerWait waitForAnswer(const Connection* connection)
+{
+    return AnswerWait(connection ? connection->serverSocket() : ServerSocket(), AnswerWait::Statement);
+}
+
 }  // namespace
 
 Command::Command(com::Critical* critical) : _critical(critical) {}
@@ -116,6 +124,7 @@ void Command::unbindColumns()
 
 void Command::closeCursor()
 {
+    const AnswerWait waiting = waitForAnswer(_connection);
     _rowsFetched = 0;
     _holdsResult = false;
     if (_handle && !SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
@@ -261,6 +270,7 @@ void Command::executePrepared(const com::String& sql)
 
 void Command::executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst)
 {
+    const AnswerWait waiting = waitForAnswer(_connection);
     leaveKeptStatement();
     void* handle = statement(sql.cString());
     hear(sql);
@@ -318,6 +328,7 @@ void Command::executeRepeated(const com::String& sql)
         execute(sql);
         return;
     }
+    const AnswerWait waiting = waitForAnswer(_connection);
     statement(sql.cString());
     hear(sql);
     bool prepared = false;
@@ -508,6 +519,7 @@ void Command::executeLimited(com::String& sql, int limit, int skip)
 
 bool Command::fetch()
 {
+    const AnswerWait waiting = waitForAnswer(_connection);
     if (_rowsFetched == 0 && _connection)
         cuts::reach(*_connection, cuts::Kind::Fetch);
     SQLRETURN rc = SQLFetch(statement("SQLFetch()"));
@@ -525,6 +537,7 @@ bool Command::fetch()
 
 bool Command::moreResults()
 {
+    const AnswerWait waiting = waitForAnswer(_connection);
     SQLRETURN rc = SQLMoreResults(statement("SQLMoreResults()"));
     if (SQL_SUCCEEDED(rc)) {
         _rowsFetched = 0;
@@ -889,6 +902,7 @@ const char* shown(const char* text) { return text ? text : "(null)"; }
 void Command::getTypeInfo(std::int16_t sqlType)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     if (!SQL_SUCCEEDED(SQLGetTypeInfo(statement("SQLGetTypeInfo()"), sqlType)))
         raiseFailure("SQLGetTypeInfo(%d)", sqlType);
     resultArrived();
@@ -897,6 +911,7 @@ void Command::getTypeInfo(std::int16_t sqlType)
 void Command::tables(const char* catalog, const char* schema, const char* table, const char* tableType)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     com::String c, s, t;
     const char* catalogPattern = patternArgument(catalog, c);
     const char* schemaPattern = patternArgument(schema, s);
@@ -911,6 +926,7 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
 void Command::columns(const char* catalog, const char* schema, const char* table, const char* column)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     com::String s, t, c;
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
@@ -926,6 +942,7 @@ void Command::columns(const char* catalog, const char* schema, const char* table
 void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     if (!SQL_SUCCEEDED(SQLForeignKeys(statement("SQLForeignKeys()"), nullptr, 0, nullptr, 0, nullptr, 0,
                                       argument(catalog), argumentLength(catalog), argument(schema),
                                       argumentLength(schema), argument(table), argumentLength(table))))
@@ -936,6 +953,7 @@ void Command::foreignKeys(const char* catalog, const char* schema, const char* t
 void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     if (!SQL_SUCCEEDED(SQLStatistics(statement("SQLStatistics()"), argument(catalog), argumentLength(catalog),
                                      argument(schema), argumentLength(schema), argument(table), argumentLength(table),
                                      uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
@@ -947,6 +965,7 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
 void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     if (!SQL_SUCCEEDED(SQLPrimaryKeys(statement("SQLPrimaryKeys()"), argument(catalog), argumentLength(catalog),
                                       argument(schema), argumentLength(schema), argument(table),
                                       argumentLength(table))))
@@ -957,6 +976,7 @@ void Command::primaryKeys(const char* catalog, const char* schema, const char* t
 void Command::procedures(const char* catalog, const char* schema, const char* procedure)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     com::String s, p;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
@@ -970,6 +990,7 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
 void Command::procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column)
 {
     leaveKeptStatement();
+    const AnswerWait waiting = waitForAnswer(_connection);
     com::String s, p, c;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);

@@ -106,9 +106,13 @@ void Connection::establish(const com::String& connectionString)
     setAutoCommit(!_isAlter);
     setIsolation(SQL_TXN_READ_COMMITTED);
     setCursors(SQL_CUR_USE_DRIVER);
+    setLoginTimeout();
     SQLCHAR output[1024];
     SQLSMALLINT outputLength = 0;
     const std::string driverString = driverText(connectionString.cString());
+    _socket = ServerSocket();
+    const std::int32_t known = _database ? _database->dbmsKind() : 0;
+    ConnectWait connecting(known == 0 || answersThroughOneSocket(known));
     SQLRETURN rc = SQLDriverConnect(_handle, nullptr, (SQLCHAR*)driverString.c_str(), SQLSMALLINT(driverString.size()),
                                     output, sizeof output, &outputLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc))
@@ -116,6 +120,7 @@ void Connection::establish(const com::String& connectionString)
     com::String name;
     getInfoText(SQL_DBMS_NAME, name);
     std::int32_t kind = dbmsKindOfName(name.cString());
+    _socket = connecting.connected(kind);
     if (kind >= Access && kind <= MySql)
         internErrorRules(kind);
     if (kind == PostgreSql)
@@ -199,6 +204,18 @@ void Connection::stateClientEncoding()
         runSessionStatement("set jit = off");
 }
 
+void Connection::setLoginTimeout()
+{
+    // A connect() that no socket of ours shows yet (a server machine that answers nothing at all)
+    // is bounded by the driver: in whole seconds, and at least one.
+    const int limit = answerLimits().connect;
+    if (limit <= 0)
+        return;
+    // A driver that has no such bound (a file's) connects as it did: its refusal is no failure.
+    const SQLULEN seconds = SQLULEN((limit + 999) / 1000);
+    SQLSetConnectAttr(_handle, SQL_ATTR_LOGIN_TIMEOUT, (SQLPOINTER)seconds, SQL_IS_UINTEGER);
+}
+
 void Connection::runSessionStatement(const char* sql)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
@@ -242,13 +259,17 @@ Command* Connection::newCommand()
     }
     try {
         if (_suspect) {
+            AnswerWait waiting(_socket, AnswerWait::Ping);
             ping(command.get());
             // The test's read began a transaction on an alter connection (PostgreSQL's driver
             // sends its BEGIN first): it ends before the caller's work begins.
             if (_isAlter && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
                 raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLEndTran(connection, rollback)");
         }
-    } catch (const e::LostConnection&) {
+    } catch (const e::LostConnection& lost) {
+        // A server that did not answer the test would leave a new connection waiting as long.
+        if (lost.unansweredFor() > 0)
+            throw;
         reconnect(command.get());
     }
     return com::autorelease(command.take());
@@ -335,6 +356,7 @@ void Connection::ping(Command* command)
 {
     if (!_suspect)
         return;
+    AnswerWait waiting(_socket, AnswerWait::Ping);
     bool nothingChanged = false;
     command->executeDirect("select 0", nothingChanged);
     command->reset();
@@ -422,6 +444,7 @@ void Connection::commit(Transaction* transaction)
     if (!transaction->_outer && _isAlter) {
         if (std::function<void(Connection&)> hook = std::exchange(beforeCommitHook, nullptr))
             hook(*this);
+        AnswerWait waiting(_socket, AnswerWait::Statement);
         cuts::reach(*this, cuts::Kind::Commit);
         Error* failure = nullptr;
         CommitLoss loss = CommitLoss::None;
@@ -471,6 +494,7 @@ void Connection::rollback(Transaction* transaction)
     // rollback; one found now is translated, and the connection is made again before its next
     // command rather than refusing it.
     if (!_headOfTransactionList && _isAlter && !_lost) {
+        AnswerWait waiting(_socket, AnswerWait::Statement);
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
             raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLEndTran(connection, rollback)");
     }
@@ -629,8 +653,8 @@ void retryAfterLostConnection(Command* command, const std::function<void()>& att
         try {
             attempt();
             return;
-        } catch (const e::LostConnection&) {
-            if (retries >= LostConnectionRetries || command->isAlter())
+        } catch (const e::LostConnection& lost) {
+            if (retries >= LostConnectionRetries || command->isAlter() || lost.unansweredFor() > 0)
                 throw;
         }
         command->reconnect();

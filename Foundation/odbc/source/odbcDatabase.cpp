@@ -122,6 +122,7 @@ Database* Database::openWith(com::Critical* critical, const com::String& connect
     database->_queryCount = 1;
     database->_batchesApart = database->_queryArray[0]->dbmsKind() == MySql;
     database->_postgreSql = database->_queryArray[0]->dbmsKind() == PostgreSql;
+    database->_dbmsKind = database->_queryArray[0]->dbmsKind();
     return com::autorelease(database.take());
 }
 

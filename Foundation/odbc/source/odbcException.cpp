@@ -7,6 +7,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
 
@@ -362,17 +363,29 @@ void raiseError(int dbmsKind, Error* list, const com::String& function, const st
 
 namespace e {
 
-Odbc::Odbc(const com::String& function, odbc::Error* errors) : _errors(errors), _function(function) {}
-
-Odbc::Odbc(const com::String& function, int16_t handleType, void* handle)
-    : _errors(odbc::Error::read(handleType, handle)), _function(function)
+Odbc::Odbc(const com::String& function, odbc::Error* errors)
+    : _errors(errors), _function(function), _unanswered(odbc::unansweredWait())
 {}
 
-Odbc::Odbc(const Odbc& other) : com::Exception(other), _errors(other._errors), _function(other._function) {}
+Odbc::Odbc(const com::String& function, int16_t handleType, void* handle)
+    : _errors(odbc::Error::read(handleType, handle)), _function(function), _unanswered(odbc::unansweredWait())
+{}
+
+Odbc::Odbc(const Odbc& other)
+    : com::Exception(other), _errors(other._errors), _function(other._function), _unanswered(other._unanswered)
+{}
 
 void Odbc::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Error accessing ODBC database");
+    if (_unanswered > 0) {
+        const int seconds = _unanswered / 1000;
+        const com::String within = _unanswered % 1000 != 0 ? com::String::formatted("%d ms", _unanswered)
+            : seconds == 1                                 ? com::String("1 second")
+                                                           : com::String::formatted("%d seconds", seconds);
+        writeLine(list, " - The database server did not answer within %s: the connection to it was ended",
+                  within.cString());
+    }
     if (!_function.isEmpty())
         writeLine(list, " - Function: %s", _function.cString());
     if (!_errors)

@@ -82,8 +82,9 @@ bool UnsettledCommit::settle(Database& database)
             bool stored = false;
             retryAfterLostConnection(command, [&] { stored = settle(*command); });
             return stored;
-        } catch (e::LostConnection&) {
-            if (tries >= LostConnectionRetries)
+        } catch (e::LostConnection& lost) {
+            // A server that did not answer in time is not asked again at once.
+            if (tries >= LostConnectionRetries || lost.unansweredFor() > 0)
                 throw;
         }
     }

@@ -3,6 +3,7 @@
 #include <sql.h>
 
 #include "creation/CreateDatabaseWorker.h"
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
@@ -101,6 +102,8 @@ void CreateDatabaseJob::run(odbc::Command* command, com::Progress* progress, con
 void CreateDatabaseJob::run(odbc::Command* command, com::Progress* progress, odbc::Database* transferSource,
                             const com::String& transferName)
 {
+    // Run on the window's thread at sign-in too: a table's change may rightly take minutes.
+    const odbc::UnboundedWaits changingTables;
     std::unique_ptr<CreateDatabaseWorker> worker = CreateDatabaseWorker::create(command);
     try {
         if (!worker)

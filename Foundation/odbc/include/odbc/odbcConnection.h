@@ -19,6 +19,7 @@
 #include "core/comCritical.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 
@@ -139,6 +140,8 @@ public:
     bool isSessionKept() const;
     std::uint32_t lastUse() const { return _lastUse; }
     void* handle() const { return _handle; }
+    // The socket the program ends when the server does not answer in time (odbcAnswers.h).
+    const ServerSocket& serverSocket() const { return _socket; }
 
     // Called by the database (under its lock).
     void setSuspect() { _suspect = true; }
@@ -153,6 +156,8 @@ public:
 private:
     // Sets the attributes, connects and learns the product (connect adds the context lines).
     void establish(const com::String& connectionString);
+    // The driver's bound on a connect, from the connect limit (odbcAnswers.h).
+    void setLoginTimeout();
     // Whether the connection's data source is LocalDB, whose server did not answer and has been
     // started again.
     bool startedLocalDB();
@@ -186,6 +191,7 @@ private:
     // first marked commit on (empty before): both belong to one session and go with it.
     std::int32_t _markSlot = 0;
     std::string _sessionKey;
+    ServerSocket _socket;
     struct KeptStatement {
         std::string text;  // empty when its preparing failed
         void* handle;
@@ -200,7 +206,9 @@ constexpr int LostConnectionRetries = 2;
 // Runs a read on the command; when the connection turns out lost, re-establishes it (a new
 // statement handle for the command: the attempt binds again) and runs the read again, at most
 // LostConnectionRetries times, so a statement that itself breaks the connection cannot loop.
-// On an alter connection the loss is raised at once: the open transaction is gone with it.
+// On an alter connection the loss is raised at once: the open transaction is gone with it; and so
+// is a loss the program made where the server did not answer in time, which asking again would
+// meet again.
 void retryAfterLostConnection(Command* command, const std::function<void()>& attempt);
 
 }  // namespace odbc

@@ -132,6 +132,8 @@ public:
     const com::String& identityPrefix() const { return _identityPrefix; }
     const com::String& identitySuffix() const { return _identitySuffix; }
     SignOn* signOn() const { return _signOn; }
+    // The product its first connection found (DbmsKind), 0 until then.
+    std::int32_t dbmsKind() const { return _dbmsKind; }
     int alterCount() const { return _alterCount; }
     int queryCount() const { return _queryCount; }
     Connection* alterConnection(int index) const;
@@ -166,6 +168,7 @@ private:
     // The product is PostgreSQL: connections are told to leave a failed statement's transaction
     // alone, and selects of many rows need connections of their own.
     bool _postgreSql = false;
+    std::int32_t _dbmsKind = 0;
     com::String _commitMarks;
     std::vector<std::int32_t> _freeMarkSlots;
 };

@@ -121,10 +121,15 @@ public:
 
     odbc::Error* errors() const { return _errors.get(); }
     const com::String& function() const { return _function; }
+    // The limit in milliseconds of the wait for the server that the program ended under the call,
+    // the server not having answered within it (odbcAnswers.h); 0 when it ended no wait. What the
+    // call sent may have reached the server: it is not sent again by itself.
+    int unansweredFor() const { return _unanswered; }
 
 private:
     com::Retained<odbc::Error> _errors;
     com::String _function;
+    int _unanswered;
 };
 
 // A character or binary value that the driver cut to the buffer it was read into (SQLSTATE 01004,

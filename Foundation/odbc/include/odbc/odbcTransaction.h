@@ -91,7 +91,7 @@ public:
     bool settle(Command& command, int waitMilliseconds);
     // The same on a query command of the database. The loss left each connection of its pool to be
     // tested before its next command: one found gone then, or lost during the read, is made again
-    // and the read repeated, a few times at most.
+    // and the read repeated, a few times at most; not where the server did not answer in time.
     bool settle(Database& database);
     bool isSettled() const { return _settled; }
     std::size_t waiting() const { return _participants.size(); }
