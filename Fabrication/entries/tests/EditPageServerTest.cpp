@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 #include "PageTestSupport.h"
 #include "SocketRelay.h"
 #include "TestDatabase.h"
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
 
@@ -532,5 +535,100 @@ TEST_P(CrashingEditPageServerTest, ANewRecordLostInACrashIsNotTakenForTheRowGive
 }
 
 ODBC_ON_BOTH_SERVERS(CrashingEditPageServerTest);
+
+// The test's database lives on a server of the test's own, which stops answering (every process of
+// it stopped) under the window's save; the window waits at most the limits set here.
+class StoppedEditPageServerTest : public EditPageServerTest {
+protected:
+    void SetUp() override
+    {
+        odbc::setAnswerLimits({Statement, Ping, Connect});
+        EditPageServerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        odbc::Command::setStatementHook(nullptr);
+        own.answerAgain();
+        EditPageServerTest::TearDown();
+        odbc::setAnswerLimits(odbc::AnswerLimits());
+    }
+    static void stopAtTheInsert(const char* sql)
+    {
+        if (std::strncmp(sql, "insert into [Agent]", 19) == 0) {
+            odbc::Command::setStatementHook(nullptr);
+            stopping->own.stopAnswering();
+        }
+    }
+    // Runs the page's action and answers whether it ended within the limit and what a loaded
+    // machine adds to it.
+    static bool endsWithin(int limit, const std::function<void()>& act)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        act();
+        const auto took = std::chrono::steady_clock::now() - start;
+        return took >= std::chrono::milliseconds(limit - 50) && took < std::chrono::milliseconds(limit + 8000);
+    }
+    static constexpr int Statement = 2000, Ping = 1000, Connect = 2000;
+    static inline StoppedEditPageServerTest* stopping = nullptr;
+    testsupport::OwnServer own{GetParam()};
+};
+
+// The server stops answering under a new agent's save, at its insert and at its commit. The window
+// waits no longer than its limit and the save ends in words, the page still there with what was
+// typed: the insert's as a save that failed, the commit's as a save not confirmed, whose read once
+// the page is fore again says the connection is not back yet. Once the server answers, saving again
+// stores the agent once: the commit the server finished after the link went is read as stored.
+TEST_P(StoppedEditPageServerTest, ASaveOnAServerThatStopsAnsweringEndsInWordsAndSavesOnceItAnswers)
+{
+    keepApplicationCommitMarks();
+    stopping = this;
+    for (const bool atCommit : {false, true}) {
+        SCOPED_TRACE(atCommit ? "stopped at the commit" : "stopped at the insert");
+        other("delete from " + quoted("Agent"));
+        home->completions = 0;
+        open(0);
+        typeInto(page->name, "Smith");
+        if (atCommit)
+            odbc::beforeNextCommit([&](odbc::Connection&) { own.stopAnswering(); });
+        else
+            odbc::Command::setStatementHook(&stopAtTheInsert);
+        EXPECT_TRUE(endsWithin(Statement, [&] { control('S'); }));
+        if (atCommit) {
+            ASSERT_NE(nullptr, dynamic_cast<fabrication::SaveNotConfirmedPage*>(fore()));
+            click("View Error Detail");
+        }
+        const std::string shown = shownError();
+        EXPECT_NE(std::string::npos,
+                  shown.find(atCommit ? "Could not confirm the save of Agent!\nLost ODBC connection"
+                                      : "Could not save Agent!\nLost ODBC connection"))
+            << shown;
+        EXPECT_NE(std::string::npos,
+                  shown.find(" - The database server did not answer within 2 seconds: the connection to it was ended"))
+            << shown;
+        EXPECT_TRUE(endsWithin(atCommit ? Ping : 0, [&] {
+            while (fore() != page.get() && fore() != home.get()) {
+                fore()->previousStep();
+                pump();
+            }
+        }));
+        ASSERT_EQ(fore(), page.get());
+        EXPECT_EQ("Smith", text(page->name.text().text()));
+        if (atCommit) {
+            ASSERT_NE(nullptr, menu("Attention"));
+            EXPECT_EQ(std::vector<std::string>({"The connection to the database is not back yet, so the Agent may have "
+                                                "been stored: it is read again before it is saved."}),
+                      shelltest::textLines(menu("Attention")));
+        }
+        EXPECT_FALSE(page->isSaved());
+        own.answerAgain();
+        control('S');
+        EXPECT_EQ(fore(), home.get());
+        EXPECT_EQ(1, home->completions);
+        EXPECT_EQ("1", count("Agent"));
+        EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", "Smith"));
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(StoppedEditPageServerTest);
 
 }  // namespace
