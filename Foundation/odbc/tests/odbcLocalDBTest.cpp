@@ -26,6 +26,7 @@
 #include "core/comCritical.h"
 #include "core/comException.h"
 #include "crypto/comMD5.h"
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
@@ -476,6 +477,64 @@ TEST_F(LocalDBTest, AServerKilledUnderAnOpenDatabaseIsStartedAgain){SHOWING_FAIL
     fakeNow += odbc::Connection::IdleBeforeTest + 1;
     save(3, "Max");
     EXPECT_EQ(rowsOf(database.get()), "1=Kim;2=Lee;3=Max;");
+})}
+
+// The program's own server stopped (SIGSTOP), as a hung machine stops answering: the window's save
+// ends in words within its limit, and so does the next action's connect, without a second server
+// started over the same files while the first still holds them; once it goes on, saving works.
+TEST_F(LocalDBTest, AServerThatStopsAnsweringEndsTheWindowsSaveInWordsAndIsNotStartedOver){SHOWING_FAILURES({
+    odbc::setAnswerLimits({2000, 1000, 1500});
+    com::AutoreleaseScope whole;
+    CaptionDisplay* display;
+    SignOn* signOn = localSignOn("Stopped");
+    signOn->ensureLocalDB(progress(display));
+    addKim(signOn);
+    com::Retained<odbc::Database> database(odbc::Database::openSignOn(&critical, signOn->connectionCopy()));
+    const std::string pidFile = platform::LocalDbServer::places("v11.0").pidFile;
+    const pid_t pid = pid_t(std::stol(readFile(pidFile)));
+    struct DefaultLimits {
+        ~DefaultLimits() { odbc::setAnswerLimits(odbc::AnswerLimits()); }
+    } defaultLimits;
+    auto save = [&](int id, const char* name) {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute(com::String::formatted("insert into [people] values (%d, '%s')", id, name));
+        transaction.commit();
+    };
+    // The words of the save's failure, and whether it ended within `limit` and what a loaded
+    // machine adds to it.
+    auto failedWithin = [&](int limit, std::string& words) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            save(2, "Lee");
+            ADD_FAILURE() << "the save went through";
+        } catch (com::Exception& failure) {
+            words = failure.traceText().cString();
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        return took >= std::chrono::milliseconds(limit - 50) && took < std::chrono::milliseconds(limit + 8000);
+    };
+    {
+        // The connection for changes is made while the server answers.
+        com::AutoreleaseScope made;
+        database->alterCommand();
+    }
+    auto stopped = std::make_unique<testsupport::StoppedProcesses>(std::vector<pid_t>{pid});
+    std::string words;
+    EXPECT_TRUE(failedWithin(2000, words));
+    EXPECT_NE(words.find("Lost ODBC connection\nError accessing ODBC database\n - The database server did not answer "
+                         "within 2 seconds: the connection to it was ended\n"),
+              std::string::npos)
+        << words;
+    EXPECT_TRUE(failedWithin(1500, words));
+    EXPECT_NE(words.find("Unable to connect to ODBC database"), std::string::npos) << words;
+    EXPECT_NE(words.find(" - The database server did not answer within 1500 ms"), std::string::npos) << words;
+    EXPECT_EQ(pid_t(std::stol(readFile(pidFile))), pid);
+
+    stopped.reset();
+    save(3, "Max");
+    EXPECT_EQ(rowsOf(database.get()), "1=Kim;3=Max;");
 })}
 
 TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes)
