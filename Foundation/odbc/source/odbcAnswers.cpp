@@ -162,10 +162,16 @@ void arm(ArmedWait& wait, int limit, const ServerSocket& socket)
 
 void disarm(ArmedWait& wait)
 {
-    if (innermost != &wait)
+    // Out of the watch and of its thread's waits in whatever order they end: the watch never holds
+    // a wait that went.
+    if (!wait.armed)
         return;
     Watch::instance().disarm(wait);
-    innermost = wait.outer;
+    for (ArmedWait** link = &innermost; *link; link = &(*link)->outer)
+        if (*link == &wait) {
+            *link = wait.outer;
+            break;
+        }
 }
 
 }  // namespace
