@@ -38,10 +38,12 @@ namespace odbc {
 
 // The limits, in milliseconds (0: that wait is not bounded).
 struct AnswerLimits {
-    // A statement, fetch, commit or rollback of the window's thread: a hundred times what a page's
-    // save may take on the largest databases measured (tools/bench's targets: 50 to 150 ms), so that
-    // a server that answers never meets it, and short enough that the window says why it stopped
-    // before a person takes the program for hung and ends it with what they typed.
+    // A statement, fetch, commit or rollback of the window's thread: three times the slowest page's
+    // whole drawing, all its statements, on the largest databases measured (tools/bench's targets:
+    // 5 s for a per-month analysis over a million module enrolments) and a hundred times a save's
+    // (50 to 150 ms), so that a server that answers never meets it; and short enough that the
+    // window says why it stopped before a person takes the program for hung and ends it with what
+    // they typed.
     int statement = 15000;
     // The pool's test of a suspect connection ("select 0"), on every thread.
     int ping = 5000;
