@@ -230,15 +230,36 @@ void String::validateUSI() const
     for (int i = 0; i < length(); ++i) {
         const char c = characterAtIndex(i);
         const char* found = c ? std::strchr(UsiAlphabet, c) : nullptr;
-        if (!found)
-            fail("USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+        if (!found) {
+            // Which character, and why it is not one, so that a stored USI can be mended.
+            e::Failure failure(
+                "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '0' || c == '1' || c == 'I' || c == 'O')
+                failure.add(" - Character %d is \"%c\": a USI leaves out 0, 1, I and O, which read alike", i + 1, c);
+            else if (c >= 'a' && c <= 'z')
+                failure.add(" - Character %d is \"%c\": the letters of a USI are capitals", i + 1, c);
+            else if (c == ' ')
+                failure.add(" - Character %d is a blank", i + 1);
+            else if (byte > 32 && byte < 127)
+                failure.add(" - Character %d is \"%c\"", i + 1, c);
+            else
+                failure.add(" - Character %d is the byte 0x%02X", i + 1, unsigned(byte));
+            throw failure;
+        }
         const int p = int(found - UsiAlphabet) * (i % 2 == 0 ? 2 : 1);
         sum += p / N + p % N;
     }
-    if (length() != 10)
-        fail("USI must contain 10 digits and letters");
-    if (sum % N != 0)
-        fail("Invalid USI");
+    if (length() != 10) {
+        e::Failure failure("USI must contain 10 digits and letters");
+        failure.add(" - It holds %d", length());
+        throw failure;
+    }
+    if (sum % N != 0) {
+        e::Failure failure("Invalid USI");
+        failure.add(" - Its last character is not the check character of the nine before it");
+        throw failure;
+    }
 }
 
 bool String::validateABN()

@@ -164,11 +164,31 @@ TEST(Validate, PureChecksMessages)
         {&com::String::validateVSN, "123456783", "VSN can not be verified, please check it and try again"},
         {&com::String::validateUSI, "", ""},
         {&com::String::validateUSI, "abcdefghi",
-         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ"},
-        {&com::String::validateUSI, "ABCDEFGH1J",
-         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ"},
-        {&com::String::validateUSI, "ABCDEFGHJ", "USI must contain 10 digits and letters"},
-        {&com::String::validateUSI, "ABCDEFGHJK", "Invalid USI"},
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+         " - Character 1 is \"a\": the letters of a USI are capitals"},
+        // The golden set's USI: the refusal names the character and why.
+        {&com::String::validateUSI, "ABCDE12345",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+         " - Character 6 is \"1\": a USI leaves out 0, 1, I and O, which read alike"},
+        {&com::String::validateUSI, "ABCDE 2345",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+         " - Character 6 is a blank"},
+        {&com::String::validateUSI, "ABCDE-2345",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+         " - Character 6 is \"-\""},
+        {&com::String::validateUSI,
+         "ABCDE\x01"
+         "2345",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+         " - Character 6 is the byte 0x01"},
+        {&com::String::validateUSI,
+         "ABCDE\xc9"
+         "2345",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+         " - Character 6 is the byte 0xC9"},
+        {&com::String::validateUSI, "ABCDEFGHJ", "USI must contain 10 digits and letters\n - It holds 9"},
+        {&com::String::validateUSI, "ABCDEFGHJK",
+         "Invalid USI\n - Its last character is not the check character of the nine before it"},
     };
     for (const Case& c : cases) {
         const com::String text(c.text);

@@ -25,7 +25,6 @@
 #include "records/SuburbValue.h"
 #include "reference/AvetmissAddress.h"
 #include "schema/ModelOfTable.h"
-#include "system/comThread.h"
 #include "values/comCalendar.h"
 
 namespace avetmissexportstudents {
@@ -322,8 +321,10 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
                 try {
                     usi.validateUSI();
                 } catch (com::Exception& refused) {
+                    // The rule's first line: an export fault is one line (the field already names
+                    // where; the student's page tells which character).
                     e::Trace* trace = refused.trace();
-                    com::String message(trace != nullptr ? com::Thread::messageText(trace) : "");
+                    com::String message(trace != nullptr ? trace->text() : com::String());
                     addError(type, identity, AvetmissTarget{4, 16}, "%s",
                              message.isEmpty() ? "Invalid USI" : message.text());
                 }
