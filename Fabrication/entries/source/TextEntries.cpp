@@ -1,6 +1,7 @@
 #include "entries/TextEntries.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "WriterSupport.h"
 #include "core/comException.h"
@@ -123,7 +124,12 @@ void EntryEdit::showValue(const StringValue& value, bool blankIsNull, bool empty
         setQuietly(true, emptyValid);
     else
         setQuietly(false, true);
-    showQuietly(text, initial);
+    Setting quiet(_quiet);
+    if (initial)
+        _buffer.initialiseStored(text);
+    else
+        _buffer.setStored(text);
+    _shown = _buffer.text();
 }
 
 void EntryEdit::typed(EntryNotContainer& entry, bool blankIsNull, const std::function<bool()>& emptyValid)
@@ -235,6 +241,20 @@ void StringEntry::makeField(qv::Write* write)
     edit->onReturn.bind(this, &StringEntry::enterPressed);
     if (_masked)
         edit->setPassword(true);
+    const com::String refusal = storedRefusal();
+    if (refusal.isEmpty())
+        return;
+    write->lineBreak();
+    write->textString(com::String::formatted(
+        "The stored %s is kept as it is until it is changed, but its checks refuse it:", captionOf(_value)));
+    const char* line = refusal.cString();
+    for (const char* end = line;; line = end + 1) {
+        end = std::strchr(line, '\n');
+        write->lineBreak();
+        write->textWithLength(line, end != nullptr ? int(end - line) : int(std::strlen(line)));
+        if (end == nullptr)
+            break;
+    }
 }
 
 void StringEntry::textChanged(qv::Edit*)
@@ -254,9 +274,14 @@ bool StringEntry::validate(bool enter)
         _value.setNull();
         return acceptedByParent(*this);
     }
+    // A stored text its checks refuse stands as it was stored until it is changed: it is flagged
+    // under the field, and refusing it here would only refuse the record's other changes.
+    if (!storedRefusal().isEmpty()) {
+        _edit.report(*this, false, true, false);
+        return acceptedByParent(*this);
+    }
     try {
-        if (!checkByType())
-            return false;
+        checkByType();
     } catch (const com::Exception& failure) {
         return showAttentionForException(failure);
     }
@@ -264,41 +289,53 @@ bool StringEntry::validate(bool enter)
     return acceptedByParent(*this);
 }
 
-bool StringEntry::checkByType()
+namespace {
+
+// The checks of a text field's type, on the text alone: the text as they normalise it (an ABN
+// spaced, a phone number laid out, a year written whole), or a failure in their words. A plain
+// text, a street and a URL are kept as typed: no check of their form is made.
+void checkOfType(const StringValue& value, com::String& text)
 {
-    com::EditText& buffer = _edit.buffer();
-    const framework::ModelOfTableString* model = _value.typedModel();
+    const framework::ModelOfTableString* model = value.typedModel();
     const framework::FrameworkType* kind = model != nullptr ? &model->type() : &type::string;
-    // A URL is kept as it was typed, like a plain text: no check of its form is made.
     if (kind == &type::string || kind == &type::street || kind == &type::URL)
-        return true;
+        return;
     if (kind == &type::ABN)
-        buffer.validateABN();
+        text.validateABN();
     else if (kind == &type::ACN)
-        buffer.validateACN();
+        text.validateACN();
     else if (kind == &type::CHESSN)
-        buffer.validateCHESSN();
+        text.validateCHESSN();
     else if (kind == &type::email)
-        buffer.validateEmail();
+        text.validateEmail();
     else if (kind == &type::LUI)
-        buffer.validateLUI();
+        text.validateLUI();
     else if (kind == &type::phone)
-        buffer.formatPhoneNumber();
+        // No default area code: an 8-digit local number is refused.
+        text.formatPhoneNumber(0);
     else if (kind == &type::TFN)
-        buffer.validateTFN();
+        text.validateTFN();
     else if (kind == &type::USI)
-        buffer.validateUSI();
+        text.validateUSI();
     else if (kind == &type::VSN)
-        buffer.validateVSN();
-    else if (kind == &type::year)
-        return checkYear();
-    else if (kind == &type::postcode) {
-        const com::String text = buffer.text();
+        text.validateVSN();
+    else if (kind == &type::year) {
+        if (model->notSpecified() && text.contains('@')) {
+            text = com::String("@@@@");
+            return;
+        }
         if (text.length() != 4)
-            return showAttentionFormat("%s must be four digits long!", captionOf(_value));
+            throw e::Failure(com::String::formatted("%s must be four digits long!", captionOf(value)));
+        const int year = com::integerOf(text.cString());
+        if (year < 1900 || year > 2090)
+            throw e::Failure(com::String::formatted("%s must be between 1900 and 2090!", captionOf(value)));
+        text = com::String::formatted("%i", year);
+    } else if (kind == &type::postcode) {
+        if (text.length() != 4)
+            throw e::Failure(com::String::formatted("%s must be four digits long!", captionOf(value)));
         for (int i = 0; i < 4; ++i)
             if (text.cString()[i] < '0' || text.cString()[i] > '9')
-                return showAttentionFormat("%s can only contain digits!", captionOf(_value));
+                throw e::Failure(com::String::formatted("%s can only contain digits!", captionOf(value)));
     } else if (kind == &type::suburb) {
         // Suburbs are edited by the suburb entry, which completes them from the postcode listing.
         throw e::ShouldNotGetHere(__FILE__, __LINE__);
@@ -307,26 +344,32 @@ bool StringEntry::checkByType()
         failure.add(" - Type: %s", kind->title().cString());
         throw failure;
     }
-    return true;
 }
 
-bool StringEntry::checkYear()
+}  // namespace
+
+com::String StringEntry::storedRefusal() const
+{
+    if (!_edit.showsValue())
+        return com::String();
+    com::String text = _edit.shownValue();
+    text.trimLeft();
+    text.trimRight();
+    try {
+        checkOfType(_value, text);
+    } catch (const com::Exception& failure) {
+        return failure.traceText();
+    }
+    return com::String();
+}
+
+void StringEntry::checkByType()
 {
     com::EditText& buffer = _edit.buffer();
-    const com::String text = buffer.text();
-    if (_value.typedModel()->notSpecified() && text.contains('@')) {
-        buffer.setString(com::String("@@@@"));
-        return true;
-    }
-    if (text.length() != 4)
-        return showAttentionFormat("%s must be four digits long!", captionOf(_value));
-    const int year = com::integerOf(text.cString());
-    if (year < 1900 || year > 2090)
-        return showAttentionFormat("%s must be between 1900 and 2090!", captionOf(_value));
-    const com::String written = com::String::formatted("%i", year);
-    if (!written.equals(text))
-        buffer.setString(written);
-    return true;
+    com::String text = buffer.text();
+    checkOfType(_value, text);
+    if (!text.equals(buffer.text()))
+        buffer.setString(text);
 }
 
 void StringEntry::storeField()

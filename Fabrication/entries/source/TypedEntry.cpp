@@ -9,6 +9,23 @@
 
 namespace fabrication {
 
+namespace {
+
+// Sets a flag for its life: the entry's own changes of the text are not the user's typing.
+class Writing {
+public:
+    explicit Writing(bool& flag) : _flag(flag), _was(flag) { flag = true; }
+    ~Writing() { _flag = _was; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    bool& _flag;
+    bool _was;
+};
+
+}  // namespace
+
 TypedEntry::TypedEntry(EntryContainer& container, int maximumLength, const com::CharacterSet* allowed,
                        const com::String& sample, int width)
     : ValueEntry(container), _buffer(maximumLength, allowed), _sample(sample), _width(width)
@@ -43,10 +60,13 @@ void TypedEntry::show(bool initial)
 {
     const bool null = value().isNull();
     const com::String text = null ? com::String() : valueText();
+    // The value's text whole, whatever the field lets a person type (a stored -5 in a field of
+    // unsigned digits), so that what is saved again unchanged is what was stored.
+    Writing writing(_writing);
     if (initial)
-        setInitialText(text);
+        _buffer.initialiseStored(text);
     else
-        setText(text);
+        _buffer.setStored(text);
     _valid = null ? mayBeEmpty() : valueIsAcceptable();
 }
 
@@ -135,23 +155,6 @@ bool TypedEntry::acceptsContent()
     EntryContainer* container = parent();
     return container == nullptr || container->accepts(this);
 }
-
-namespace {
-
-// Sets a flag for its life: the entry's own changes of the text are not the user's typing.
-class Writing {
-public:
-    explicit Writing(bool& flag) : _flag(flag), _was(flag) { flag = true; }
-    ~Writing() { _flag = _was; }
-    Writing(const Writing&) = delete;
-    Writing& operator=(const Writing&) = delete;
-
-private:
-    bool& _flag;
-    bool _was;
-};
-
-}  // namespace
 
 void TypedEntry::setText(const com::String& text)
 {

@@ -166,6 +166,25 @@ TEST_P(IdentifierEntryTest, WithoutNumberingTheUserTypesTheIdentifier)
     EXPECT_TRUE(edit->isEnabled()) << "numbering off: the user types again";
 }
 
+// An identifier read as stored in small letters, or with a blank, is shown and saved again so:
+// upper case and no blanks are what typing gives, and the stored one names its row.
+TEST_P(IdentifierEntryTest, AStoredIdentifierIsShownAsStored)
+{
+    run("update [FrameworkIdentifier] set [isEnabled] = 0");
+    for (const char* stored : {"s0001", "S 0002"}) {
+        SCOPED_TRACE(stored);
+        Student student(tables);
+        student.number.set(com::String(stored));
+        fabrication::IdentifierEntry entry(root, student.number);
+        entry.prepare(false);
+        make(entry);
+        EXPECT_EQ(text(entry.text()), stored);
+        EXPECT_TRUE(entry.validate(false));
+        entry.store();
+        EXPECT_EQ(text(student.number.string()), stored);
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(IdentifierEntryTest);
 
 }  // namespace

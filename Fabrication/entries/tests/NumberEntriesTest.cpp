@@ -92,6 +92,14 @@ TEST_F(NumberEntries, TheMinusSignIsTypedOnlyWithoutANonNegativeRange)
     fabrication::NumberEntry counted(root, sample.count);
     type(counted, "-5");
     EXPECT_EQ(text(counted.buffer().text()), "5");
+
+    // A stored -5 is shown whole, not as the 5 that saving would write: the field refuses it.
+    sample.count.storage().set(-5);
+    fabrication::NumberEntry stored(root, sample.count);
+    written(stored);
+    EXPECT_EQ(text(stored.buffer().text()), "-5");
+    EXPECT_FALSE(stored.validate(false));
+    EXPECT_EQ(root.lastMessage(), "Count must be between 0 and 99");
 }
 
 TEST_F(NumberEntries, WholeNumbersReadACommaAfterADigitAsAThousandsSeparator)

@@ -9,6 +9,7 @@
 
 #include "EntriesTestSupport.h"
 #include "OutsideTool.h"
+#include "ShellPageSupport.h"
 #include "entries/TextEntries.h"
 #include "records/LongValues.h"
 #include "schema/FrameworkType.h"
@@ -156,7 +157,7 @@ TEST_F(TextEntries, StringEntryChecksByTheFieldsType)
         {"year", "@", "@", true, "@@@@", ""},
         {"year", "19@", "19@", true, "@@@@", ""},
         // Lower case arrives upper; 0, 1, I and O never enter.
-        {"usi", "ab01IOcd9", "ABCD9", false, "ABCD9", "USI must contain 10 digits and letters"},
+        {"usi", "ab01IOcd9", "ABCD9", false, "ABCD9", "USI must contain 10 digits and letters\n - It holds 5"},
         {"email", "fred@example.com", "fred@example.com", true, "fred@example.com", ""},
         {"email", "fred at example", "fredatexample", false, "fredatexample", "Invalid email address!"},
         {"phone", "0398765432", "0398765432", true, "(03) 9876 5432", ""},
@@ -352,6 +353,98 @@ TEST_F(TextEntries, PrepareRefreshAndCopyShowTheValueWithoutReporting)
     person.year.setNull();
     year.refresh();
     EXPECT_FALSE(year.yearIfSet(number));
+}
+
+// A stored text is shown as it was stored, whatever its field lets a person type. One its checks
+// refuse is flagged under the field in the checks' words and, unchanged, is valid and stored again
+// as it is, so that the rest of its record saves; a text typed over it is checked whole.
+TEST_F(TextEntries, AStoredTextIsShownAsStoredAndOneItsChecksRefuseIsFlaggedAndKept)
+{
+    const struct {
+        const char* field;
+        const char* stored;
+        const char* flag;  // the checks' words under the field; "" for a text they take
+    } cases[] = {
+        {"usi", "ABCDE12345",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ - Character 6 is "
+         "\"1\": a USI leaves out 0, 1, I and O, which read alike"},
+        {"usi", "bcdfghjklz",
+         "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ - Character 1 is "
+         "\"b\": the letters of a USI are capitals"},
+        {"usi", "BCDFGHJKLZ", ""},
+        {"email", "fred smith@example.com", "Invalid email address!"},
+        {"phone", "0412 345 678 ext 2", nullptr},
+        {"postcode", "30a0", "Postcode can only contain digits!"},
+        {"year", "19x9", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.stored + "'");
+        Person stored(schema);
+        fabrication::StringValue* value = stored.textValue(c.field);
+        ASSERT_NE(value, nullptr);
+        value->set(com::String(c.stored));
+        fabrication::StringEntry entry(root, *value);
+        entry.prepare(false);
+        com::Retained<qv::Document> page = qv::Document::create();
+        com::Retained<qv::Write> writer = qv::Write::create();
+        writer->newPara(page, false);
+        entry.makeField(writer);
+        writer->close();
+        EXPECT_EQ(text(entry.text()), c.stored);
+        // What the document holds after the field: the flag, its lines apart.
+        std::string flag;
+        for (const std::string& line : shelltest::textLines(page))
+            flag += line;
+        const std::string heading = "The stored " + text(value->model()->title()) +
+            " is kept as it is until it is changed, but its checks refuse it:";
+        if (c.flag == nullptr)
+            EXPECT_EQ(flag.rfind(heading, 0), 0u) << flag;
+        else if (c.flag[0] != 0)
+            EXPECT_EQ(flag, heading + c.flag);
+        else
+            EXPECT_EQ(flag, "");
+        root.messages.clear();
+        EXPECT_TRUE(entry.validate(false));
+        EXPECT_TRUE(root.messages.empty());
+        entry.storeField();
+        EXPECT_EQ(text(value->string()), c.stored);
+    }
+
+    // Typed over, the text is checked whole: the USI that the entry used to make of the stored one
+    // is refused.
+    person.usi.set(com::String("ABCDE12345"));
+    fabrication::StringEntry usi(root, person.usi);
+    usi.prepare(false);
+    qv::Edit* edit = make(usi);
+    edit->text().moveToEnd(false);
+    edit->text().moveLeft(false);
+    edit->text().moveLeft(false);
+    edit->text().moveLeft(false);
+    edit->text().moveLeft(false);
+    edit->text().backspace();
+    EXPECT_EQ(text(usi.text()), "ABCDE2345");
+    root.messages.clear();
+    EXPECT_FALSE(usi.validate(false));
+    EXPECT_EQ(root.messages, Words{"USI must contain 10 digits and letters\n - It holds 9"});
+    // Put back as stored, it stands again.
+    edit->text().undo();
+    EXPECT_EQ(text(usi.text()), "ABCDE12345");
+    EXPECT_TRUE(usi.validate(false));
+}
+
+// The flag drawn: the stored USI whole in its field, the checks' words under it.
+TEST_F(TextEntries, TheFlagOfARefusedStoredTextUnderItsField)
+{
+    person.usi.set(com::String("ABCDE12345"));
+    fabrication::StringEntry usi(root, person.usi);
+    usi.prepare(false);
+    write->text("USI ");
+    make(usi);
+    write->close();
+    show();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window, win::Rect(), "stored-usi-flagged.png",
+                                                   "Fabrication/entries/tests/data"),
+              "ok\n");
 }
 
 TEST_F(TextEntries, StoringTakesTheCheckedTextOrNull)

@@ -1275,6 +1275,24 @@ void EditText::setTextLimited(const char* text, int maximum)
         setText(text, textLengthLimited(text, maximum));
 }
 
+void EditText::initialiseStored(const String& text)
+{
+    const int n = cut(text.length(), _maximumLength);
+    if (n <= 0)
+        _text->reset();
+    else
+        _text->initialise(text.cString(), n);
+}
+
+void EditText::setStored(const String& text)
+{
+    const int n = cut(text.length(), _maximumLength);
+    if (n <= 0)
+        _text->clear();
+    else
+        _text->replaceAll(text.cString(), n);
+}
+
 void EditText::setChosenText(const char* characters, int count, int value, Object* object)
 {
     filtered(characters, cut(count, _maximumLength),

@@ -462,6 +462,20 @@ TEST(EditTextField, AllowedCharacters)
         usi.typeInsert(c);
     EXPECT_EQ(usi.text(), com::String("ABCD"));
     EXPECT_EQ(counter.beeps, 3);
+
+    // A stored value keeps every character, cut to the maximum length only; typing still filters.
+    usi.initialiseStored(com::String("abcde12345xyz"));
+    EXPECT_EQ(usi.text(), com::String("abcde12345"));
+    EXPECT_FALSE(usi.canUndo());
+    usi.setStored(com::String("ABCDE1234"));
+    EXPECT_EQ(usi.text(), com::String("ABCDE1234"));
+    usi.undo();
+    EXPECT_EQ(usi.text(), com::String("abcde12345"));
+    usi.setStored(com::String());
+    EXPECT_TRUE(usi.isEmpty());
+    usi.typeInsert('1');
+    EXPECT_TRUE(usi.isEmpty());
+    usi.check();
 }
 
 TEST(EditTextField, InitialiseSetAndModes)

@@ -382,6 +382,14 @@ void EditStudentPage::verify(qv::Link*)
     }
     if (!usiEntry.check())
         return;
+    // A stored USI that the USI rules refuse stands for saving, not for asking the register.
+    try {
+        usiEntry.text().validateUSI();
+    } catch (const com::Exception& refused) {
+        usiEntry.focus();
+        showAttentionForException(refused);
+        return;
+    }
     _located.clear();
     _verification.clear();
     USIVerify* request = USIVerify::create();

@@ -540,6 +540,59 @@ TEST_P(EditStudentServer, ANewStudentATakenOverPersonAndAnEditedStudentSave)
                       {"[surname]", "[modifiedBy]", "[usi]"}));
 }
 
+// The golden NCVER set's USI as its import stores it: shown whole and flagged in the USI rules'
+// words, where the field dropped its "1" and every save was refused; an address typed saves and
+// the USI stays as stored; "Verify USI" refuses it; a USI typed over it is checked whole.
+TEST_P(EditStudentServer, AStoredUsiTheRulesRefuseIsShownFlaggedAndTheStudentSaves)
+{
+    const int jane = storedStudent();
+    other("update [Person] set [residentialAddress1] = '1 Lygon Street', [residentialSuburb] = 'CARLTON', "
+          "[residentialState] = 2, [residentialPostcode] = '3053', [residentialCountry] = '1101' where [_identity] = "
+          "(select [person] from [Student] where [_identity] = " +
+          std::to_string(jane) + ")");
+    insert(schema::table::UniqueStudentIdentifier,
+           {{"student", std::to_string(jane)},
+            {"usi", "'ABCDE12345'"},
+            {"verifiedGivenName", "''"},
+            {"verifiedSurname", "''"}});
+    StudentEditor& form = showEditor(jane);
+    EXPECT_STREQ(form.usiEntry.text().cString(), "ABCDE12345");
+    EXPECT_NE(text().find("The stored USI is kept as it is until it is changed, but its checks refuse it:"),
+              std::string::npos)
+        << text();
+    EXPECT_NE(text().find(" - Character 6 is \"1\": a USI leaves out 0, 1, I and O, which read alike"),
+              std::string::npos)
+        << text();
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "edit-student-stored-usi.png",
+                                                   "source/People/tests/data"));
+
+    clickLink("Verify USI");
+    EXPECT_TRUE(requests.empty());
+    ASSERT_FALSE(form.attention.empty());
+    EXPECT_EQ(form.attention.back(),
+              "USI can only contain the following digits and letters: 23456789ABCDEFGHJKLMNPQRSTUVWXYZ\n"
+              " - Character 6 is \"1\": a USI leaves out 0, 1, I and O, which read alike");
+
+    form.attention.clear();
+    type(form.persons.residential.line1, "12 Hay Street");
+    control('S');
+    EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+    EXPECT_EQ((std::vector<std::string>{"12 Hay Street", "ABCDE12345"}),
+              columns("[Person] inner join [Student] on [Student].[person] = [Person].[_identity] inner join "
+                      "[UniqueStudentIdentifier] on [UniqueStudentIdentifier].[student] = [Student].[_identity] "
+                      "where [Student].[_identity] = " +
+                          std::to_string(jane),
+                      {"[residentialAddress1]", "[usi]"}));
+
+    // Typed over, the USI is checked whole and the save refused at it.
+    StudentEditor& again = showEditor(jane);
+    type(again.usiEntry, "ABCDE2345");
+    control('S');
+    EXPECT_EQ(fore(), &again);
+    EXPECT_EQ(again.attention, std::vector<std::string>{"USI must contain 10 digits and letters\n - It holds 9"});
+}
+
 // A number another student holds, as the server's key compares numbers, is refused at the number
 // with that student's, where the save ended on the "Duplicate" page; nothing is stored, and another
 // number saves. MariaDB's key compares without case; PostgreSQL's keeps "s0002" and "S0002" apart.

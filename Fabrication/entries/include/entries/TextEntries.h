@@ -13,6 +13,12 @@
 // typed entries report a pair only when it differs from the last one, unless built to report
 // every change. Text that the entry puts into its buffer itself (prepare, refresh, copyFrom,
 // setUsed) reports nothing: the pair is set quietly beside it. GUI thread only.
+//
+// A value is shown as it was stored, whatever the field lets a person type (a USI with a "1", an
+// identifier in small letters): the case and the allowed set filter typing only. A stored text
+// that its field's checks refuse is flagged under the field in the checks' words and, while it
+// stands unchanged, is saved again as it is, so that the rest of the record can be saved; a text
+// typed is checked whole.
 #pragma once
 
 #include <functional>
@@ -46,9 +52,12 @@ public:
     qv::Edit* make(qv::Write* write, const StringValue& value);
     // Cuts the field's callbacks and lets it go.
     void release();
-    // Shows the value's text without reporting: null, or empty where a blank means null, sets
-    // the pair (empty, emptyValid), any other text (text, valid).
+    // Shows the value's text as stored, without reporting: null, or empty where a blank means
+    // null, sets the pair (empty, emptyValid), any other text (text, valid).
     void showValue(const StringValue& value, bool blankIsNull, bool emptyValid, bool initial);
+    // The text last shown from the value, and whether the buffer still holds it.
+    const com::String& shownValue() const { return _shown; }
+    bool showsValue() const { return !_shown.isEmpty() && _buffer.text().equals(_shown); }
     // After an edit of the text: an empty buffer that counts as empty gives (empty, emptyValid),
     // other text (text, unchecked), reported as `report` does with the option applying. Nothing
     // while the entry sets the text itself; a failure is shown by the page.
@@ -78,6 +87,7 @@ private:
     bool _reportEveryChange;
     com::EditText _buffer;
     com::Retained<qv::Edit> _field;
+    com::String _shown;
     bool _lastEmpty = true;
     bool _lastValid = true;
     bool _quiet = false;
@@ -124,10 +134,14 @@ public:
     void textChanged(qv::Edit* edit);
     void enterPressed(qv::Edit* edit);
 
+    // What the field's checks say of the stored text it shows unchanged; empty when they take it
+    // (or the text was typed).
+    com::String storedRefusal() const;
+
 private:
-    // The check of the field's type; false when it reported a message.
-    bool checkByType();
-    bool checkYear();
+    // The check of the field's type, the buffer set to the text as the check normalises it; a
+    // refusal is thrown in the check's words.
+    void checkByType();
 
     bool _blankIsNull = true;
     EntryEdit _edit;

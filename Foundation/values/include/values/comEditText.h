@@ -8,7 +8,8 @@
 // each one undo step. Memory is handed back only by reset() or at the end.
 //
 // com::EditText is what entries hold: a maximum length (at most 999), an upper-case mode and
-// an optional set of allowed characters, applied to everything typed, pasted or set. An
+// an optional set of allowed characters, applied to everything typed, pasted or set, but for a
+// value shown as it was stored (initialiseStored, setStored), which keeps every character. An
 // entry's model and the field that shows it share one com::edit::Text; at most one EditText
 // (the field's, the one with an owner) is the text's container.
 //
@@ -327,6 +328,11 @@ public:
     void setText(const char* characters, int count);
     void setString(const String& text) { setText(text.cString(), text.length()); }
     void setTextLimited(const char* text, int maximum);
+    // A value read from where it is kept (a database row, a settings row) shown as it is: the case
+    // and the allowed set are what a person may type, and are not applied to it, so that what is
+    // shown, and saved again unchanged, is what was stored. Cut to the maximum length only.
+    void initialiseStored(const String& text);
+    void setStored(const String& text);
     void setChosenText(const char* characters, int count, int value, Object* object);
     void setChosenText(const String& text, int value, Object* object)
     {
