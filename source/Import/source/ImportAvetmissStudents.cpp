@@ -692,6 +692,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
         {&avetmiss.industryOfEmployment, 26}, {&avetmiss.occupation, 27}};
     for (const auto& [value, title] : coded)
         codes.code(*value, title);
+    codes.usi(client.uniqueStudentIdentifier, 16);
     whole(avetmiss.surveyContactStatus)
         .set(_option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A")
                                                                          : client.surveyContactStatus);

@@ -36,6 +36,22 @@ public:
             add("Warning: Imported with a code that is none of its list, which the AVETMISS export refuses", title);
         failure.add(" - Code: '%s'", code.text());
     }
+    // A USI the USI rules refuse: kept as the files have it, as the student's page shows it, and
+    // refused by the export.
+    void usi(const com::String& text, int title)
+    {
+        try {
+            text.validateUSI();
+        } catch (const com::Exception& refused) {
+            e::Failure& failure =
+                add("Warning: Imported with a USI that the USI rules refuse, which the AVETMISS export refuses", title);
+            failure.add(" - USI: \"%s\"", text.text());
+            const e::Trace* line = refused.trace();
+            failure.add(" - Refused: %s", line->text().text());
+            for (line = line->next(); line != nullptr; line = line->next())
+                failure.add("%s", line->text().text());
+        }
+    }
     // A text the export requires.
     void required(const com::String& text, int title)
     {

@@ -18,6 +18,18 @@ using namespace avetmissimporttest;
 
 namespace importavetmissstudentsserver {
 
+// S1's USI, the golden NCVER set's: imported as the files have it, warned of where they give it.
+const Lines refusedUsi = {"Warning: Imported with a USI that the USI rules refuse, which the AVETMISS export refuses",
+                          " - Identifier: S1",
+                          " - Name: Smith, John Paul",
+                          " - File: NAT00080.txt",
+                          " - Line: 1",
+                          " - Field: Unique Student Identifier (columns 155-164)",
+                          " - USI: \"ABCDE12345\"",
+                          " - Refused: USI can only contain the following digits and letters: "
+                          "23456789ABCDEFGHJKLMNPQRSTUVWXYZ",
+                          " - Character 6 is \"1\": a USI leaves out 0, 1, I and O, which read alike"};
+
 class ImportAvetmissStudentsServer : public viewtest::ViewServerTest {
 protected:
     void SetUp() override
@@ -102,8 +114,9 @@ protected:
 };
 
 // One set of clients: names from the name for encryption, the addresses' street lines and states,
-// the flags the records bear out, the unique student identifier; the clients refused are one
-// error each and the postcode the listing lacks one more. A second import makes no second row.
+// the flags the records bear out, the unique student identifier (kept as the files have it, and
+// warned of where the USI rules refuse it); the clients refused are one error each and the
+// postcode the listing lacks one more. A second import makes no second row.
 TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsThem)
 {
     streamtest::TemporaryFolder set;
@@ -159,8 +172,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     for (int run = 0; run < 2; ++run) {
         com::Retained<ImportAvetmissThread> thread = import(set.native(), 2, 9);
         EXPECT_EQ(studentErrors(),
-                  (std::vector<Lines>{noDisability, unknownCode, priorEducation, refusedJohnny, unlisted, disability,
-                                      refusedNoComma}))
+                  (std::vector<Lines>{noDisability, unknownCode, priorEducation, refusedUsi, refusedJohnny, unlisted,
+                                      disability, refusedNoComma}))
             << "run " << run;
         // The enrolment steps find a refused client failed, an imported one by its row number.
         ImportStudents* students = thread->students();
@@ -244,7 +257,8 @@ TEST_P(ImportAvetmissStudentsServer, WhatAClientsLinesSayOfEachOtherIsOneTrueWar
              " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00080.txt", " - Line: 1"},
             {"Warning: Imported with a code that is none of its list, which the AVETMISS export refuses",
              " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00080.txt", " - Line: 1",
-             " - Field: Indigenous Status (columns 90-90)", " - Code: 'X'"}}));
+             " - Field: Indigenous Status (columns 90-90)", " - Code: 'X'"},
+            refusedUsi}));
     EXPECT_EQ(avetmiss("[hasDisability], [indigenousStatus]"), (Lines{"S1|N|X", "S3|Y|4", "S5|N|4"}));
 }
 
