@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/comException.h"
+#include "core/comText.h"
 #include "entries/ReferEntries.h"
 #include "odbc/odbcCommand.h"
 #include "records/LikeIgnoringCase.h"
@@ -158,6 +159,30 @@ Value& deepValue(ValueContainer& holder, const Value& of, const char* expression
     if (!holder.findDeepValue(found, of.model()) || found == nullptr)
         throw e::Assertion(expression, __FILE__, __LINE__);
     return *found;
+}
+
+// The name words of a text typed to find a row by its identifier or its person's names. A part of
+// the text between blanks that holds a digit beside letters is an identifier, as "S0001" is: no
+// name word holds a digit, so no name word starts with it, where its letters alone ("S") found
+// every person with a name word that starts so. Such a text has no name words: only identifiers
+// are searched for it.
+void setTypedWords(Names& words, const com::String& typed)
+{
+    for (const char* at = typed.cString(); *at != 0;) {
+        bool letter = false;
+        bool digit = false;
+        for (; *at != 0 && *at != ' '; ++at) {
+            letter = letter || com::isAlpha(static_cast<unsigned char>(*at));
+            digit = digit || com::isDigit(static_cast<unsigned char>(*at));
+        }
+        if (letter && digit) {
+            words.set(com::String());
+            return;
+        }
+        while (*at == ' ')
+            ++at;
+    }
+    words.set(typed);
 }
 
 // The rows of a typed search over identifier and person names, as a union of its two sides: those
@@ -551,7 +576,7 @@ void ReferEntryWithIdentifierAndNames::suggest(qv::Edit::Suggestions& list)
     if (typed.length() < 2)
         return;
     Names words;
-    words.set(typed);
+    setTypedWords(words, typed);
     com::AutoreleaseScope scope;
     odbc::Command* command = queryCommand();
     odbc::CharN pattern(lengthOf(_identifier) + 2);
@@ -578,7 +603,7 @@ void ReferEntryWithIdentifierAndNames::addTextRules(Where& where, ValueContainer
     if (typed.isEmpty())
         return;
     Names words;
-    words.set(typed);
+    setTypedWords(words, typed);
     Value& identifier = deepValue(holder, _identifier,
                                   inQuery ? "query.findValue(identifier, _identifier.model())"
                                           : "refer.findValue(identifier, _identifier.model())");

@@ -292,6 +292,39 @@ TEST_P(ReferEntryServerTest, IdentifierAndNamesKeepThePatternFirst)
     EXPECT_EQ(Lines{}, suggestions(entry));
 }
 
+// A typed part that holds digits beside letters is an identifier: its letters alone are no name
+// word, where "c1" listed everyone with a name word starting with "c". A part of digits alone
+// still only separates the name words.
+TEST_P(ReferEntryServerTest, ATypedIdentifierFindsNoNamesByItsLetters)
+{
+    addPerson("Smith", "John", nullptr, "C1");
+    addPerson("Carter", "Cathy", nullptr, "X2");
+    addPerson("Jones", "Ann", nullptr, "XC12");
+    Staff staff(refer);
+    ReferEntryWithIdentifierAndNames entry(root, staff.person, staff.person.code, staff.person.names);
+    written(entry);
+    const struct {
+        const char* typed;
+        Lines suggested;
+    } cases[] = {
+        {"c1", {"X[C1]2|Jones, Ann", "[C1]|Smith, John"}},
+        {"Cathy c1", {}},
+        {"cat 2", {"X2|Carter, [Cat]hy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(entry, c.typed);
+        EXPECT_EQ(c.suggested, suggestions(entry));
+        ReferEntryWithIdentifierAndNames filter(root, staff.person, staff.person.code, staff.person.names);
+        filter.setFilter(true);
+        written(filter);
+        type(filter, c.typed);
+        Persons query(refer);
+        filter.fillRecord(query);
+        EXPECT_EQ(int(c.suggested.size()), query.count());
+    }
+}
+
 TEST_P(ReferEntryServerTest, FiltersPutTheirConditionsIntoQueries)
 {
     addPerson("Smith", "John", nullptr, "C100");

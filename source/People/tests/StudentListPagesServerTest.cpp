@@ -155,11 +155,11 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
              Case{"ann", "lower([Student].[identifier]) like '%ann%' or " + hasWord("ann"), {coded, smithers, brown}},
              Case{"ann smi", hasWord("ann") + " and " + hasWord("smi"), {smithers}},
              Case{"John Smith", hasWord("john") + " and " + hasWord("smith"), {smith}},
-             // An identifier's trigrams find it wherever the text stands in it.
-             Case{"mI2", "lower([Student].[identifier]) like '%mi2%' or " + hasWord("mi"), {coded}},
-             Case{"S00",
-                  "lower([Student].[identifier]) like '%s00%' or " + hasWord("s"),
-                  {smithers, smith, brown, smiley, littlejohn}},
+             // An identifier's trigrams find it wherever the text stands in it. A text with digits
+             // beside its letters is an identifier alone: "S00" lists no one whose name starts
+             // with "S".
+             Case{"mI2", "lower([Student].[identifier]) like '%mi2%'", {coded}},
+             Case{"S00", "lower([Student].[identifier]) like '%s00%'", {smithers, smith, brown}},
              Case{"smith",
                   "lower([Student].[identifier]) like '%smith%' or " + hasWord("smith"),
                   {smithers, smith, littlejohn}},
@@ -351,17 +351,16 @@ TEST_P(StudentListServer, TheAddressBookHoldsEveryRowOfTheGridReadBackByVobject)
     EXPECT_NE(std::string::npos, text.find("\r\nEMAIL:\r\n"));
 
     // The book is what the grid last showed: typed text narrows it to its matches, here the
-    // identifiers B001 to B009 and the one person with a name word starting with "B" (the digits
-    // end the word).
+    // identifiers B001 to B009 (an identifier typed finds no name word by its letters: not the
+    // person with a name word starting with "B").
     enter(search, search.studentEntry(), "B00");
     click("Export as Address Book (vCard)");
     const std::vector<std::string> again = linesOf(openedByDesktop());
     ASSERT_EQ(2u, again.size());
     EXPECT_NE(paths[0], again[1]);
     const std::vector<std::string> narrowed = cardsRead(again[1]);
-    ASSERT_EQ(10u, narrowed.size());
+    ASSERT_EQ(9u, narrowed.size());
     EXPECT_EQ(0u, narrowed[8].find("'Surname9'|"));
-    EXPECT_EQ(0u, narrowed[9].find("'Dupr"));
 }
 
 // With every numbered temporary folder holding a book already, the export fails with the file
