@@ -5,10 +5,10 @@
 
 #include "Application/Application.h"
 #include "formats/Json.h"
-#include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcServerLock.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "system/comApplication.h"
@@ -17,90 +17,33 @@
 
 namespace {
 
-// The statements of one product. A holder that cannot be asked for (null) is taken to be the one
-// the description names.
-struct LockDialect {
-    const char* take;  // answers 1 when taken
-    const char* release;
-    const char* session;  // this session's number
-    const char* holder;  // the holder's session number; no row or NULL when nobody holds it
-};
+// The lock of imports on the database; MariaDB's name and PostgreSQL's keys are those of every
+// earlier version, so that workstations of two versions keep each other out.
+const odbc::ServerLock importLock("Vanto import", 86211, 1);
 
-constexpr LockDialect MySqlLock = {
-    "select GET_LOCK(concat('Vanto import ', md5(DATABASE())), 0)",
-    "select RELEASE_LOCK(concat('Vanto import ', md5(DATABASE())))",
-    "select CONNECTION_ID()",
-    "select IS_USED_LOCK(concat('Vanto import ', md5(DATABASE())))",
-};
-
-constexpr LockDialect PostgreSqlLock = {
-    "select case when pg_try_advisory_lock(86211, 1) then 1 else 0 end",
-    "select case when pg_advisory_unlock(86211, 1) then 1 else 0 end",
-    "select pg_backend_pid()",
-    "select pid from pg_locks where locktype = 'advisory' and classid = 86211 and objid = 1 and objsubid = 2 and "
-    "granted and database = (select oid from pg_database where datname = current_database())",
-};
-
-constexpr LockDialect SqlServerLock = {
-    "set nocount on; declare @taken int; exec @taken = sp_getapplock @Resource = 'Vanto import', @LockMode = "
-    "'Exclusive', @LockOwner = 'Session', @LockTimeout = 0; select case when @taken >= 0 then 1 else 0 end",
-    "set nocount on; declare @released int; exec @released = sp_releaseapplock @Resource = 'Vanto import', "
-    "@LockOwner = 'Session'; select @released",
-    "select @@SPID",
-    nullptr,
-};
-
-const LockDialect* lockDialectOf(std::int32_t dbmsKind)
-{
-    switch (dbmsKind) {
-    case odbc::MySql: return &MySqlLock;
-    case odbc::PostgreSql: return &PostgreSqlLock;
-    case odbc::SqlServer: return &SqlServerLock;
-    default: return nullptr;
-    }
-}
-
-// The first column of the statement's first row as text; false for no row or NULL. Run in a
-// transaction of its own, so that no server transaction stays open on the import's connection.
-bool selectText(odbc::Command& command, const char* sql, com::String& text)
+// Runs the lock's statement in a transaction of its own, so that no server transaction stays open
+// on the import's connection.
+template <typename Work>
+auto inOwnTransaction(odbc::Command& command, Work work)
 {
     odbc::Transaction transaction(command);
-    odbc::Char<40> value;
-    bool found = false;
-    try {
-        command.execute(com::String(sql));
-        if (command.fetch()) {
-            command.getChar(1, value);
-            found = !value.isNull();
-        }
-        while (command.fetch()) {
-        }
-        command.reset();
-    } catch (...) {
-        command.resetQuietly();
-        throw;
-    }
+    auto answer = work();
     transaction.commit();
-    if (found)
-        text = value.toString();
-    return found;
+    return answer;
 }
 
-bool answersOne(odbc::Command& command, const char* sql)
-{
-    com::String answer;
-    return selectText(command, sql, answer) && answer.equalsText("1");
-}
-
+// Writes the holder's description; an empty one (no import) names nobody.
 void writeHolder(odbc::Command& alter, const ImportLock::Holder& self)
 {
     com::AutoreleaseScope scope;
     json::JsonObject* object = json::JsonObject::create();
-    object->addString("import", self.import);
-    object->addString("user", self.user);
-    object->addString("workstation", self.workstation);
-    object->addString("started", self.started);
-    object->addString("session", self.session);
+    if (self.isKnown()) {
+        object->addString("import", self.import);
+        object->addString("user", self.user);
+        object->addString("workstation", self.workstation);
+        object->addString("started", self.started);
+        object->addString("session", self.session);
+    }
     odbc::Transaction transaction(alter);
     Application::singleton()->settingWrite(transaction, com::String(ImportLock::SettingName), object);
     transaction.commit();
@@ -158,17 +101,19 @@ ImportLock::Holder ImportLock::describe(const com::String& import)
 bool ImportLock::take(odbc::Command& alter, Holder self, Holder& other)
 {
     other = Holder();
-    const LockDialect* dialect = lockDialectOf(alter.dbmsKind());
-    if (dialect == nullptr)
+    const std::int32_t kind = alter.dbmsKind();
+    if (!odbc::ServerLock::supported(kind))
         return true;
     // From the first attempt on, since a lock whose answer was lost may have been taken: the lock
     // ends with the session, so a session that ends ends the run rather than be made again.
     alter.keepSession();
-    selectText(alter, dialect->session, self.session);
+    self.session = inOwnTransaction(alter, [&] { return odbc::ServerLock::sessionNumber(alter); });
+    const bool tells = odbc::ServerLock::tellsHolder(kind);
     // The holder writes its description just after it took the lock: a refusal waits a moment
     // for it rather than name an earlier import.
     for (int round = 0;; ++round) {
-        if (answersOne(alter, dialect->take)) {
+        if (inOwnTransaction(alter, [&] { return importLock.take(alter); })) {
+            // Whatever an import that ended without letting go left there goes now.
             try {
                 writeHolder(alter, self);
             } catch (e::ThreadTerminated&) {
@@ -180,11 +125,12 @@ bool ImportLock::take(odbc::Command& alter, Holder self, Holder& other)
             }
             return true;
         }
+        // A product that does not tell the holder is taken to be held by the one described.
         com::String holding;
-        const bool held = dialect->holder == nullptr || selectText(alter, dialect->holder, holding);
+        const bool held = !tells || inOwnTransaction(alter, [&] { return importLock.held(alter, &holding); });
         if (held) {
             Holder described = readHolder();
-            if (described.isKnown() && (dialect->holder == nullptr || described.session.equals(holding))) {
+            if (described.isKnown() && (!tells || described.session.equals(holding))) {
                 other = described;
                 return false;
             }
@@ -198,13 +144,13 @@ bool ImportLock::take(odbc::Command& alter, Holder self, Holder& other)
 
 void ImportLock::release(odbc::Command& alter) noexcept
 {
-    const LockDialect* dialect = lockDialectOf(alter.dbmsKind());
-    if (dialect == nullptr)
+    if (!odbc::ServerLock::supported(alter.dbmsKind()))
         return;
     try {
         com::AutoreleaseScope scope;
-        com::String answer;
-        selectText(alter, dialect->release, answer);
+        // Still the holder, it clears its description, so that none names an import that ended.
+        writeHolder(alter, Holder());
+        inOwnTransaction(alter, [&] { return importLock.release(alter); });
         alter.keepSession(false);
     } catch (...) {
         // A lock left on a connection of the pool would keep every later import out until the

@@ -719,7 +719,8 @@ private:
 // The lock is the server's: an import of another workstation refuses this program's, named as it
 // described itself, and nothing is written; a description its holder did not write names nobody;
 // when that program's session ends without letting the lock go, as a program killed would, the
-// lock goes with it and the next import runs.
+// lock goes with it and the next import runs, which replaces the description left and clears its
+// own as it ends.
 TEST_P(ImportAvetmissServer, AnImportOfAnotherWorkstationRefusesOursUntilItsSessionEnds)
 {
     ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, folder.native()), "");
@@ -755,6 +756,7 @@ TEST_P(ImportAvetmissServer, AnImportOfAnotherWorkstationRefusesOursUntilItsSess
     runImport(folder.native(), 2, 9, errors);
     EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
     EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "1");
+    EXPECT_EQ(single("select [json] from [Setting] where [name] = 'ImportRunning'"), "{}");
 }
 
 // Two windows, two imports of one set: the second finds the first running and is refused, naming

@@ -2,19 +2,19 @@
 // would each look a record up before the other had stored it, and each would then list the
 // other's students as duplicates.
 //
-// The lock is the server's own, held by the session of the import's write command for the whole
-// run: MariaDB's named lock (the name holds the digest of the database's name, as those names are
-// the server's), PostgreSQL's advisory lock (86211, 1), SQL Server's application lock of the
-// session. It goes with that session when the program ends without letting go, or its connection
-// is lost; so the import's command keeps its session (odbc::Command::keepSession): a session that
-// ended is never made again under the run, which stops there as at any lost connection, rather
-// than go on without its lock while another import starts. Firebird and the others have no such
+// The lock is the server's own (odbc::ServerLock "Vanto import", PostgreSQL's keys 86211 and 1),
+// held by the session of the import's write command for the whole run. It goes with that session
+// when the program ends without letting go, or its connection is lost; so the import's command
+// keeps its session (odbc::Command::keepSession): a session that ended is never made again under
+// the run, which stops there as at any lost connection, rather than go on without its lock while
+// another import starts. Firebird and the others have no such
 // lock: there an import runs unguarded, as before.
 //
 // Beside the lock, its holder writes who it is into the setting "ImportRunning" (the import, the
 // user, the workstation, the start and the server's number of its session), so that an import
-// refused names the one running. A description whose session is not the lock's holder (one left
-// by an earlier import, or not yet written) names nobody.
+// refused names the one running, and clears it as it lets go. A description whose session is not
+// the lock's holder (one left by an import whose program was killed, or not yet written) names
+// nobody; the next import to take the lock replaces it.
 #pragma once
 
 #include <cstdint>
@@ -48,8 +48,9 @@ public:
     // it; `other` is then its holder as it described itself, or empty where no description of that
     // session is there within a second. A lock the product lacks is taken at once.
     static bool take(odbc::Command& alter, Holder self, Holder& other);
-    // Lets the lock go on the same command. Never throws: where the server does not answer, the
-    // connection is marked lost, so that its session ends before the connection serves again.
+    // Clears the description and lets the lock go on the same command. Never throws: where the
+    // server does not answer, the connection is marked lost, so that its session ends before the
+    // connection serves again.
     static void release(odbc::Command& alter) noexcept;
     // The refusal of an import while `other` runs, in words that name it where it is known.
     static e::Failure refusal(const Holder& other);
