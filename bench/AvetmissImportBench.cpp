@@ -22,6 +22,11 @@
 // asks the code's key for another row holding the code before each module goes in, and without it
 // (the schema's code fields not compared as codes for that run; the key is written either way).
 // Prints each server's seconds with the check and without it ("KEY OURS peer PEER").
+//
+//   avetmiss_import_bench --modules-marks FOLDER
+//
+// The same import with the commit marks the sign-in keeps, each module's commit writing its mark,
+// and without them (the database keeping no marks for that run), the code check on in both.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -328,8 +333,9 @@ void runServer(testsupport::Server server, const char* name, const std::string& 
     testsupport::dropDatabase(server, database);
 }
 
-// One import of the subjects' set into an empty database, the code check on or off; its seconds.
-double importModules(testsupport::Server server, const std::string& folder, bool checked)
+// One import of the subjects' set into an empty database, the code check and the commit marks on
+// or off; its seconds.
+double importModules(testsupport::Server server, const std::string& folder, bool checked, bool marked)
 {
     const std::string database = testsupport::uniqueDatabaseName("vanto_import_modules_bench");
     testsupport::createDatabase(server, database);
@@ -344,6 +350,9 @@ double importModules(testsupport::Server server, const std::string& folder, bool
             schema::column::DeliveryLocation_identifier, schema::column::Package_identifier};
         for (framework::ModelOfTableField* code : codes)
             code->setComparedAsCode(checked);
+        // The sign-in keeps the marks; a run without them commits as a database without their table.
+        if (!marked)
+            application->database()->setCommitMarks("");
         odbc::Command* command = application->database()->queryCommand();
         com::Retained<adt::List<e::Trace>> errors;
         errors.adopt(new adt::List<e::Trace>());
@@ -372,7 +381,9 @@ double importModules(testsupport::Server server, const std::string& folder, bool
     return seconds;
 }
 
-int benchModules(const std::string& folder)
+// The import of the subjects' set twice in turns on each server, with one switch on and off: the
+// record layer's code check, or the commit marks.
+int benchModules(const std::string& folder, bool marks)
 {
     {
         com::AutoreleaseRoot root;
@@ -387,11 +398,13 @@ int benchModules(const std::string& folder)
     return bench::onBothServersHeadless(
         [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
             // In turns, so that both meet the machine as it is.
-            const double unchecked = importModules(server, folder, false);
-            const double checked = importModules(server, folder, true);
-            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s with the code check, %.1f s without it\n",
-                        name, subjectsAlone(), checked, unchecked);
-            std::printf("%s-import-modules-seconds %.6f peer %.6f\n", name, checked, unchecked);  // tools/bench
+            const double off = importModules(server, folder, marks, !marks);
+            const double on = importModules(server, folder, true, true);
+            const char* what = marks ? "commit marks" : "code check";
+            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s with the %s, %.1f s without\n", name,
+                        subjectsAlone(), on, what, off);
+            std::printf("%s-import-modules%s-seconds %.6f peer %.6f\n", name, marks ? "-marks" : "", on,
+                        off);  // tools/bench
             std::fflush(stdout);
         });
 }
@@ -403,9 +416,11 @@ int main(int argc, char** argv)
     if (const char* given = std::getenv("VANTO_IMPORT_BENCH_SHARE"))
         share = std::max(1, std::atoi(given));
     if (argc == 3 && std::string(argv[1]) == "--modules")
-        return benchModules(argv[2]);
+        return benchModules(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--modules-marks")
+        return benchModules(argv[2], true);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: avetmiss_import_bench [--modules] FOLDER\n");
+        std::fprintf(stderr, "usage: avetmiss_import_bench [--modules | --modules-marks] FOLDER\n");
         return 2;
     }
     if (const char* kindsAsked = std::getenv("VANTO_IMPORT_BENCH_KINDS")) {

@@ -314,15 +314,11 @@ void runChildren(Model& model, odbc::Database* database, bool postgres, const ch
 constexpr int AloneCount = 1000;
 
 // 1,000 saves each committed alone, of one learner and of ten, without commit marks and with them,
-// where each commit writes its token in one statement more.
-void runCommitsAlone(Model& model, odbc::Database* database, bool postgres, const char* name)
+// where each commit writes its token in the statement text that commits.
+void runCommitsAlone(Model& model, odbc::Database* database, const char* name)
 {
     com::AutoreleaseScope scope;
-    database->queryCommand()->execute(
-        postgres ? "create table [CommitMark] ([_identity] serial primary key, [_ordinal] integer not null, [_created] "
-                   "timestamp null, [_modified] timestamp null, [token] varchar(32) null)"
-                 : "create table [CommitMark] ([_identity] integer not null auto_increment primary key, [_ordinal] "
-                   "integer not null, [_created] datetime null, [_modified] datetime null, [token] varchar(32) null)");
+    odbc::createCommitMarks(*database->queryCommand(), "CommitMark");
     std::vector<std::unique_ptr<Learner>> learners;
     {
         odbc::Transaction transaction(database->alterCommand());
@@ -424,7 +420,7 @@ void runServer(Model& model, const Server& server, const std::string& address)
                     bestUpdate);  // for tools/bench
         runQueries(model, database, postgres, server.name);
         runChildren(model, database, postgres, server.name);
-        runCommitsAlone(model, database, postgres, server.name);
+        runCommitsAlone(model, database, server.name);
     }
     bench::dropDatabase(server, address, name);
 }

@@ -271,10 +271,15 @@ void EditPage::readAgainAfterLostCommit()
     bool stored = false;
     try {
         stored = _unsettled->settle(*application->database());
-    } catch (e::CommitNotYetKnown&) {
-        showAttentionFormat("The database has not yet finished with the save of the %s whose connection was lost, so "
-                            "whether it was stored is not yet known: it is read again before it is saved.",
-                            caption.text());
+    } catch (e::CommitNotYetKnown& unknown) {
+        if (unknown.markCleared())
+            showAttentionFormat("The save of the %s whose connection was lost was too long ago to tell whether it was "
+                                "stored: it is read again before it is saved.",
+                                caption.text());
+        else
+            showAttentionFormat("The database has not yet finished with the save of the %s whose connection was "
+                                "lost, so whether it was stored is not yet known: it is read again before it is saved.",
+                                caption.text());
         return;
     } catch (com::Exception&) {
         showAttentionFormat("The connection to the database is not back yet, so the %s may have been stored: it is "

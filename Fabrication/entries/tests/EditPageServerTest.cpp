@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "PageTestSupport.h"
 #include "SocketRelay.h"
@@ -415,32 +416,56 @@ TEST_P(EditPageServerTest, ANewRecordTakesOverAnExistingRowThroughItsSuperValue)
 }
 
 // A's change of a row is cut off before its commit, and another session saves the same row, writing
-// the next row version A's update had written. A's page reads its own commit's mark, not the row's
-// version: not stored, and the other session's row stays the one row; saved again, it meets that
-// change as any save over a changed row does.
+// the next row version A's update had written. A's session has committed a save before, so its row
+// of the marks is there with that commit's token: A's page reads its own commit's token, not the
+// row's version: not stored, and the other session's row stays the one row; saved again, it meets
+// that change as any save over a changed row does. The same where A's mark was last written a month
+// ago (a program left open) and a third workstation signing in clears it once A's session is gone:
+// a mark gone, which a stored commit would have written just now, is not stored either.
 TEST_P(EditPageServerTest, AnUpdateLostBeforeItsCommitIsNotTakenForAnotherSessionsSave)
 {
     keepApplicationCommitMarks();
-    const std::int32_t jones = insertAgent("Jones", "old");
-    open(jones);
-    typeInto(page->note, "mine");
-    odbc::beforeNextCommit([&](odbc::Connection& connection) {
-        com::AutoreleaseScope scope;
-        killSession(connection.newCommand());
-        other("update " + quoted("Agent") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") + " + 1, " +
-              quoted("note") + " = 'theirs' where " + quoted("_identity") + " = " + std::to_string(jones));
-    });
-    EXPECT_EQ(std::vector<std::string>{NotStored}, saveLosingTheCommit());
-    EXPECT_EQ(1, page->agent.rowVersion().value());
-    EXPECT_EQ("1", count("Agent"));
-    EXPECT_EQ("theirs", agentColumn("note", "Jones"));
-    control('S');
-    EXPECT_EQ(0, home->completions);
-    ASSERT_EQ(fore(), page.get()) << shownError();
-    ASSERT_NE(nullptr, menu("Attention"));
-    EXPECT_EQ("Record Has Changed", shelltest::textLines(menu("Attention")).at(0));
-    EXPECT_EQ("theirs", agentColumn("note", "Jones"));
-    EXPECT_EQ("2", agentColumn("_ordinal", "Jones"));
+    const std::string marks = "select count(*) from " + quoted("CommitMark");
+    for (bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "the month-old mark cleared" : "the mark there");
+        const char* name = cleared ? "Brown" : "Jones";
+        const std::int32_t jones = insertAgent(name, "old");
+        open(jones);
+        typeInto(page->note, "first");
+        control('S');
+        ASSERT_EQ(fore(), home.get()) << shownError();
+        EXPECT_EQ("1", other(marks).substr(0, 1)) << "the session's row";
+        home->completions = 0;
+        open(jones);
+        typeInto(page->note, "mine");
+        odbc::beforeNextCommit([&](odbc::Connection& connection) {
+            com::AutoreleaseScope scope;
+            if (cleared)
+                other("update " + quoted("CommitMark") + " set " + quoted("_modified") + " = " +
+                      (isMariaDB() ? "CURRENT_TIMESTAMP - INTERVAL 40 DAY" : "CURRENT_TIMESTAMP - INTERVAL '40 days'"));
+            killSession(connection.newCommand());
+            other("update " + quoted("Agent") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") + " + 1, " +
+                  quoted("note") + " = 'theirs' where " + quoted("_identity") + " = " + std::to_string(jones));
+            // The server lets the killed session's lock go a moment after it ends it.
+            for (int tries = 0; cleared && tries < 100 && other(marks).substr(0, 1) != "0"; ++tries) {
+                database->clearOldCommitMarks();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        EXPECT_EQ(std::vector<std::string>{NotStored}, saveLosingTheCommit());
+        EXPECT_EQ(cleared ? "0" : "1", other(marks).substr(0, 1));
+        EXPECT_EQ(2, page->agent.rowVersion().value());
+        EXPECT_EQ("theirs", agentColumn("note", name));
+        control('S');
+        EXPECT_EQ(0, home->completions);
+        ASSERT_EQ(fore(), page.get()) << shownError();
+        ASSERT_NE(nullptr, menu("Attention"));
+        EXPECT_EQ("Record Has Changed", shelltest::textLines(menu("Attention")).at(0));
+        EXPECT_EQ("theirs", agentColumn("note", name));
+        EXPECT_EQ("3", agentColumn("_ordinal", name));
+        click("Discard Changes");
+        other("delete from " + quoted("CommitMark"));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(EditPageServerTest);
@@ -469,10 +494,17 @@ protected:
 // The link goes while the new agent's commit is on its way, and the server commits it only later.
 // While the session that made the commit is still on the server, the page cannot tell yet; the next
 // save, a fifth of a second before the server gets the commit, reads once that session has ended:
-// stored, so it writes the agent's row again rather than a second one.
+// its token there, stored, so it writes the agent's row again rather than a second one.
 TEST_P(RelayedEditPageServerTest, ASaveTheServerFinishesAfterTheLinkWentIsReadOnceItsSessionEnded)
 {
     keepApplicationCommitMarks();
+    // The session commits a save first, so that its row of the marks holds another token when the
+    // lost commit's settle first reads it.
+    open(0);
+    typeInto(page->name, "Brown");
+    control('S');
+    ASSERT_EQ(fore(), home.get()) << shownError();
+    home->completions = 0;
     open(0);
     typeInto(page->name, "Smith");
     odbc::beforeNextCommit([&](odbc::Connection&) { relay->cutAtNextSend("COMMIT"); });
@@ -481,14 +513,14 @@ TEST_P(RelayedEditPageServerTest, ASaveTheServerFinishesAfterTheLinkWentIsReadOn
                   {"The database has not yet finished with the save of the Agent whose connection was lost, so "
                    "whether it was stored is not yet known: it is read again before it is saved."}),
               saveLosingTheCommit());
-    EXPECT_EQ("0", count("Agent"));
+    EXPECT_EQ("1", count("Agent"));
     odbc::UnsettledCommit::setSessionEndWait(odbc::UnsettledCommit::SessionEndWait);
     relay->sendHeld(std::chrono::milliseconds(200));
     control('S');
     EXPECT_TRUE(relay->cutFinished());
     EXPECT_EQ(fore(), home.get());
     EXPECT_EQ(1, home->completions);
-    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ("2", count("Agent"));
     EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", "Smith"));
 }
 
@@ -502,11 +534,17 @@ protected:
 
 // The whole server is killed (SIGKILL) under a new agent's commit and started again, and another
 // workstation's new agent takes the identity the lost insert had, as the servers hand it out again
-// once that insert never reached the disk. The page reads its own commit's mark, which went with
-// the crash: not stored; saved again, the typed agent is stored beside the other, once.
+// once that insert never reached the disk. The page reads its session's row of the marks, which
+// holds the token of the session's earlier save, not the lost commit's: not stored; saved again, the
+// typed agent is stored beside the other, once.
 TEST_P(CrashingEditPageServerTest, ANewRecordLostInACrashIsNotTakenForTheRowGivenItsIdentity)
 {
     keepApplicationCommitMarks();
+    // The session commits a save first: its row of the marks, on the disk, holds that commit's token.
+    open(0);
+    typeInto(page->name, "Brown");
+    control('S');
+    ASSERT_EQ(fore(), home.get()) << shownError();
     open(0);
     typeInto(page->name, "Smith");
     std::int32_t lost = 0;
@@ -527,7 +565,7 @@ TEST_P(CrashingEditPageServerTest, ANewRecordLostInACrashIsNotTakenForTheRowGive
     control('S');
     EXPECT_EQ(fore(), home.get());
     const std::string names = "select " + quoted("name") + " from " + quoted("Agent") + " order by " + quoted("name");
-    EXPECT_EQ("Jones\nSmith\n", other(names));
+    EXPECT_EQ("Brown\nJones\nSmith\n", other(names));
     EXPECT_EQ(
         std::to_string(lost),
         other("select " + quoted("_identity") + " from " + quoted("Agent") + " where " + quoted("name") + " = 'Jones'")

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "odbc/odbcBuffer.h"
@@ -16,97 +15,31 @@ namespace {
 
 constexpr std::int16_t Input = 1;  // SQL_PARAM_INPUT
 constexpr int TokenDigits = 32;
+constexpr const char* LockName = "Vanto commit";
+constexpr std::int32_t LockKey = 86212;
 
-// The MariaDB lock's name: the server's names are shared by all its databases.
-std::string lockName(const std::string& key) { return "vanto-commit-" + key; }
-
-// PostgreSQL's advisory lock of two keys, each of 31 bits of the key, which fit the server's
-// int4 and the oid columns of pg_locks alike.
-std::int32_t lockPart(const std::string& key, int part)
+// The time a row is written at. PostgreSQL's CURRENT_TIMESTAMP is its transaction's start, which
+// on a connection that read a while before saving lies long before the commit: such a stored mark
+// could be cleared as old as soon as its session went.
+const char* now(std::int32_t dbmsKind)
 {
-    const std::string digits = key.substr(std::size_t(part) * 8, 8);
-    return std::int32_t(std::strtoul(digits.c_str(), nullptr, 16) & 0x7fffffffu);
+    return dbmsKind == PostgreSql ? "statement_timestamp()" : "CURRENT_TIMESTAMP";
 }
 
-// The one integer of a select's one row.
-std::int32_t singleInteger(Command& command, const char* sql)
+// The token goes into the statement's text: it must be the hexadecimal digits the program made.
+void checkToken(const std::string& token)
 {
-    Integer value;
-    command.execute(sql);
-    if (!command.fetch())
-        throw e::Failure(com::String::formatted("No row answered: %s", sql));
-    command.getInteger(1, value);
-    return value.value();
-}
-
-// The session lock's key bound as the command's parameters, for as long as it lives: MariaDB's
-// name, or PostgreSQL's two keys.
-struct BoundKey {
-    BoundKey(Command& command, const std::string& key) : first(lockPart(key, 0)), second(lockPart(key, 1))
-    {
-        if (command.dbmsKind() == MySql) {
-            name.set(lockName(key).c_str());
-            command.bindCharParameter(1, Input, name);
-        } else {
-            command.bindIntegerParameter(1, Input, first);
-            command.bindIntegerParameter(2, Input, second);
-        }
-    }
-    Char<64> name;
-    Integer first, second;
-};
-
-bool sessionGone(Command& command, const std::string& key)
-{
-    CommandResetting resetting(command);
-    BoundKey bound(command, key);
-    if (command.dbmsKind() == MySql)
-        return singleInteger(command, "select IS_USED_LOCK(?) is null") != 0;
-    return singleInteger(command,
-                         "select count(*) from pg_locks where locktype = 'advisory' and objsubid = 2 and "
-                         "classid::bigint = ? and objid::bigint = ? and database = (select oid from "
-                         "pg_database where datname = current_database())") == 0;
+    if (token.size() != std::size_t(TokenDigits) || !std::all_of(token.begin(), token.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        }))
+        throw e::Assertion("token of 32 hexadecimal digits", __FILE__, __LINE__);
 }
 
 }  // namespace
 
 bool supported(std::int32_t dbmsKind) { return dbmsKind == MySql || dbmsKind == PostgreSql; }
 
-void lockSession(Command& command, const std::string& key)
-{
-    CommandResetting resetting(command);
-    BoundKey bound(command, key);
-    const std::int32_t taken =
-        singleInteger(command,
-                      command.dbmsKind() == MySql ? "select GET_LOCK(?, 0)"
-                                                  : "select case when pg_try_advisory_lock(?, ?) then 1 else 0 end");
-    // A key of 128 random bits is nobody else's: a lock refused is a fault of the server's.
-    if (taken != 1)
-        throw e::Failure(com::String::formatted("The server refused the lock of the session: %s", key.c_str()));
-}
-
-bool rewrite(Command& command, const com::String& table, std::int32_t slot, const std::string& token)
-{
-    Char<TokenDigits> text;
-    text.set(token.c_str());
-    Integer identity(slot);
-    command.bindCharParameter(1, Input, text);
-    command.bindIntegerParameter(2, Input, identity);
-    // Prepared once a connection: it runs at every commit.
-    bool gone = false;
-    try {
-        command.executeRepeated(com::String::formatted("update [%s] set [_ordinal] = [_ordinal] + 1, [_modified] = "
-                                                       "CURRENT_TIMESTAMP, [token] = ? where [_identity] = ?",
-                                                       table.cString()));
-    } catch (e::NothingChanged&) {
-        gone = true;
-    } catch (...) {
-        command.resetQuietly();
-        throw;
-    }
-    command.reset();
-    return !gone;
-}
+ServerLock lockOf(std::int32_t slot) { return ServerLock::ofFamily(LockName, LockKey, slot); }
 
 std::int32_t make(Command& command, const com::String& table, const std::string& token)
 {
@@ -115,9 +48,10 @@ std::int32_t make(Command& command, const com::String& table, const std::string&
     Char<TokenDigits> text;
     text.set(token.c_str());
     command.bindCharParameter(1, Input, text);
+    const char* written = now(command.dbmsKind());
     com::String sql = com::String::formatted("insert into [%s] ([_ordinal], [_created], [_modified], [token]) values "
-                                             "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, ?)",
-                                             table.cString());
+                                             "(1, %s, %s, ?)",
+                                             table.text(), written, written);
     Integer identity;
     if (command.insertReturnsRow()) {
         sql.appendText(" returning [_identity]");
@@ -133,6 +67,31 @@ std::int32_t make(Command& command, const com::String& table, const std::string&
     return identity.value();
 }
 
+com::String writeText(std::int32_t dbmsKind, const com::String& table, std::int32_t slot, const std::string& token,
+                      bool commit)
+{
+    checkToken(token);
+    const char* written = now(dbmsKind);
+    // The slot's identity was handed out to this session's own insert, so no other row takes it.
+    com::String upsert = com::String::formatted(
+        "insert into [%s] ([_identity], [_ordinal], [_created], [_modified], [token]) values (%d, 1, %s, %s, '%s') ",
+        table.text(), int(slot), written, written, token.c_str());
+    if (dbmsKind == PostgreSql)
+        upsert.appendFormat("on conflict ([_identity]) do update set [_ordinal] = [%s].[_ordinal] + 1, [_modified] = "
+                            "excluded.[_modified], [token] = excluded.[token]",
+                            table.text());
+    else
+        upsert.appendFormat("on duplicate key update [_ordinal] = [_ordinal] + 1, [_modified] = %s, [token] = '%s'",
+                            written, token.c_str());
+    if (!commit)
+        return upsert;
+    // Written as "COMMIT", as the server is sent it, so that a test's relay cutting at the commit
+    // finds it here too.
+    if (dbmsKind == PostgreSql)
+        return com::String::formatted("%s; COMMIT", upsert.text());
+    return com::String::formatted("BEGIN NOT ATOMIC %s; COMMIT; END", upsert.text());
+}
+
 CommitOutcome read(Command& command, const CommitMark& mark, int waitMilliseconds)
 {
     Command::Unheard unheard;
@@ -142,7 +101,8 @@ CommitOutcome read(Command& command, const CommitMark& mark, int waitMillisecond
     // Often gone at once (the link broke because the session ended); else a commit finishing takes
     // some milliseconds to seconds, so the checks grow further apart up to a fifth of a second.
     auto pause = std::chrono::milliseconds(10);
-    while (!sessionGone(command, mark.session)) {
+    const ServerLock lock = lockOf(mark.slot);
+    while (lock.held(command)) {
         const Clock::time_point now = Clock::now();
         if (now >= end)
             throw e::CommitNotYetKnown(int(std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count()));
@@ -152,12 +112,13 @@ CommitOutcome read(Command& command, const CommitMark& mark, int waitMillisecond
     CommandResetting resetting(command);
     Integer identity(mark.slot);
     command.bindIntegerParameter(1, Input, identity);
-    command.execute(com::String::formatted("select [token] from [%s] where [_identity] = ?", mark.table.cString()));
+    command.execute(com::String::formatted("select [token] from [%s] where [_identity] = ?", mark.table.text()));
     Char<TokenDigits> token;
     if (!command.fetch()) {
-        // A row a day younger than the clearing's age was never cleared: none was stored.
-        const bool young = Clock::now() - mark.written < std::chrono::hours(24 * (CommitMarksKeptDays - 1));
-        return mark.madeRow && young ? CommitOutcome::NotStored : CommitOutcome::Unknown;
+        // A day's margin for the server's clock against ours.
+        if (Clock::now() - mark.written < std::chrono::hours(24 * (CommitMarksKeptDays - 1)))
+            return CommitOutcome::NotStored;
+        throw e::CommitNotYetKnown(e::CommitNotYetKnown::MarkCleared);
     }
     command.getChar(1, token);
     return token.equals(com::String(mark.token.c_str())) ? CommitOutcome::Stored : CommitOutcome::NotStored;
@@ -165,15 +126,36 @@ CommitOutcome read(Command& command, const CommitMark& mark, int waitMillisecond
 
 void clearOld(Command& command, const com::String& table, int days)
 {
+    const std::int32_t kind = command.dbmsKind();
+    const com::String age = kind == MySql ? com::String::formatted("INTERVAL %d DAY", days)
+                                          : com::String::formatted("INTERVAL '%d days'", days);
     bool nothingChanged = false;
-    command.executeDirect(command.dbmsKind() == MySql
-                              ? com::String::formatted("delete from [%s] where [_modified] < CURRENT_TIMESTAMP - "
-                                                       "INTERVAL %d DAY",
-                                                       table.cString(), days)
-                              : com::String::formatted("delete from [%s] where [_modified] < CURRENT_TIMESTAMP - "
-                                                       "INTERVAL '%d days'",
-                                                       table.cString(), days),
-                          nothingChanged);
+    command.executeDirect(
+        com::String::formatted("delete from [%s] where [_modified] < CURRENT_TIMESTAMP - %s and %s", table.text(),
+                               age.text(), ServerLock::freeForColumn(kind, LockName, LockKey, "[_identity]").text()),
+        nothingChanged);
 }
 
 }  // namespace odbc::commitmarks
+
+namespace odbc {
+
+void createCommitMarks(Command& command, const com::String& table)
+{
+    CommandResetting resetting(command);
+    const char* name = table.text();
+    if (command.dbmsKind() == MySql)
+        command.execute(com::String::formatted(
+            "create table [%s] ([_ordinal] integer not null, [_identity] integer not null auto_increment, [_created] "
+            "datetime not null, [_modified] datetime not null, [token] varchar(32) not null, primary key "
+            "([_identity])) engine=InnoDB",
+            name));
+    else
+        command.execute(com::String::formatted(
+            "create table [%s] ([_ordinal] integer not null, [_identity] serial not null, [_created] timestamp not "
+            "null, [_modified] timestamp not null, [token] varchar(32) not null, constraint [%s___identity] primary "
+            "key ([_identity]))",
+            name, name));
+}
+
+}  // namespace odbc

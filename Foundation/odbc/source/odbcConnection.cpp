@@ -136,6 +136,7 @@ void Connection::establish(const com::String& connectionString)
         getInfoText(SQL_DBMS_VER, version);
     _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
     const bool mariaDB = kind == MySql && name.equalsText("MariaDB");
+    _commitsWithText = mariaDB || kind == PostgreSql;
     // A sub-select grouped by its parent and joined on it is written so that the child rows
     // are read once in all; MariaDB would split it into one lateral sub-select a row again.
     // Its rows, one for each parent, stay in memory up to 64 MB: past the server's 16 MB the
@@ -323,7 +324,6 @@ void Connection::reconnect(Command* command)
     // The lost session's row of the marks may yet get its last commit's token from the server: it
     // stays that session's, for the settle, and the new session takes a row of its own.
     _markSlot = 0;
-    _sessionKey.clear();
     SQLHDBC handle = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
@@ -404,29 +404,32 @@ void Connection::markCommit(CommitMark& mark)
     Database* database = _database;
     if (!_isAlter || _lost || !database || database->commitMarks().isEmpty() || !commitmarks::supported(_dbmsKind))
         return;
-    com::AutoreleaseScope scope;
-    Command::Unheard unheard;
-    Command& command = *newCommand();
-    if (_sessionKey.empty()) {
-        const std::string key = platform::randomHex(32);
-        commitmarks::lockSession(command, key);
-        _sessionKey = key;
+    CommitMark next;
+    next.table = database->commitMarks();
+    next.token = platform::randomHex(32);
+    next.written = std::chrono::steady_clock::now();
+    next.withCommit = true;
+    if (_markSlot == 0) {
+        com::AutoreleaseScope scope;
+        Command::Unheard unheard;
+        Command& command = *newCommand();
+        // A row left by a session of this program that ended cleanly, whose lock the server may
+        // not have let go yet: then a row of its own.
+        std::int32_t slot = database->takeFreeMarkSlot();
+        if (slot != 0 && !commitmarks::lockOf(slot).take(command))
+            slot = 0;
+        if (slot == 0) {
+            slot = commitmarks::make(command, next.table, next.token);
+            // The identity is new, so no other session holds its lock: refused, the server failed.
+            if (!commitmarks::lockOf(slot).take(command))
+                throw e::Failure(
+                    com::String::formatted("The server refused the lock of the commit marks' row %d", int(slot)));
+            next.withCommit = false;
+        }
+        _markSlot = slot;
     }
-    if (_markSlot == 0)
-        _markSlot = database->takeFreeMarkSlot();
-    CommitMark written;
-    written.table = database->commitMarks();
-    written.token = platform::randomHex(32);
-    written.session = _sessionKey;
-    written.written = std::chrono::steady_clock::now();
-    if (_markSlot == 0 || !commitmarks::rewrite(command, written.table, _markSlot, written.token)) {
-        // A row made in a transaction that then rolls back is not there for the next commit, which
-        // finds its rewrite touching nothing and makes another.
-        _markSlot = commitmarks::make(command, written.table, written.token);
-        written.madeRow = true;
-    }
-    written.slot = _markSlot;
-    mark = std::move(written);
+    next.slot = _markSlot;
+    mark = std::move(next);
 }
 
 void Connection::dropDatabase()
@@ -437,7 +440,7 @@ void Connection::dropDatabase()
     _database = nullptr;
 }
 
-void Connection::commit(Transaction* transaction)
+void Connection::commit(Transaction* transaction, const CommitMark& mark)
 {
     if (_headOfTransactionList != transaction)
         throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
@@ -446,38 +449,70 @@ void Connection::commit(Transaction* transaction)
             hook(*this);
         AnswerWait waiting(_socket, AnswerWait::Statement);
         cuts::reach(*this, cuts::Kind::Commit);
-        Error* failure = nullptr;
         CommitLoss loss = CommitLoss::None;
         if (injectedCommitLoss != CommitLoss::None && (!injectedCommitLossWhen || injectedCommitLossWhen())) {
             loss = std::exchange(injectedCommitLoss, CommitLoss::None);
             injectedCommitLossWhen = nullptr;
         }
+        Error* failure = nullptr;
+        try {
+            if (loss == CommitLoss::RolledBack) {
+                SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK);
+            } else {
+                bool committed = false;
+                if (mark.slot != 0 && mark.withCommit) {
+                    // Either server runs nothing of the text after a statement that fails: a mark
+                    // refused stored nothing, and fails as a refused COMMIT does. A connection lost
+                    // already is not made again for it: the work went with the old session.
+                    if (_lost)
+                        throw e::LostConnection(e::Odbc(com::String("SQLEndTran(connection, commit)")));
+                    com::AutoreleaseScope scope;
+                    Command::Unheard unheard;
+                    Command& command = *newCommand();
+                    bool nothingChanged = false;
+                    command.executeDirect(
+                        commitmarks::writeText(_dbmsKind, mark.table, mark.slot, mark.token, _commitsWithText),
+                        nothingChanged);
+                    command.reset();
+                    committed = _commitsWithText;
+                }
+                if (!committed && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)) &&
+                    loss == CommitLoss::None)
+                    failure = Error::read(SQL_HANDLE_DBC, _handle);
+            }
+        } catch (e::LostConnection& lost) {
+            // Sent, and its answer lost: committed or not, as the server got it.
+            leaveLost(transaction);
+            throw e::CommitOutcomeUnknown(lost);
+        }
         if (loss != CommitLoss::None) {
-            SQLEndTran(SQL_HANDLE_DBC, _handle, loss == CommitLoss::Committed ? SQL_COMMIT : SQL_ROLLBACK);
             // The link breaks: the server ends the session, as it does one whose client went.
             freeStatements();
             SQLDisconnect(_handle);
             failure = Error::create(&lostAnswer, 1);
-        } else if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT))) {
-            failure = Error::read(SQL_HANDLE_DBC, _handle);
         }
         if (failure) {
             e::Odbc error("SQLEndTran(connection, commit)", failure);
             com::String constraint;
             if (translateErrors(_dbmsKind, failure, constraint) != ErrorRule::LostConnection)
                 throw error;
-            // The server's transaction went with the link, committed or not: there is nothing left
-            // to roll back, and the transaction leaves the connection now.
-            com::Retained<Connection> self(this);
-            _headOfTransactionList = transaction->_outer;
-            transaction->_connection.clear();
-            markLost();
+            leaveLost(transaction);
             throw e::CommitOutcomeUnknown(error);
         }
     }
     _headOfTransactionList = transaction->_outer;
     transaction->_outer = nullptr;
     transaction->_connection.clear();
+}
+
+void Connection::leaveLost(Transaction* transaction)
+{
+    // The server's transaction went with the link, committed or not: there is nothing left to roll
+    // back, and the transaction leaves the connection now.
+    com::Retained<Connection> self(this);
+    _headOfTransactionList = transaction->_outer;
+    transaction->_connection.clear();
+    markLost();
 }
 
 void Connection::rollback(Transaction* transaction)

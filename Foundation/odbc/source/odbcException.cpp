@@ -457,6 +457,11 @@ void CommitOutcomeUnknown::setCommit(odbc::UnsettledCommit* commit) { _commit = 
 
 void CommitNotYetKnown::describe(com::Retained<Trace>& list) const
 {
+    if (_cleared) {
+        writeLine(list, "The mark of the commit whose connection was lost has been cleared as old");
+        writeLine(list, " - Whether the changes were stored can no longer be told: read them again");
+        return;
+    }
     writeLine(list, "The server has not yet ended the session of the commit whose connection was lost");
     writeLine(list, " - Whether the changes were stored is not yet known: read them again later");
     writeLine(list, " - Waited: %d ms", _waited);

@@ -50,11 +50,13 @@ bool UnsettledCommit::settle(Command& command, int waitMilliseconds)
     if (_settled)
         return _stored;
     com::Retained<UnsettledCommit> self(this);
+    // A mark alone tells: the participants' rows may be another writer's since.
     CommitOutcome outcome = CommitOutcome::Unknown;
     if (_mark.slot != 0)
         outcome = commitmarks::read(command, _mark, waitMilliseconds);
-    for (std::size_t i = 0; i < _participants.size() && outcome == CommitOutcome::Unknown; ++i)
-        outcome = _participants[i]->commitOutcome(command);
+    else
+        for (std::size_t i = 0; i < _participants.size() && outcome == CommitOutcome::Unknown; ++i)
+            outcome = _participants[i]->commitOutcome(command);
     const bool stored = outcome != CommitOutcome::NotStored;
     _settled = true;
     _stored = stored;
@@ -160,7 +162,7 @@ void Transaction::commit()
     if (!outer && _headOfParticipantList)
         connection->markCommit(mark);
     try {
-        connection->commit(this);
+        connection->commit(this, mark);
     } catch (e::CommitOutcomeUnknown& unknown) {
         leaveUnsettled(unknown, mark);
         throw;

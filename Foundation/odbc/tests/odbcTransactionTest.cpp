@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OdbcServerFixture.h"
@@ -64,7 +65,28 @@ struct Inserted : odbc::InTransaction {
     int id;
 };
 
-using OdbcTransactionServer = OdbcServerTest;
+class OdbcTransactionServer : public OdbcServerTest {
+protected:
+    // Inserts the row of [T] in a transaction the participant joins, the commit losing its answer
+    // as given; the commit left unsettled, if any.
+    com::Retained<odbc::UnsettledCommit> save(odbc::InTransaction& participant, int id, odbc::CommitLoss loss)
+    {
+        com::Retained<odbc::UnsettledCommit> unsettled;
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&participant);
+        command->execute(com::String::formatted("insert into [T] values (%d)", id));
+        odbc::injectCommitLoss(loss);
+        try {
+            transaction.commit();
+        } catch (const e::CommitOutcomeUnknown& unknown) {
+            unsettled = unknown.commit();
+        }
+        EXPECT_EQ(loss != odbc::CommitLoss::None, unsettled.get() != nullptr);
+        return unsettled;
+    }
+};
 
 // Every connection reads at READ COMMITTED, as the server's session says: a transaction that read
 // a row reads it again as another session has committed it since, on MariaDB too, whose sessions
@@ -363,40 +385,23 @@ TEST_P(OdbcTransactionServer, AnAnswerLostAtTheCommitKeepsWhatTheServerDid)
 // Where the database keeps commit marks, a commit whose answer was lost is settled by the token it
 // wrote into its session's row, never by its participants' rows, which another writer may have
 // written since (here they tell the opposite, and are not asked). A session's later commits rewrite
-// its row and the session after a lost one makes its own; once a row is cleared as old, the
-// participants tell again.
+// its row and the session after a lost one makes its own.
 TEST_P(OdbcTransactionServer, ALostCommitIsSettledByTheMarkItAloneWrote)
 {
     run("create table [T] ([Id] int primary key)");
     keepCommitMarks();
     const std::string marks = "select count(*) from " + quoted("CommitMark");
     int id = 0;
-    auto save = [&](odbc::InTransaction& participant, odbc::CommitLoss loss) {
-        com::Retained<odbc::UnsettledCommit> unsettled;
-        com::AutoreleaseScope scope;
-        odbc::Command* command = database->alterCommand();
-        odbc::Transaction transaction(command);
-        transaction.add(&participant);
-        command->execute(com::String::formatted("insert into [T] values (%d)", ++id));
-        odbc::injectCommitLoss(loss);
-        try {
-            transaction.commit();
-        } catch (const e::CommitOutcomeUnknown& unknown) {
-            unsettled = unknown.commit();
-        }
-        EXPECT_EQ(loss != odbc::CommitLoss::None, unsettled.get() != nullptr);
-        return unsettled;
-    };
     for (odbc::CommitLoss loss : {odbc::CommitLoss::Committed, odbc::CommitLoss::RolledBack}) {
         const bool committed = loss == odbc::CommitLoss::Committed;
         SCOPED_TRACE(committed ? "committed" : "rolled back");
         std::vector<std::string> log;
         Waiting a(log, "a", committed ? odbc::CommitOutcome::NotStored : odbc::CommitOutcome::Stored);
-        save(a, odbc::CommitLoss::None);
-        save(a, odbc::CommitLoss::None);
-        com::Retained<odbc::UnsettledCommit> unsettled = save(a, loss);
+        save(a, ++id, odbc::CommitLoss::None);
+        save(a, ++id, odbc::CommitLoss::None);
+        com::Retained<odbc::UnsettledCommit> unsettled = save(a, ++id, loss);
         ASSERT_NE(nullptr, unsettled.get());
-        EXPECT_FALSE(unsettled->mark().madeRow) << "the session's row, rewritten";
+        EXPECT_TRUE(unsettled->mark().withCommit) << "the session's row, rewritten by the commit";
         EXPECT_EQ(committed ? "1" : "2", other(marks).substr(0, 1));
         com::AutoreleaseScope scope;
         EXPECT_EQ(committed, unsettled->settle(*database->queryCommand()));
@@ -408,25 +413,97 @@ TEST_P(OdbcTransactionServer, ALostCommitIsSettledByTheMarkItAloneWrote)
                   other("select count(*) from " + quoted("T") + " where " + quoted("Id") + " = " + std::to_string(id))
                       .substr(0, 1));
     }
+}
 
+// The mark goes in the text that commits, and a mark the server refuses stores nothing: neither
+// server runs the COMMIT after a statement of the text that failed. The commit fails as a refused
+// COMMIT does (not as a lost one), and the transaction rolls back with its participants.
+TEST_P(OdbcTransactionServer, ACommitWhoseMarkIsRefusedStoresNothing)
+{
+    run("create table [T] ([Id] int primary key)");
+    keepCommitMarks();
     std::vector<std::string> log;
-    Waiting b(log, "b", odbc::CommitOutcome::NotStored);
-    save(b, odbc::CommitLoss::None);
-    com::Retained<odbc::UnsettledCommit> unsettled = save(b, odbc::CommitLoss::Committed);
-    ASSERT_NE(nullptr, unsettled.get());
-    other("update " + quoted("CommitMark") + " set " + quoted("_modified") + " = " +
-          (isMariaDB() ? "CURRENT_TIMESTAMP - INTERVAL 40 DAY" : "CURRENT_TIMESTAMP - INTERVAL '40 days'"));
+    Waiting a(log, "a");
+    save(a, 1, odbc::CommitLoss::None);
+    other(isMariaDB() ? "rename table `CommitMark` to `CommitMarkAway`"
+                      : "alter table \"CommitMark\" rename to \"CommitMarkAway\"");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&a);
+        command->execute("insert into [T] values (2)");
+        try {
+            transaction.commit();
+            FAIL() << "committed";
+        } catch (const e::CommitOutcomeUnknown&) {
+            FAIL() << "taken for a lost commit";
+        } catch (const e::Odbc&) {
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"a"}), log);
+    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
+    // The connection serves on.
+    other(isMariaDB() ? "rename table `CommitMarkAway` to `CommitMark`"
+                      : "alter table \"CommitMarkAway\" rename to \"CommitMark\"");
+    save(a, 3, odbc::CommitLoss::None);
+    EXPECT_EQ("1\n3\n", other("select " + quoted("Id") + " from " + quoted("T") + " order by " + quoted("Id")));
+}
+
+// The clearing of old marks takes a row only once its session is gone: a program left open a month
+// keeps its row. A's commit is rolled back but loses its answer, its row a month old; another
+// workstation saves the same record (so the row version A would have written is there) and a third
+// signs in and clears A's row. A's settle finds its mark gone, which a stored commit would have
+// written just now: not stored, and its participant, whose rows would say stored, is not asked.
+TEST_P(OdbcTransactionServer, AMarkClearedAfterItsCommitWasLostSettlesNotStored)
+{
+    run("create table [T] ([Id] int primary key)");
+    keepCommitMarks();
+    const std::string marks = "select count(*) from " + quoted("CommitMark");
+    const std::string monthOld = "update " + quoted("CommitMark") + " set " + quoted("_modified") + " = " +
+        (isMariaDB() ? "CURRENT_TIMESTAMP - INTERVAL 40 DAY" : "CURRENT_TIMESTAMP - INTERVAL '40 days'");
+    std::vector<std::string> log;
+    Waiting a(log, "a", odbc::CommitOutcome::Stored);
+    save(a, 1, odbc::CommitLoss::None);
+    other(monthOld);
     database->clearOldCommitMarks();
-    EXPECT_EQ("0", other(marks).substr(0, 1));
+    EXPECT_EQ("1", other(marks).substr(0, 1)) << "the session still holds its row";
+
+    com::Retained<odbc::UnsettledCommit> unsettled = save(a, 2, odbc::CommitLoss::RolledBack);
+    ASSERT_NE(nullptr, unsettled.get());
+    // The server lets the lost session's lock go a moment after its link.
+    for (int tries = 0; tries < 100 && other(marks).substr(0, 1) != "0"; ++tries) {
+        database->clearOldCommitMarks();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ("0", other(marks).substr(0, 1));
+    log.clear();
     com::AutoreleaseScope scope;
-    EXPECT_FALSE(unsettled->settle(*database->queryCommand())) << "as the participant tells";
-    EXPECT_EQ((std::vector<std::string>{"unsettled b", "asked b", "b"}), log);
+    // Read forty days after the loss (the mark's time put back), a mark gone tells nothing: a stored
+    // one could have been cleared by then. Not known, never stored, and the commit stays unsettled.
+    odbc::CommitMark& mark = const_cast<odbc::CommitMark&>(unsettled->mark());
+    const auto written = mark.written;
+    mark.written -= std::chrono::hours(24 * 40);
+    try {
+        unsettled->settle(*database->queryCommand());
+        FAIL() << "settled";
+    } catch (const e::CommitNotYetKnown& old) {
+        EXPECT_TRUE(old.markCleared());
+        EXPECT_EQ("The mark of the commit whose connection was lost has been cleared as old\n"
+                  " - Whether the changes were stored can no longer be told: read them again",
+                  std::string(old.traceText().cString()));
+    }
+    EXPECT_FALSE(unsettled->isSettled());
+    mark.written = written;
+    EXPECT_FALSE(unsettled->settle(*database->queryCommand()));
+    EXPECT_EQ((std::vector<std::string>{"a"}), log);
 }
 
 // The link goes while the commit is on its way, and the server commits after the client has seen
 // the loss: a read at once would find nothing stored. The settle waits for the session that made
 // the commit to end; while it lasts, past the time given, it cannot tell yet, and the commit stays
-// unsettled.
+// unsettled. The same for a session's first marked commit, which made its row before the COMMIT,
+// and for a later one, whose mark goes in the text that commits.
 TEST_P(OdbcTransactionServer, ASettleWaitsForTheSessionOfTheLostCommitToEnd)
 {
     run("create table [T] ([Id] int primary key)");
@@ -442,41 +519,51 @@ TEST_P(OdbcTransactionServer, ASettleWaitsForTheSessionOfTheLostCommitToEnd)
             "relayed");
     }
     relayed->setCommitMarks("CommitMark");
-    Inserted row(1);
-    com::Retained<odbc::UnsettledCommit> unsettled;
-    {
+    const std::string ids = "select " + quoted("Id") + " from " + quoted("T") + " order by " + quoted("Id");
+    auto insert = [&](odbc::InTransaction& row, int id, bool cut) {
+        com::Retained<odbc::UnsettledCommit> unsettled;
         com::AutoreleaseScope scope;
         odbc::Command* command = relayed->alterCommand();
         odbc::Transaction transaction(command);
         transaction.add(&row);
-        command->execute("insert into [T] values (1)");
+        command->execute(com::String::formatted("insert into [T] values (%d)", id));
         // The commit waits on its way while the client sees its link go.
-        odbc::beforeNextCommit([&](odbc::Connection&) { relay.cutAtNextSend("COMMIT"); });
+        if (cut)
+            odbc::beforeNextCommit([&](odbc::Connection&) { relay.cutAtNextSend("COMMIT"); });
         try {
             transaction.commit();
-            FAIL() << "committed";
+            EXPECT_FALSE(cut) << "committed";
         } catch (const e::CommitOutcomeUnknown& unknown) {
             unsettled = unknown.commit();
         }
+        return unsettled;
+    };
+    for (bool committedBefore : {false, true}) {
+        SCOPED_TRACE(committedBefore ? "a later commit of its session" : "the first commit of its session");
+        Inserted before(2), row(committedBefore ? 3 : 1);
+        if (committedBefore)
+            insert(before, 2, false);
+        com::Retained<odbc::UnsettledCommit> unsettled = insert(row, row.id, true);
+        ASSERT_NE(nullptr, unsettled.get());
+        EXPECT_EQ(committedBefore, unsettled->mark().withCommit);
+        com::AutoreleaseScope scope;
+        try {
+            unsettled->settle(*database->queryCommand(), 100);
+            FAIL() << "settled";
+        } catch (const e::CommitNotYetKnown& early) {
+            EXPECT_EQ(0u,
+                      std::string(early.traceText().cString())
+                          .find("The server has not yet ended the session of the commit whose connection was lost\n"));
+        }
+        EXPECT_FALSE(unsettled->isSettled());
+        EXPECT_EQ(committedBefore ? "1\n2\n" : "", other(ids));
+        // The server gets the commit a fifth of a second into the next settle, which waits for the
+        // session to end and then reads what it stored.
+        relay.sendHeld(std::chrono::milliseconds(200));
+        EXPECT_TRUE(unsettled->settle(*database->queryCommand()));
+        EXPECT_TRUE(relay.cutFinished());
+        EXPECT_EQ(committedBefore ? "1\n2\n3\n" : "1\n", other(ids));
     }
-    ASSERT_NE(nullptr, unsettled.get());
-    com::AutoreleaseScope scope;
-    try {
-        unsettled->settle(*database->queryCommand(), 100);
-        FAIL() << "settled";
-    } catch (const e::CommitNotYetKnown& early) {
-        EXPECT_EQ(0u,
-                  std::string(early.traceText().cString())
-                      .find("The server has not yet ended the session of the commit whose connection was lost\n"));
-    }
-    EXPECT_FALSE(unsettled->isSettled());
-    EXPECT_EQ("", other("select " + quoted("Id") + " from " + quoted("T")));
-    // The server gets the commit a fifth of a second into the next settle, which waits for the
-    // session to end and then reads what it stored.
-    relay.sendHeld(std::chrono::milliseconds(200));
-    EXPECT_TRUE(unsettled->settle(*database->queryCommand()));
-    EXPECT_TRUE(relay.cutFinished());
-    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
     relayed.clear();
 }
 

@@ -27,6 +27,7 @@
 #include "creation/CreateDatabaseWorker.h"
 #include "definition/schemaDefinition.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcTransaction.h"
 #include "query/MeasureDatabase.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
@@ -1458,7 +1459,8 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
 // trigrams of the student identifiers: its upgrade fills the rows from their words and persons,
 // makes the index on the heads, and writes every student's trigrams once, so that the structure is a
 // new database's.
-// A database of the version before the commit marks gets their table on upgrade, as a new one has it.
+// A database of the version before the commit marks gets their table on upgrade, as a new one has it,
+// with the columns the marks are written in.
 TEST_P(UpgradeServerTest, TheCommitMarksTableIsMadeOnUpgrade)
 {
     ASSERT_EQ("", runJob());
@@ -1468,6 +1470,24 @@ TEST_P(UpgradeServerTest, TheCommitMarksTableIsMadeOnUpgrade)
     ASSERT_EQ("", runJob());
     EXPECT_EQ("225", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
+    // The marks' statements are written for the table odbc makes where no schema makes it (its
+    // tests, the benchmarks): the schema's is the same.
+    {
+        com::AutoreleaseScope scope;
+        odbc::createCommitMarks(*database->queryCommand(), "CommitMarkOfOdbc");
+    }
+    std::string schemas, odbcs;
+    for (const std::string& table : structure()) {
+        if (table.rfind("table CommitMark\n", 0) == 0)
+            schemas = table;
+        if (table.rfind("table CommitMarkOfOdbc\n", 0) == 0) {
+            odbcs = table;
+            for (std::size_t at = 0; (at = odbcs.find("OfOdbc", at)) != std::string::npos;)
+                odbcs.erase(at, 6);
+        }
+    }
+    EXPECT_NE("", schemas);
+    EXPECT_EQ(schemas, odbcs);
 }
 
 TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTrigramsOnUpgrade)

@@ -93,11 +93,18 @@ public:
     void giveBackKeptStatement(void* handle, bool stillPrepared);
 
     void begin(Transaction* transaction, Command* command);
-    // Writes the mark of the outermost commit of the transaction open on this connection, inside it
-    // (odbcTransaction.h); nothing where the database keeps no marks, the product holds no session
-    // locks or the connection is lost (its commit fails as it would).
+    // The mark of the outermost commit of the transaction open on this connection
+    // (odbcTransaction.h); nothing where the database keeps no marks, the product holds no such
+    // locks or the connection is lost (its commit fails as it would). The session's first marked
+    // commit makes its row and takes the row's lock here, inside the transaction; later ones only
+    // choose their token, which the commit writes.
     void markCommit(CommitMark& mark);
-    void commit(Transaction* transaction);
+    // Commits the transaction, the outermost one with the mark: where the product takes the mark's
+    // statement and the COMMIT in one text (MariaDB, PostgreSQL), in one round trip. A failure of
+    // that text that is no lost connection stored nothing, as a failed COMMIT: the transaction
+    // stays open for its rollback. A link that breaks before the answer raises
+    // e::CommitOutcomeUnknown, the transaction gone from the connection.
+    void commit(Transaction* transaction, const CommitMark& mark);
     void rollback(Transaction* transaction);
 
     // The link to the server went: every statement handle made on the connection (its live
@@ -174,6 +181,8 @@ private:
     void freeStatements();
     // A LocalDB server that stopped: the loss says that the next action starts it again.
     void sayHowLocalDBComesBack(e::LostConnection& lost) const;
+    // The outermost transaction's commit lost its answer: it leaves the connection, which is lost.
+    void leaveLost(Transaction* transaction);
 
     com::Critical* _critical;
     Database* _database;
@@ -187,10 +196,12 @@ private:
     bool _lost = false;
     std::uint32_t _lastUse = 0;
     ConnectionKind _kind;
-    // The session's row of the commit marks, and the key of the lock the session holds from its
-    // first marked commit on (empty before): both belong to one session and go with it.
+    // The session's row of the commit marks, whose lock the session holds from its first marked
+    // commit on (0 before): both belong to one session and go with it.
     std::int32_t _markSlot = 0;
-    std::string _sessionKey;
+    // The server takes a statement and the COMMIT in one text (MariaDB's compound statements,
+    // PostgreSQL): the mark goes with the commit.
+    bool _commitsWithText = false;
     ServerSocket _socket;
     struct KeptStatement {
         std::string text;  // empty when its preparing failed

@@ -185,16 +185,21 @@ private:
 };
 
 // The session of a commit whose answer was lost is still on the server: the server may yet finish
-// that commit, so what its rows show now tells nothing. The commit stays unsettled.
+// that commit, so what its rows show now tells nothing. Or the commit's mark is older than the
+// marks are kept and has been cleared: nothing tells any more. The commit stays unsettled.
 class CommitNotYetKnown : public com::Exception {
 public:
+    enum Cleared { MarkCleared };
     explicit CommitNotYetKnown(int waitedMilliseconds) : _waited(waitedMilliseconds) {}
+    explicit CommitNotYetKnown(Cleared) : _cleared(true) {}
     CommitNotYetKnown(const CommitNotYetKnown&) = default;
     void describe(com::Retained<Trace>& list) const override;
     int waited() const { return _waited; }
+    bool markCleared() const { return _cleared; }
 
 private:
-    int _waited;
+    int _waited = 0;
+    bool _cleared = false;
 };
 
 // Base of the three constraint failures (not an e::Odbc).

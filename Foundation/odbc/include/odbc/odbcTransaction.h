@@ -15,16 +15,17 @@
 // work.
 //
 // What tells is what that transaction alone wrote. Where the database keeps commit marks
-// (Database::setCommitMarks), the outermost commit of a transaction with participants writes, in
-// the same transaction, a random token of 128 bits into its session's row of the marks: a row
-// whose token no other session writes, made by the session's first marked commit (or taken over
-// from a session of this program that ended cleanly) and rewritten by each later one. The session
-// holds a lock of its own from that first commit until it ends. The settle waits for that lock to
-// go (the server may still be finishing the old commit while the program already has a new
-// connection), then reads the row: the token there, stored; another or none, not stored. A row of
-// another writer, an identity handed out again after the server crashed or a row version another
-// save wrote next, tells nothing of this commit, so the participants' own rows are read only where
-// the commit has no mark.
+// (Database::setCommitMarks), the outermost commit of a transaction with participants writes a
+// random token of 128 bits into its session's row of the marks, in the same statement text as its
+// COMMIT, so that the mark costs no round trip of its own: a row whose token no other session
+// writes, made by the session's first marked commit (a statement of its own, once a session) or
+// taken over from a session of this program that ended cleanly, and rewritten by each later one. The session holds the row's lock from that
+// first commit until it ends. The settle waits for that lock to go (the server may still be
+// finishing the old commit while the program already has a new connection), then reads the row: the
+// token there, stored; another, not stored; none, not stored while the mark is younger than the
+// marks are kept, else not known. A row of another writer, an identity handed out again after the
+// server crashed or a row version another save wrote next, tells nothing of this commit, so the
+// participants' own rows are read only where the commit has no mark.
 #pragma once
 
 #include <chrono>
@@ -59,14 +60,17 @@ constexpr int CommitMarksKeptDays = 30;
 // The mark a commit wrote in its session's row of the commit marks; no slot where it wrote none.
 struct CommitMark {
     com::String table;  // the marks' table
-    std::int32_t slot = 0;  // the identity of the session's row
+    std::int32_t slot = 0;  // the identity of the session's row, whose lock the session holds
     std::string token;  // 32 hexadecimal digits, written by this commit alone
-    std::string session;  // the key of the session's lock, 32 hexadecimal digits
-    // The commit made the row: while a row that young cannot have been cleared, none there tells
-    // that none was stored.
-    bool madeRow = false;
     std::chrono::steady_clock::time_point written;
+    // The commit writes it; else the session's first commit made the row with it already.
+    bool withCommit = false;
 };
+
+// Makes the table of commit marks with the columns the marks are written in, for a database whose
+// schema does not make it (tests, benchmarks). The application's schema declares the same table,
+// which its upgrade test holds to this one.
+void createCommitMarks(Command& command, const com::String& table);
 
 // The participants of a commit whose answer was lost. Each of them holds it until it is settled,
 // until the participant joins another transaction (keeping what it wrote) or goes.
@@ -80,8 +84,8 @@ public:
 
     // Settles by the commit's mark, read on the command once the session that wrote it has ended
     // (e::CommitNotYetKnown when it is still on the server after waitMilliseconds: the commit may
-    // still be stored, and it stays unsettled). Without a mark, or where the mark's row is gone (the
-    // marks of a month ago are cleared), it asks the participants, the first to join first, what
+    // still be stored, and it stays unsettled; the same when the mark is gone and older than the
+    // marks are kept). Without a mark it asks the participants, the first to join first, what
     // their rows tell, and settles by the first that tells; when none tells, as stored, so that
     // nothing is written twice. Answers whether the work was stored. A read that fails (the server
     // is still out of reach) leaves the commit unsettled and passes the failure on. Stored, the

@@ -10,6 +10,7 @@
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
 
 class OdbcServerTest : public ::testing::TestWithParam<testsupport::Server> {
 protected:
@@ -80,15 +81,11 @@ protected:
         reader->reset();
         return found;
     }
-    // The table of commit marks, as the schema makes it, kept by the database from now on.
+    // The table of commit marks, kept by the database from now on.
     void keepCommitMarks()
     {
-        if (isMariaDB())
-            run("create table [CommitMark] ([_identity] integer not null auto_increment primary key, [_ordinal] "
-                "integer not null, [_created] datetime null, [_modified] datetime null, [token] varchar(32) null)");
-        else
-            run("create table [CommitMark] ([_identity] serial primary key, [_ordinal] integer not null, [_created] "
-                "timestamp null, [_modified] timestamp null, [token] varchar(32) null)");
+        com::AutoreleaseScope scope;
+        odbc::createCommitMarks(*database->queryCommand(), "CommitMark");
         database->setCommitMarks("CommitMark");
     }
     // A table name quoted for the other session's own client.
