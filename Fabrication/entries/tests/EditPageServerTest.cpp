@@ -507,7 +507,7 @@ TEST_P(RelayedEditPageServerTest, ASaveTheServerFinishesAfterTheLinkWentIsReadOn
     home->completions = 0;
     open(0);
     typeInto(page->name, "Smith");
-    odbc::beforeNextCommit([&](odbc::Connection&) { relay->cutAtNextSend("COMMIT"); });
+    odbc::beforeNextCommit([&](odbc::Connection& connection) { relay->cutAtNextSend(commitBytes(connection)); });
     odbc::UnsettledCommit::setSessionEndWait(200);
     EXPECT_EQ(std::vector<std::string>(
                   {"The database has not yet finished with the save of the Agent whose connection was lost, so "

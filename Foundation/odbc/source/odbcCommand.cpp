@@ -363,6 +363,34 @@ void Command::executeRepeated(const com::String& sql)
         throw e::NothingChanged();
 }
 
+void Command::prepareRepeated(const com::String& sql)
+{
+    leaveKeptStatement();
+    if (!_connection || _namedParameters > 0 || sql.isEmpty())
+        return;
+    statement(sql.cString());
+    bool prepared = false;
+    void* kept = _connection->takeKeptStatement(sql.cString(), prepared);
+    if (!prepared) {
+        int length = SQL_NTS;
+        const char* text = dialectText(dbmsKind(), sql.cString(), length);
+        cuts::reach(*_connection, cuts::Kind::Prepared);
+        // The diagnostics are the kept handle's, which is not kept after a failure.
+        _handle = kept;
+        try {
+            statement(sql.cString());
+            if (!SQL_SUCCEEDED(SQLPrepare(_handle, (SQLCHAR*)text, length)))
+                raiseStatement(sql);
+        } catch (...) {
+            _connection->giveBackKeptStatement(kept, false);
+            _handle = _ownHandle;
+            throw;
+        }
+        _handle = _ownHandle;
+    }
+    _connection->giveBackKeptStatement(kept, true);
+}
+
 void Command::finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged)
 {
     nothingChanged = false;

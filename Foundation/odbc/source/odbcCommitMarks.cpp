@@ -67,29 +67,72 @@ std::int32_t make(Command& command, const com::String& table, const std::string&
     return identity.value();
 }
 
-com::String writeText(std::int32_t dbmsKind, const com::String& table, std::int32_t slot, const std::string& token,
-                      bool commit)
+namespace {
+
+// PostgreSQL's statement of the write, which each session prepares once under this name.
+constexpr const char* Prepared = "vanto_commit_mark";
+
+// The write: the token into the slot's row, making the row again where it is gone; the slot and
+// the token as the expressions given.
+com::String upsert(std::int32_t dbmsKind, const com::String& table, const char* slot, const char* token)
+{
+    const char* written = now(dbmsKind);
+    com::String sql = com::String::formatted(
+        "insert into [%s] ([_identity], [_ordinal], [_created], [_modified], [token]) values (%s, 1, %s, %s, %s) ",
+        table.text(), slot, written, written, token);
+    if (dbmsKind == PostgreSql)
+        sql.appendFormat("on conflict ([_identity]) do update set [_ordinal] = [%s].[_ordinal] + 1, [_modified] = "
+                         "excluded.[_modified], [token] = excluded.[token]",
+                         table.text());
+    else
+        sql.appendFormat("on duplicate key update [_ordinal] = [_ordinal] + 1, [_modified] = %s, [token] = "
+                         "values([token])",
+                         written);
+    return sql;
+}
+
+// MariaDB's text that writes and commits, the slot and the token its parameters.
+com::String compound(const com::String& table)
+{
+    return com::String::formatted("BEGIN NOT ATOMIC %s; COMMIT; END", upsert(MySql, table, "?", "?").text());
+}
+
+}  // namespace
+
+void prepare(Command& command, const com::String& table, bool again)
+{
+    CommandResetting resetting(command);
+    if (command.dbmsKind() != PostgreSql) {
+        command.prepareRepeated(compound(table));
+        return;
+    }
+    bool nothingChanged = false;
+    if (again)
+        command.executeDirect(com::String::formatted("DEALLOCATE %s", Prepared), nothingChanged);
+    command.executeDirect(com::String::formatted("PREPARE %s(integer, varchar) AS %s", Prepared,
+                                                 upsert(PostgreSql, table, "$1", "$2").text()),
+                          nothingChanged);
+}
+
+void write(Command& command, const com::String& table, std::int32_t slot, const std::string& token, Write how)
 {
     checkToken(token);
-    const char* written = now(dbmsKind);
-    // The slot's identity was handed out to this session's own insert, so no other row takes it.
-    com::String upsert = com::String::formatted(
-        "insert into [%s] ([_identity], [_ordinal], [_created], [_modified], [token]) values (%d, 1, %s, %s, '%s') ",
-        table.text(), int(slot), written, written, token.c_str());
-    if (dbmsKind == PostgreSql)
-        upsert.appendFormat("on conflict ([_identity]) do update set [_ordinal] = [%s].[_ordinal] + 1, [_modified] = "
-                            "excluded.[_modified], [token] = excluded.[token]",
-                            table.text());
-    else
-        upsert.appendFormat("on duplicate key update [_ordinal] = [_ordinal] + 1, [_modified] = %s, [token] = '%s'",
-                            written, token.c_str());
-    if (!commit)
-        return upsert;
-    // Written as "COMMIT", as the server is sent it, so that a test's relay cutting at the commit
-    // finds it here too.
-    if (dbmsKind == PostgreSql)
-        return com::String::formatted("%s; COMMIT", upsert.text());
-    return com::String::formatted("BEGIN NOT ATOMIC %s; COMMIT; END", upsert.text());
+    CommandResetting resetting(command);
+    const std::int32_t kind = command.dbmsKind();
+    bool nothingChanged = false;
+    if (kind == PostgreSql && how == Write::WithCommit) {
+        command.executeDirect(
+            com::String::formatted("EXECUTE %s(%d, '%s'); COMMIT", Prepared, int(slot), token.c_str()), nothingChanged);
+        return;
+    }
+    // MariaDB's compound statement prepared once a connection, as the write alone is, with the slot
+    // and the token its parameters.
+    Integer identity(slot);
+    Char<TokenDigits> text;
+    text.set(token.c_str());
+    command.bindIntegerParameter(1, Input, identity);
+    command.bindCharParameter(2, Input, text);
+    command.executeRepeated(how == Write::WithCommit ? compound(table) : upsert(kind, table, "?", "?"));
 }
 
 CommitOutcome read(Command& command, const CommitMark& mark, int waitMilliseconds)

@@ -29,14 +29,22 @@ ServerLock lockOf(std::int32_t slot);
 // Makes a row holding the token, in the command's transaction; its identity.
 std::int32_t make(Command& command, const com::String& table, const std::string& token);
 
-// The statement that writes the token into the slot's row, making the row again where it is gone
-// (a row made by a transaction that rolled back, or deleted by hand), so that a commit is never
-// stored without its mark. With `commit`, the same text also commits, so that the mark goes with
-// the commit in one round trip: MariaDB's compound statement, PostgreSQL's two statements in one
-// query. Either server runs nothing of the text after a statement that fails: a mark that cannot
-// be written is a commit that did not happen.
-com::String writeText(std::int32_t dbmsKind, const com::String& table, std::int32_t slot, const std::string& token,
-                      bool commit);
+// Writes the token into the slot's row, making the row again where it is gone (a row made by a
+// transaction that rolled back, or deleted by hand), so that a commit is never stored without its
+// mark. Alone, before the COMMIT (MySQL, whose server has neither form below); or with it, in one
+// text that writes and commits, so that the mark goes with the commit in one round trip: MariaDB's
+// compound statement with the slot and the token its parameters, or PostgreSQL's query of two
+// statements, the first running the write its session prepared; both prepared once a session
+// (prepare). A text sent whole at each commit was parsed and planned each time, which cost the
+// server about what the write does. Either server runs nothing of the text after a statement that
+// fails: a mark that cannot be written is a commit that did not happen.
+enum class Write { Alone, WithCommit };
+void write(Command& command, const com::String& table, std::int32_t slot, const std::string& token, Write how);
+// Prepares the write with the COMMIT, once a session, before its first commit that writes its mark
+// so, so that each commit sends only its execution: MariaDB's compound statement on the statement
+// the connection keeps for it, PostgreSQL's write under a name of its session (again: another
+// table's was prepared before, and goes).
+void prepare(Command& command, const com::String& table, bool again);
 
 // Waits, up to the time given, for the session of the mark to end, then reads its row: the mark's
 // token, stored; another, not stored. No row is not stored while the mark is younger than the

@@ -324,6 +324,7 @@ void Connection::reconnect(Command* command)
     // The lost session's row of the marks may yet get its last commit's token from the server: it
     // stays that session's, for the settle, and the new session takes a row of its own.
     _markSlot = 0;
+    _markPrepared = false;
     SQLHDBC handle = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
@@ -409,24 +410,38 @@ void Connection::markCommit(CommitMark& mark)
     next.token = platform::randomHex(32);
     next.written = std::chrono::steady_clock::now();
     next.withCommit = true;
-    if (_markSlot == 0) {
+    // A slot and a prepared statement are of one table.
+    const bool otherTable = !_markTable.equals(next.table);
+    if (otherTable)
+        _markSlot = 0;
+    const bool prepare = _commitsWithText && (otherTable || !_markPrepared);
+    if (_markSlot == 0 || prepare) {
         com::AutoreleaseScope scope;
         Command::Unheard unheard;
         Command& command = *newCommand();
-        // A row left by a session of this program that ended cleanly, whose lock the server may
-        // not have let go yet: then a row of its own.
-        std::int32_t slot = database->takeFreeMarkSlot();
-        if (slot != 0 && !commitmarks::lockOf(slot).take(command))
-            slot = 0;
-        if (slot == 0) {
-            slot = commitmarks::make(command, next.table, next.token);
-            // The identity is new, so no other session holds its lock: refused, the server failed.
-            if (!commitmarks::lockOf(slot).take(command))
-                throw e::Failure(
-                    com::String::formatted("The server refused the lock of the commit marks' row %d", int(slot)));
-            next.withCommit = false;
+        if (prepare) {
+            const bool again = _markPrepared;
+            _markPrepared = false;
+            commitmarks::prepare(command, next.table, again);
+            _markPrepared = true;
         }
-        _markSlot = slot;
+        _markTable = next.table;
+        if (_markSlot == 0) {
+            // A row left by a session of this program that ended cleanly, whose lock the server
+            // may not have let go yet: then a row of its own.
+            std::int32_t slot = database->takeFreeMarkSlot();
+            if (slot != 0 && !commitmarks::lockOf(slot).take(command))
+                slot = 0;
+            if (slot == 0) {
+                slot = commitmarks::make(command, next.table, next.token);
+                // The identity is new, so no other session holds its lock: refused, the server failed.
+                if (!commitmarks::lockOf(slot).take(command))
+                    throw e::Failure(
+                        com::String::formatted("The server refused the lock of the commit marks' row %d", int(slot)));
+                next.withCommit = false;
+            }
+            _markSlot = slot;
+        }
     }
     next.slot = _markSlot;
     mark = std::move(next);
@@ -445,8 +460,16 @@ void Connection::commit(Transaction* transaction, const CommitMark& mark)
     if (_headOfTransactionList != transaction)
         throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
     if (!transaction->_outer && _isAlter) {
-        if (std::function<void(Connection&)> hook = std::exchange(beforeCommitHook, nullptr))
-            hook(*this);
+        if (std::function<void(Connection&)> hook = std::exchange(beforeCommitHook, nullptr)) {
+            _committing = &mark;
+            try {
+                hook(*this);
+            } catch (...) {
+                _committing = nullptr;
+                throw;
+            }
+            _committing = nullptr;
+        }
         AnswerWait waiting(_socket, AnswerWait::Statement);
         cuts::reach(*this, cuts::Kind::Commit);
         CommitLoss loss = CommitLoss::None;
@@ -469,11 +492,8 @@ void Connection::commit(Transaction* transaction, const CommitMark& mark)
                     com::AutoreleaseScope scope;
                     Command::Unheard unheard;
                     Command& command = *newCommand();
-                    bool nothingChanged = false;
-                    command.executeDirect(
-                        commitmarks::writeText(_dbmsKind, mark.table, mark.slot, mark.token, _commitsWithText),
-                        nothingChanged);
-                    command.reset();
+                    commitmarks::write(command, mark.table, mark.slot, mark.token,
+                                       _commitsWithText ? commitmarks::Write::WithCommit : commitmarks::Write::Alone);
                     committed = _commitsWithText;
                 }
                 if (!committed && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)) &&

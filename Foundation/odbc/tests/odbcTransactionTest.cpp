@@ -529,7 +529,7 @@ TEST_P(OdbcTransactionServer, ASettleWaitsForTheSessionOfTheLostCommitToEnd)
         command->execute(com::String::formatted("insert into [T] values (%d)", id));
         // The commit waits on its way while the client sees its link go.
         if (cut)
-            odbc::beforeNextCommit([&](odbc::Connection&) { relay.cutAtNextSend("COMMIT"); });
+            odbc::beforeNextCommit([&](odbc::Connection& connection) { relay.cutAtNextSend(commitBytes(connection)); });
         try {
             transaction.commit();
             EXPECT_FALSE(cut) << "committed";

@@ -103,6 +103,9 @@ public:
     // execute; reset (or closeCursor) gives the handle back. Named parameters, which live on the
     // command's own handle, run as execute.
     void executeRepeated(const com::String& sql);
+    // Prepares the text where executeRepeated keeps it, without running it, so that its first run
+    // sends the execution alone.
+    void prepareRepeated(const com::String& sql);
     // The bytes the input parameters bound now would send, each with its number and types, in the
     // order they were bound: two equal images send the same values. False, the image unfinished,
     // when a value is sent at execution or its length cannot be told from its binding.

@@ -96,8 +96,9 @@ public:
     // The mark of the outermost commit of the transaction open on this connection
     // (odbcTransaction.h); nothing where the database keeps no marks, the product holds no such
     // locks or the connection is lost (its commit fails as it would). The session's first marked
-    // commit makes its row and takes the row's lock here, inside the transaction; later ones only
-    // choose their token, which the commit writes.
+    // commit makes its row, takes the row's lock and prepares the statement that writes the mark
+    // with the COMMIT, here inside the transaction; later ones only choose their token, which the
+    // commit writes.
     void markCommit(CommitMark& mark);
     // Commits the transaction, the outermost one with the mark: where the product takes the mark's
     // statement and the COMMIT in one text (MariaDB, PostgreSQL), in one round trip. A failure of
@@ -105,6 +106,8 @@ public:
     // stays open for its rollback. A link that breaks before the answer raises
     // e::CommitOutcomeUnknown, the transaction gone from the connection.
     void commit(Transaction* transaction, const CommitMark& mark);
+    // The mark of the commit under way, while its hook runs (beforeNextCommit); null otherwise.
+    const CommitMark* committing() const { return _committing; }
     void rollback(Transaction* transaction);
 
     // The link to the server went: every statement handle made on the connection (its live
@@ -196,12 +199,16 @@ private:
     bool _lost = false;
     std::uint32_t _lastUse = 0;
     ConnectionKind _kind;
-    // The session's row of the commit marks, whose lock the session holds from its first marked
-    // commit on (0 before): both belong to one session and go with it.
+    // The session's row of the commit marks' table, whose lock the session holds from its first
+    // marked commit on (0 before), and whether the session has prepared the mark's statement for
+    // that table: they belong to one session and go with it.
+    com::String _markTable;
     std::int32_t _markSlot = 0;
+    bool _markPrepared = false;
     // The server takes a statement and the COMMIT in one text (MariaDB's compound statements,
     // PostgreSQL): the mark goes with the commit.
     bool _commitsWithText = false;
+    const CommitMark* _committing = nullptr;
     ServerSocket _socket;
     struct KeptStatement {
         std::string text;  // empty when its preparing failed

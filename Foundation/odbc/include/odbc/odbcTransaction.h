@@ -16,16 +16,17 @@
 //
 // What tells is what that transaction alone wrote. Where the database keeps commit marks
 // (Database::setCommitMarks), the outermost commit of a transaction with participants writes a
-// random token of 128 bits into its session's row of the marks, in the same statement text as its
-// COMMIT, so that the mark costs no round trip of its own: a row whose token no other session
-// writes, made by the session's first marked commit (a statement of its own, once a session) or
-// taken over from a session of this program that ended cleanly, and rewritten by each later one. The session holds the row's lock from that
-// first commit until it ends. The settle waits for that lock to go (the server may still be
-// finishing the old commit while the program already has a new connection), then reads the row: the
-// token there, stored; another, not stored; none, not stored while the mark is younger than the
-// marks are kept, else not known. A row of another writer, an identity handed out again after the
-// server crashed or a row version another save wrote next, tells nothing of this commit, so the
-// participants' own rows are read only where the commit has no mark.
+// random token of 128 bits into its session's row of the marks, in the same statement as its COMMIT
+// (a statement the session prepared once), so that the mark costs no round trip of its own: a row
+// whose token no other session writes, made by the session's first marked commit (a statement of
+// its own, once a session) or taken over from a session of this program that ended cleanly, and
+// rewritten by each later one. The session holds the row's lock from that first commit until it
+// ends. The settle waits for that lock to go (the server may still be finishing the old commit
+// while the program already has a new connection), then reads the row: the token there, stored;
+// another, not stored; none, not stored while the mark is younger than the marks are kept, else
+// not known. A row of another writer, an identity handed out again after the server crashed or a
+// row version another save wrote next, tells nothing of this commit, so the participants' own rows
+// are read only where the commit has no mark.
 #pragma once
 
 #include <chrono>

@@ -9,6 +9,7 @@
 #include "core/comCritical.h"
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 
@@ -87,6 +88,14 @@ protected:
         com::AutoreleaseScope scope;
         odbc::createCommitMarks(*database->queryCommand(), "CommitMark");
         database->setCommitMarks("CommitMark");
+    }
+    // What the bytes of the connection's commit under way hold (called from its beforeNextCommit
+    // hook), for a relay to cut at: the mark's token where MariaDB's commit runs the statement its
+    // session prepared, whose execution holds no text, else "COMMIT".
+    std::string commitBytes(odbc::Connection& connection) const
+    {
+        const odbc::CommitMark* mark = connection.committing();
+        return isMariaDB() && mark && mark->withCommit ? mark->token : "COMMIT";
     }
     // A table name quoted for the other session's own client.
     std::string quoted(const char* table) const
