@@ -177,7 +177,7 @@ TEST_F(FirstStart, LocalDBOnThePrivateServer)
     EXPECT_EQ("ok\n", homeMatches(homeWindow));
     EXPECT_EQ(std::vector<std::string>{homeWindow}, visibleWindows()) << "the console stays hidden";
 
-    EXPECT_EQ("225\n", localSql("FirstDb", "select version from Framework"));
+    EXPECT_EQ("226\n", localSql("FirstDb", "select version from Framework"));
     EXPECT_EQ("4\n",
               localSql("FirstDb",
                        "select count(*) from information_schema.tables where table_schema = "
@@ -236,7 +236,7 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
     EXPECT_EQ(std::vector<std::string>{homeWindow}, visibleWindows());
 
     using testsupport::runSql;
-    EXPECT_EQ("225",
+    EXPECT_EQ("226",
               linesOf(runSql(testsupport::Server::PostgreSQL, database, "select version from \"Framework\""))[0]);
     EXPECT_LT(176,
               std::stoi(runSql(testsupport::Server::PostgreSQL, database,

@@ -1468,7 +1468,20 @@ TEST_P(UpgradeServerTest, TheCommitMarksTableIsMadeOnUpgrade)
     other(isMariaDB() ? "drop table `CommitMark`" : "drop table \"CommitMark\"");
     setStoredVersion(224);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("225", storedVersion().substr(0, 3));
+    EXPECT_EQ("226", storedVersion().substr(0, 3));
+    EXPECT_EQ(made, structure());
+}
+
+// A database of the version before the imports' stand-ins gets their table on upgrade, as a new
+// one has it.
+TEST_P(UpgradeServerTest, TheImportStandInsTableIsMadeOnUpgrade)
+{
+    ASSERT_EQ("", runJob());
+    const std::vector<std::string> made = structure();
+    other(isMariaDB() ? "drop table `ImportStandIn`" : "drop table \"ImportStandIn\"");
+    setStoredVersion(225);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ("226", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     // The marks' statements are written for the table odbc makes where no schema makes it (its
     // tests, the benchmarks): the schema's is the same.
@@ -1510,7 +1523,7 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTri
               "drop column \"middleNames\"; drop table \"StudentIdentifierTrigrams\"");
     setStoredVersion(221);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("225", storedVersion().substr(0, 3));
+    EXPECT_EQ("226", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     const std::string separator = isMariaDB() ? "\t" : "|";
     EXPECT_EQ("jo" + separator + "Smith" + separator + "Jo" + separator + "\nsmi" + separator + "Smith" + separator +
@@ -1550,7 +1563,7 @@ TEST_P(UpgradeServerTest, TheCodesGetTheirKeysOnUpgradeAndATwinKeepsItsRow)
     const std::string location = add("DeliveryLocation", {{"identifier", "'world1'"}});
     setStoredVersion(223);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("225", storedVersion().substr(0, 3));
+    EXPECT_EQ("226", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     const std::string separator = isMariaDB() ? "\t" : "|";
     std::string expected = first + separator + "harn401" + separator + "4841524E343031\n" + plain + separator +

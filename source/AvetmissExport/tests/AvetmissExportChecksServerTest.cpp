@@ -729,7 +729,7 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
     };
     ASSERT_EQ(login(), "");
     EXPECT_EQ(columns(), "4");
-    EXPECT_EQ(single("select [version] from [Framework]"), "225");
+    EXPECT_EQ(single("select [version] from [Framework]"), "226");
     EXPECT_EQ(single("select [message] from [AvetmissError]"), "Kept");
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] is null and [natField] is null and "
                      "[isWarning] is null"),
@@ -739,7 +739,7 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
           std::to_string(row) + ", " + std::to_string(CHOICE(AvetmissErrorType, student)->identity()) +
           ", 'Second', 'NAT00080')");
     ASSERT_EQ(login(), "");
-    EXPECT_EQ(single("select [version] from [Framework]"), "225");
+    EXPECT_EQ(single("select [version] from [Framework]"), "226");
     EXPECT_EQ(single("select count(*) from [AvetmissError]"), "2");
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] = 'NAT00080'"), "1");
 }

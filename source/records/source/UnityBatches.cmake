@@ -227,6 +227,7 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawFundingType.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawHearAboutUs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawImportOptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawImportStandIn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawIndustry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawIntakeGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawLetterRule.cpp

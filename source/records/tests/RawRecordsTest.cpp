@@ -194,7 +194,7 @@ protected:
 
 TEST_F(RawRecords, EveryClassBindsTheSchemasColumnsInByteOrderWithTheArchiveTimeLastOnArchivedTables)
 {
-    EXPECT_EQ(118u, std::size(rawClasses));
+    EXPECT_EQ(119u, std::size(rawClasses));
     int archived = 0;
     std::map<std::string, std::vector<std::string>> bound;
     for (const RawClass& each : rawClasses) {

@@ -509,6 +509,7 @@ framework::ModelOfTable* FundingType = nullptr;
 framework::ModelOfTable* FundingTypeRule = nullptr;
 framework::ModelOfTable* HearAboutUs = nullptr;
 framework::ModelOfTable* ImportOptions = nullptr;
+framework::ModelOfTable* ImportStandIn = nullptr;
 framework::ModelOfTable* Industry = nullptr;
 framework::ModelOfTable* Intake = nullptr;
 framework::ModelOfTable* IntakeGroup = nullptr;
@@ -1150,6 +1151,13 @@ framework::ModelOfTableBoolean* ImportOptions_didNotStartStartedInCompletedUnsuc
 framework::ModelOfTableBoolean* ImportOptions_mergeEnrolments = nullptr;
 framework::ModelOfTableBoolean* ImportOptions_singleModuleEnrolments = nullptr;
 framework::ModelOfTableBoolean* ImportOptions_unsuccessfulIfNoWithdrawn = nullptr;
+framework::ModelOfTableString* ImportStandIn_natField = nullptr;
+framework::ModelOfTableString* ImportStandIn_natFile = nullptr;
+framework::ModelOfTableNumber* ImportStandIn_record = nullptr;
+framework::ModelOfTableString* ImportStandIn_source = nullptr;
+framework::ModelOfTableString* ImportStandIn_stored = nullptr;
+framework::ModelOfTableChoice* ImportStandIn_type = nullptr;
+framework::ModelOfTableString* ImportStandIn_written = nullptr;
 framework::ModelOfTableString* Industry_name = nullptr;
 framework::ModelOfTableAlias* Industry_summary = nullptr;
 framework::ModelOfTableRefer* Intake_course = nullptr;
@@ -2248,7 +2256,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 225;
+const int version = 226;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -3875,6 +3883,19 @@ const ColumnRow columns_ImportOptions[] = {
     {},
 };
 const KeyRow keys_ImportOptions[] = {
+    {},
+};
+const ColumnRow columns_ImportStandIn[] = {
+    {"natField", KindString, 0, &column::ImportStandIn_natField, nullptr, &framework::frameworkType::string, 60, "Start Date", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"natFile", KindString, 0, &column::ImportStandIn_natFile, nullptr, &framework::frameworkType::string, 20, "NAT00120", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"record", KindNumber, 0, &column::ImportStandIn_record, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"source", KindString, 0, &column::ImportStandIn_source, nullptr, &framework::frameworkType::string, 250, "NAT00120.txt line 28, Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\"", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"stored", KindString, 0, &column::ImportStandIn_stored, nullptr, &framework::frameworkType::string, 100, "01/03/2019, the first start date of its enrolment", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"type", KindChoice, 0, &column::ImportStandIn_type, &AvetmissErrorType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"written", KindString, 0, &column::ImportStandIn_written, nullptr, &framework::frameworkType::string, 100, "01032019", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_ImportStandIn[] = {
     {},
 };
 const ColumnRow columns_Industry[] = {
@@ -5723,6 +5744,7 @@ const TableRow tables[] = {
     {"FundingTypeRule", TableModified, nullptr, nullptr, nullptr, &table::FundingTypeRule, nullptr, columns_FundingTypeRule, keys_FundingTypeRule},
     {"HearAboutUs", TableModified, "How did you hear about us?", nullptr, nullptr, &table::HearAboutUs, nullptr, columns_HearAboutUs, keys_HearAboutUs},
     {"ImportOptions", TableMemory, nullptr, nullptr, nullptr, &table::ImportOptions, nullptr, columns_ImportOptions, keys_ImportOptions},
+    {"ImportStandIn", TableModified, nullptr, nullptr, nullptr, &table::ImportStandIn, nullptr, columns_ImportStandIn, keys_ImportStandIn},
     {"Industry", TableModified, nullptr, nullptr, nullptr, &table::Industry, nullptr, columns_Industry, keys_Industry},
     {"Intake", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Intake, &archived::Intake, columns_Intake, keys_Intake},
     {"IntakeGroup", TableModified | TableArchived, "{Intake} Group", nullptr, "Intake Group", &table::IntakeGroup, &archived::IntakeGroup, columns_IntakeGroup, keys_IntakeGroup},
@@ -6768,6 +6790,7 @@ const char* const names[] = {
     "HearAboutUs",
     "HighestSchoolLevelCompleted",
     "ImportOptions",
+    "ImportStandIn",
     "IndigenousStatus",
     "Industry",
     "Intake",
@@ -7585,6 +7608,7 @@ const char* const names[] = {
     "recognitionDefault",
     "recognitionError",
     "recommence",
+    "record",
     "redCardNumber",
     "reference",
     "referenced",
@@ -7698,6 +7722,7 @@ const char* const names[] = {
     "soap:Body",
     "soap:Envelope",
     "soap:Fault",
+    "source",
     "southAustralia",
     "specificFunding",
     "specificFundingCode",
@@ -7730,6 +7755,7 @@ const char* const names[] = {
     "statementOfResults",
     "status",
     "statusEnrolment",
+    "stored",
     "streetNameNumber",
     "string",
     "student",
@@ -7898,6 +7924,7 @@ const char* const names[] = {
     "wordNames",
     "workPhone",
     "workplace",
+    "written",
     "wrong-password",
     "xmlns",
     "xmlns:a",

@@ -229,7 +229,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -617,7 +617,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -650,7 +650,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -686,7 +686,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
@@ -726,7 +726,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
@@ -764,7 +764,7 @@ TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 219 lacks the module events' plain index on the module enrolment and the
@@ -800,7 +800,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEventsEnrolmentEventIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEvent")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 220 lacks the events' plain index on the date and the instalments' on the
@@ -848,7 +848,7 @@ TEST_P(SchemaDatabase, AddsTheEventsDateAndTheInstalmentsInvoiceIndexesOnUpgrade
     EXPECT_EQ(events, indexes("Event"));
     EXPECT_EQ(instalments, indexes("ReceivePaymentInstallment"));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ReceivePaymentInstallment")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 222 lacks the word rows' plain index on the word and the names; its upgrade
@@ -889,7 +889,7 @@ TEST_P(SchemaDatabase, AddsTheWordRowsNamesIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("PersonNames")));
-    EXPECT_EQ("225\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("226\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -1009,7 +1009,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
 {
     prepare(database);
     std::map<std::string, ExpectedTable> expected = expectedTables();
-    EXPECT_EQ(151u, expected.size());
+    EXPECT_EQ(152u, expected.size());
 
     // The tables: the stored ones, the choice tables and the schema's own two.
     std::set<std::string> wanted{"Framework",     "FrameworkIdentifier", "AvetmissRelease",
@@ -1323,7 +1323,7 @@ TEST(SchemaDatabaseText, WritesTheWholeSchemaForSqlServerAndFirebird)
         tables += statement.rfind("create table ", 0) == 0;
     // The stored tables, the 36 choice tables of the declared lists and the model's four built-in
     // lists, which stored columns hold.
-    EXPECT_EQ(151 + 36 + 4, tables);
+    EXPECT_EQ(152 + 36 + 4, tables);
 
     // Firebird 3 (Debian's) takes names of 31 characters at most: the four choice tables of the
     // survey's questions (35) are the only names longer, and go without their statements.

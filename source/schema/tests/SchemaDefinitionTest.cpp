@@ -61,7 +61,7 @@ TEST_F(SchemaDefinition, KeepsTheTablesInByteOrderWithTheirFlags)
 {
     Framework* schema = builtSchema();
     ASSERT_TRUE(schema);
-    EXPECT_EQ(225, schema->version());
+    EXPECT_EQ(226, schema->version());
     EXPECT_STREQ("9f4188d0dcca16ba2870626eae5c99e7", schema->declaredHash().text());
     com::Calendar stamp;
     stamp.setClock(schema->stamp());
@@ -81,7 +81,7 @@ TEST_F(SchemaDefinition, KeepsTheTablesInByteOrderWithTheirFlags)
             EXPECT_TRUE(table->isModified()) << names.back();
         }
     }
-    EXPECT_EQ(178u, names.size());
+    EXPECT_EQ(179u, names.size());
     EXPECT_EQ(27, memory);
     EXPECT_EQ(35, archived);
     EXPECT_EQ(4, singleton);

@@ -55,6 +55,7 @@
 #include "recordclasses/raw/RawFundingType.h"
 #include "recordclasses/raw/RawHearAboutUs.h"
 #include "recordclasses/raw/RawImportOptions.h"
+#include "recordclasses/raw/RawImportStandIn.h"
 #include "recordclasses/raw/RawIndustry.h"
 #include "recordclasses/raw/RawIntakeGroup.h"
 #include "recordclasses/raw/RawLetterRule.h"

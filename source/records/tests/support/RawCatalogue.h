@@ -64,6 +64,7 @@ inline const RawClass rawClasses[] = {
     {"RawFundingType", &schema::table::FundingType, [] { return std::make_unique<RawFundingType>(); }},
     {"RawHearAboutUs", &schema::table::HearAboutUs, [] { return std::make_unique<RawHearAboutUs>(); }},
     {"RawImportOptions", &schema::table::ImportOptions, [] { return std::make_unique<RawImportOptions>(); }},
+    {"RawImportStandIn", &schema::table::ImportStandIn, [] { return std::make_unique<RawImportStandIn>(); }},
     {"RawIndustry", &schema::table::Industry, [] { return std::make_unique<RawIndustry>(); }},
     {"RawIntakeGroup", &schema::table::IntakeGroup, [] { return std::make_unique<RawIntakeGroup>(); }},
     {"RawLetterRule", &schema::table::LetterRule, [] { return std::make_unique<RawLetterRule>(); }},
