@@ -610,6 +610,17 @@ std::vector<int> avetmisslayout::uniqueKey(int file, const AvetmissLineFormat& f
     }
 }
 
+std::vector<int> avetmisslayout::titlesNamed(int file, const com::String& name)
+{
+    std::vector<int> titles;
+    if (file < 0 || file >= AvetmissCollection::FileCount)
+        return titles;
+    for (int title = 0; title < AvetmissCollection::fieldCount(file); ++title)
+        if (name.equals(com::String(AvetmissCollection::field(file, title))))
+            titles.push_back(title);
+    return titles;
+}
+
 std::vector<int> avetmisslayout::uniqueKeyOf(const AvetmissQualification& record, const AvetmissLineFormat& format)
 {
     std::vector<int> key = uniqueKey(AvetmissQualification::File, format);

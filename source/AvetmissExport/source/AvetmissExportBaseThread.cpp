@@ -340,6 +340,7 @@ void AvetmissExportBaseThread::save(com::Progress* progress)
     // transaction: once the row is committed nothing of the run is left to stop.
     com::Progress* step = progress->nextStep();
     checkValues(step);
+    warnOfStandIns();
     // A row held before the "Simplify" step named the file the collection wrote then.
     settleFileNames();
     // The zip's bytes, held by the stream (a text would end them at the first NUL).

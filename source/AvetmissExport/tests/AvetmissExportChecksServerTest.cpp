@@ -485,6 +485,51 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
     }
 }
 
+// A value an import put in place of one its source did not give is warned of at each record whose
+// field still writes it, naming what the source held, once however many imports gave it; a field a
+// person has since given a value of its own, and a stand-in of another record, warn of nothing.
+TEST_P(AvetmissExportChecksServer, AValueAnImportPutInIsWarnedOfWhileTheFieldWritesIt)
+{
+    // Two imports, the second of the set with the program on another line.
+    const auto readAt = [](int line) {
+        return "NAT00030.txt line " + std::to_string(line) +
+            ", Nominal Hours (columns 110-113): not a number: \"ABCD\"";
+    };
+    const std::string read = readAt(2);
+    for (const int line : {2, 5})
+        for (const int record : {31, 32})
+            insert(schema::table::ImportStandIn,
+                   {{"type", std::to_string(course()->identity())},
+                    {"record", std::to_string(record)},
+                    {"natFile", "'NAT00030'"},
+                    {"natField", "'Nominal Hours'"},
+                    {"written", "'0000'"},
+                    {"stored", "'0, as the files give no nominal hours'"},
+                    {"source", "'" + readAt(line) + "'"}});
+    const struct {
+        const char* what;
+        int32_t hours;
+        Lines expected;
+    } cases[] = {
+        {"still 0",
+         0,
+         {"NAT00030/Nominal Hours: warning: The Nominal Hours \"0000\" stands in for what an import could not take (" +
+          read + "): check it before lodging"}},
+        {"given since", 120, {}},
+    };
+    for (const auto& each : cases) {
+        const Lines held = checked([&](TestExportThread& thread) {
+            auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+            course->setIdentifier(com::String("BSB40120"));
+            course->nameText = com::String("CERTIFICATE IV IN BUSINESS");
+            course->nominalHours = each.hours;
+            course->nominalHoursNull = false;
+            thread.warnOfStandIns();
+        });
+        EXPECT_EQ(held, each.expected) << each.what;
+    }
+}
+
 // Every key the published layouts make unique, breached: an error at each record that holds it,
 // naming the file, the key's fields and their texts, and no files; the layout script refuses the
 // same set when it is written. Records that differ in a field of the key pass.

@@ -459,6 +459,10 @@ std::vector<int> uniqueKeyOf(const Kind&, const AvetmissLineFormat& format)
 }
 std::vector<int> uniqueKeyOf(const AvetmissQualification& record, const AvetmissLineFormat& format);
 
+// The titles of a file that bear the name (AvetmissCollection::field), in their order: a field
+// named in one release is found by its name in a record of another.
+std::vector<int> titlesNamed(int file, const com::String& name);
+
 // The text of some fields of a record as its line holds them, trailing blanks cut: a field the
 // layout leaves out stays empty.
 class KeyTexts : public KeysAsText<KeyTexts> {

@@ -213,6 +213,9 @@ public:
     // The pass over the finished collection before anything is written: what the writers would
     // refuse or cut, each at its record and field, and each text given its ASCII form (a warning).
     void checkValues(com::Progress* step);
+    // A warning at each record written whose field still writes a value an import put in place of
+    // one its source did not give (Import/ImportStandIns.h), naming what the source held.
+    void warnOfStandIns();
     // A run that collected no training activity says so (a warning: its files are valid).
     void warnOfNoActivity();
 
