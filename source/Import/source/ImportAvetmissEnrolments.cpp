@@ -19,6 +19,7 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
+#include "ImportFieldWarnings.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
 #include "definition/schemaHandles.h"
@@ -43,8 +44,15 @@ constexpr int SystemEReporting = 14;
 constexpr int ReleaseEightPointZero = 3;
 // The longest enrolment identifier a module enrolment keeps.
 constexpr int UuidLength = 50;
-// The title of the activity's predominant delivery mode (AvetmissCollection::field).
+// The titles of the activity's fields (AvetmissCollection::field): the predominant delivery mode,
+// and those the outcome and the save may put a value in place of.
 constexpr int PredominantDeliveryMode = 30;
+constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, ScheduledHours80 = 29, AttendedHours = 27,
+              VetInSchools = 16;
+// The titles of a RAPT enrolment's.
+constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
+// The title of a RAPT student's study reason.
+constexpr int RaptStudyReason = 30;
 
 template <class Kind>
 std::vector<Kind*> recordsOf(const AvetmissCollection& collection)
@@ -704,7 +712,26 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         throw e::ShouldNotGetHere(__FILE__, __LINE__);
     default: break;
     }
-    module->scheduledHours.set(activity.scheduledHoursNull ? 0 : activity.scheduledHours);
+    const avetmiss::AvetmissRelease release = _option->avetmissRelease;
+    const avetmiss::AvetmissSystem system = _option->avetmissSystem;
+    // What the file gives none of is left for the outcome and the save, which say what they put in
+    // its place and where the file held it.
+    const auto sourceOf = [&](int title) {
+        return readOf(AvetmissActivity::File, activity.lineRead, title, activity.fieldLine(release, system, title));
+    };
+    if (activity.startDate.isNull())
+        module->startSource = sourceOf(StartDate);
+    if (activity.endDate.isNull())
+        module->endSource = sourceOf(EndDate);
+    if (activity.scheduledHoursNull) {
+        module->scheduledHours.setNull();
+        module->scheduledSource =
+            sourceOf(release.identity() == ReleaseEightPointZero ? ScheduledHours80 : ScheduledHoursBefore80);
+    } else {
+        module->scheduledHours.set(activity.scheduledHours);
+    }
+    unreadTexts(AvetmissActivity::File, activity.lineRead, importfieldwarnings::writtenOf(activity, release, system),
+                module->standIns);
 
     ImportBaseThread::FundingType funding;
     readFundingType(funding, activity);
@@ -721,10 +748,25 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     // that states one (a credit transfer states none beside its enrolment's units).
     enrolment.studyReason.setString(activity.studyReason);
     enrolment.vetInSchools.setBoolean(activity.vetInSchools == com::String("Y"));
+    if (!activity.vetInSchools.equalsText("Y") && !activity.vetInSchools.equalsText("N"))
+        module->standIns.emplace_back(
+            AvetmissActivity::File, AvetmissCollection::field(AvetmissActivity::File, VetInSchools), com::String("N"),
+            com::String("N, as the flag is neither Y nor N"),
+            readOf(AvetmissActivity::File, activity.lineRead, VetInSchools,
+                   activity.fieldLine(release, system, VetInSchools),
+                   activity.vetInSchools.isEmpty()
+                       ? com::String("blank")
+                       : com::String::formatted("\"%s\"", avetmissVisibleBytes(activity.vetInSchools).text())));
     if (!activity.tuitionFeeNull)
         enrolment.tuitionFee.set(activity.tuitionFee);
     module->concessionType.setString(activity.concessionType);
-    module->attendedHours.set(activity.attendedHoursNull ? 0 : activity.attendedHours);
+    if (activity.attendedHoursNull) {
+        // Read as 0 by the outcome, which says so where it keeps it.
+        module->attendedHours.setNull();
+        module->attendedSource = sourceOf(AttendedHours);
+    } else {
+        module->attendedHours.set(activity.attendedHours);
+    }
 
     switch (_option->avetmissSystem.identity()) {
     case SystemVictoria:
@@ -813,7 +855,24 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     }
     if (record.qualificationIssued == com::String("Y"))
         qualificationIssued = true;
-    module->scheduledHours.set(record.unitHoursNull ? 0 : record.unitHours);
+    const auto sourceOf = [&](int title) {
+        return readOf(AvetmissRAPTEnrolment::File, record.lineRead, title,
+                      com::String::formatted(" - Field: %s (field %d)",
+                                             AvetmissCollection::field(AvetmissRAPTEnrolment::File, title), title + 1));
+    };
+    if (record.startDate.isNull())
+        module->startSource = sourceOf(RaptStartDate);
+    if (record.endDate.isNull())
+        module->endSource = sourceOf(RaptEndDate);
+    if (record.unitHoursNull) {
+        module->scheduledHours.setNull();
+        module->scheduledSource = sourceOf(RaptUnitHours);
+    } else {
+        module->scheduledHours.set(record.unitHours);
+    }
+    unreadTexts(AvetmissRAPTEnrolment::File, record.lineRead,
+                importfieldwarnings::writtenOf(record, _option->avetmissRelease, _option->avetmissSystem),
+                module->standIns);
 
     ImportBaseThread::FundingType funding;
     readRaptFundingType(funding, record);
@@ -829,6 +888,16 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     com::String reason("@@");
     if (line != nullptr && !line->studyReason.isEmpty())
         studyReasonFromRapt(reason, line->studyReason);
+    else if (line != nullptr && enrolment.count() == 0)
+        // Once for the student's enrolment, with its first unit.
+        module->standIns.emplace_back(
+            -1, AvetmissCollection::field(AvetmissRAPTStudent::File, RaptStudyReason), com::String("@@"),
+            com::String("@@, not stated, as the files state no study reason"),
+            readOf(AvetmissRAPTStudent::File, line->lineRead, RaptStudyReason,
+                   com::String::formatted(" - Field: %s (field %d)",
+                                          AvetmissCollection::field(AvetmissRAPTStudent::File, RaptStudyReason),
+                                          RaptStudyReason + 1),
+                   com::String("blank")));
     enrolment.studyReason.setString(reason);
     enrolment.vetInSchools.setBoolean(false);
     enrolment.tuitionFee.setNull();

@@ -693,6 +693,15 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     for (const auto& [value, title] : coded)
         codes.code(*value, title);
     codes.usi(client.uniqueStudentIdentifier, 16);
+    // The texts of the client's and postal lines read with "?" for a character no reader could
+    // give (a name, an address): each stands in for what the file holds.
+    codes.unreadTexts();
+    importfieldwarnings::FieldWarnings<AvetmissPostal> postalTexts(*this, postal, _option->avetmissRelease,
+                                                                   _option->avetmissSystem, &client);
+    if (postal.lineRead > 0)
+        postalTexts.unreadTexts();
+    codes.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
+    postalTexts.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
     whole(avetmiss.surveyContactStatus)
         .set(_option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A")
                                                                          : client.surveyContactStatus);
@@ -704,6 +713,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     for (const e::Failure& warning : warnings)
         addError(warning);
     codes.list();
+    postalTexts.list();
 }
 
 // ---- RAPT students ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Import/ImportAvetmissThread.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -41,6 +42,10 @@ constexpr int SystemEReporting = 14;
 constexpr int SystemApl = 10;
 constexpr int StateWesternAustralia = 5;
 constexpr int StateVictoria = 2;
+// The titles of a delivery location's fields whose placeholders a new row may take.
+namespace locationtitles {
+constexpr int Postcode = 3, State = 4, Suburb = 5;
+}
 constexpr int StateOverseas = 99;
 
 // The steps of both lists, in their order; the RAPT list has no delivery methods, short courses
@@ -294,7 +299,10 @@ file::Path ImportAvetmissThread::sourcePath(const file::Path& chosen)
 bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection)
 {
     bool importable = true;
+    _problemsAt.clear();
     for (const AvetmissReadProblem& problem : collection.readProblems()) {
+        if (problem.field != AvetmissReadProblem::NoField && problem.more == 0)
+            _problemsAt[{problem.fileIndex, problem.line, problem.field}].push_back(&problem);
         // Trailing blanks another producer left off, letters of another character set: read as
         // their producer meant them. A value that could not be read is its field's loss, listed
         // where it stood, and its record is imported without it; only lines that do not read as
@@ -440,6 +448,38 @@ void ImportAvetmissThread::addPlaceLines(com::Exception& failure, int file, int3
         failure.addText(fieldLine);
 }
 
+com::String ImportAvetmissThread::readOf(int file, int32_t line, int title, const com::String& fieldLine,
+                                         const com::String& held) const
+{
+    const auto found = _problemsAt.find({file, int(line), title});
+    if (found != _problemsAt.end())
+        for (const AvetmissReadProblem* problem : found->second)
+            if (!problem->isWarning())
+                return problem->text();
+    com::String place = com::String::formatted("%s line %d", _collection->fileName(file).text(), int(line));
+    static const char* const FieldPrefix = " - Field: ";
+    if (fieldLine.hasPrefix(FieldPrefix))
+        place.append(com::String::formatted(", %s", fieldLine.text() + std::strlen(FieldPrefix)));
+    return com::String::formatted("%s: %s", place.text(), held.text());
+}
+
+void ImportAvetmissThread::unreadTexts(int file, int32_t line, const std::function<com::String(int)>& writtenOf,
+                                       std::vector<ImportStandIn>& into) const
+{
+    for (auto at = _problemsAt.lower_bound({file, int(line), 0});
+         at != _problemsAt.end() && std::get<0>(at->first) == file && std::get<1>(at->first) == int(line); ++at)
+        for (const AvetmissReadProblem* problem : at->second)
+            if (problem->reason == AvetmissReadReason::OutsideCharacterSet) {
+                const int title = std::get<2>(at->first);
+                const com::String written = writtenOf(title);
+                into.emplace_back(
+                    file, AvetmissCollection::field(file, title), written,
+                    com::String::formatted("%s, \"?\" for a character no reader could give", written.text()),
+                    problem->text());
+                break;
+            }
+}
+
 // ---- Training organisation and report-to ------------------------------------------------------
 
 void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
@@ -474,7 +514,13 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         whole(row.email).set(organisation->email);
         whole(row.type).set(organisation->typeIdentifier);
         row.save(transaction);
+        importfieldwarnings::FieldWarnings<AvetmissOrganisation> texts(*this, *organisation, _option->avetmissRelease,
+                                                                       _option->avetmissSystem);
+        texts.unreadTexts();
+        // The export names the organisation by no row of its own.
+        texts.write(transaction, CHOICE(AvetmissErrorType, trainingOrganisation), 0);
         transaction.commit();
+        texts.list();
         organisationIdentity = static_cast<unsigned int>(row.identity());
         organisationIdentifier = organisation->identifier();
         imported = true;
@@ -711,6 +757,9 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     RawDeliveryLocation row;
                     whole(row.identifier).set(codeOfLine(*this, location));
                     const bool existing = row.loadByValueUsing(command(), row.identifier);
+                    importfieldwarnings::FieldWarnings<AvetmissLocation> warnings(
+                        *this, location, _option->avetmissRelease, _option->avetmissSystem);
+                    warnings.unreadTexts();
                     whole(row.name).set(location.name());
                     fabrication::AddressValue& address = row.address;
                     // Only Victoria's files carry a location's street: a row keeps its own
@@ -725,24 +774,40 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                         address.street1.set(com::String(importstreets::NotSpecified));
                         address.street2.setNull();
                     }
+                    // A new row takes the placeholders of a location's address where the files
+                    // state none, each standing in for what the files hold.
                     const bool stated = !location.suburb.isEmpty();
                     if (stated || !existing)
                         whole(address.suburb).set(stated ? location.suburb : com::String("NORTH POLE"));
+                    if (!stated && !existing)
+                        warnings.putInPlace(locationtitles::Suburb, com::String("NORTH POLE"),
+                                            com::String("NORTH POLE, as the files state no suburb"),
+                                            com::String("blank"));
                     const bool postcodeStated = !location.postcode.equalsText("@@@@");
                     if (postcodeStated || !existing)
                         whole(address.postcode).set(postcodeStated ? location.postcode : com::String("9999"));
+                    if (!postcodeStated && !existing)
+                        warnings.putInPlace(locationtitles::Postcode, com::String("9999"),
+                                            com::String("9999, as the files state no postcode"),
+                                            com::String("\"@@@@\", not stated"));
                     const bool stateStated = location.state.value() != 0;
                     if (stateStated || !existing)
                         address.state.set(stateStated ? location.state : com::State(StateVictoria));
+                    if (!stateStated && !existing)
+                        warnings.putInPlace(locationtitles::State, com::String("02"),
+                                            com::String("02 (Victoria), as the files state no state"),
+                                            com::String("blank"));
                     const bool countryStated = !location.countryIdentifier.isEmpty();
                     if (countryStated)
                         whole(address.country).set(location.countryIdentifier);
                     else if (!existing)
                         address.country.set(location.state.value() == StateOverseas ? "0001" : "1101");
                     row.save(transaction);
+                    warnings.write(transaction, CHOICE(AvetmissErrorType, deliveryLocation), row.identity());
                     transaction.commit();
                     _deliveryLocations->add(static_cast<unsigned int>(location.sequence),
                                             static_cast<unsigned int>(row.identity()));
+                    warnings.list();
                 },
                 [&](com::Exception& failure) {
                     failure.add("Unable to import Delivery Location");
@@ -850,10 +915,11 @@ bool loadByIdentifier(fabrication::Record& row, fabrication::IdentifierValue& id
 
 // The titles of the fields the warnings of subjects and programs name (AvetmissCollection::field).
 namespace moduletitles {
-constexpr int SubjectFlag = 0, Name = 2, FieldOfEducation = 3, NominalHours = 5;
+constexpr int SubjectFlag = 0, Name = 2, FieldOfEducation = 3, IsVet = 4, NominalHours = 5;
 }
 namespace coursetitles {
-constexpr int Name = 1, NominalHours = 2, Recognition = 3, LevelOfEducation = 4, FieldOfEducation = 5, Anzsco = 6;
+constexpr int Name = 1, NominalHours = 2, Recognition = 3, LevelOfEducation = 4, FieldOfEducation = 5, Anzsco = 6,
+              IsVet = 7;
 }
 
 // The per-module course of a program's course that already holds the module, 0 when none.
@@ -919,7 +985,8 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                         *this, subject, _option->avetmissRelease, _option->avetmissSystem);
                     whole(row.name).set(subject.name());
                     warnings.required(subject.name(), moduletitles::Name);
-                    row.isVet.storage().setBoolean(subject.vetFlag.equalsText("Y"));
+                    warnings.unreadTexts();
+                    row.isVet.storage().setBoolean(warnings.flag(subject.vetFlag, moduletitles::IsVet));
                     whole(row.type).set(subject.subjectFlag);
                     warnings.code(row.type, moduletitles::SubjectFlag);
                     whole(row.fieldOfEducation).set(subject.fieldOfEducation);
@@ -932,6 +999,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                         row.reportAs.setItem(CHOICE(ModuleReportAs, self));
                     }
                     row.save(transaction);
+                    warnings.write(transaction, CHOICE(AvetmissErrorType, module), row.identity());
                     transaction.commit();
                     ImportModule* module = _modules->add(static_cast<unsigned int>(subject.sequence),
                                                          static_cast<unsigned int>(row.identity()));
@@ -996,10 +1064,19 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                         row.fieldOfEducation.set(com::String("120199"));
                         row.nominalHours.storage().set(enrolment.unitHoursNull ? 0 : enrolment.unitHours);
                         if (enrolment.unitHoursNull) {
-                            e::Failure warning("Warning: Imported with nominal hours of 0: the files give none");
+                            // The RAPT export writes a unit's hours from its enrolments' rows:
+                            // said here alone.
+                            e::Failure warning =
+                                ImportStandIn(-1, AvetmissCollection::field(AvetmissRAPTEnrolment::File, 4),
+                                              ImportStandIn::writtenNumber(0, 3),
+                                              com::String("0, as the files give no unit hours"),
+                                              readOf(AvetmissRAPTEnrolment::File, enrolment.lineRead, 4,
+                                                     com::String::formatted(
+                                                         " - Field: %s (field 5)",
+                                                         AvetmissCollection::field(AvetmissRAPTEnrolment::File, 4))))
+                                    .warning();
                             warning.add(" - Identifier: %s", enrolment.unitCode.text());
                             warning.add(" - Name: %s", enrolment.unitName.text());
-                            addPlaceLines(warning, AvetmissRAPTEnrolment::File, enrolment.lineRead, com::String());
                             hoursWarning.emplace(warning);
                         }
                         row.countAs.setItem(CHOICE(ModuleCountAs, self));
@@ -1085,7 +1162,8 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
             setCoursePackage(transaction, row);
         whole(row.name).set(program.name());
         warnings.required(program.name(), coursetitles::Name);
-        row.isVet.storage().setBoolean(program.vetFlag.equalsText("Y"));
+        warnings.unreadTexts();
+        row.isVet.storage().setBoolean(warnings.flag(program.vetFlag, coursetitles::IsVet));
         whole(row.fieldOfEducation).set(program.fieldOfEducation);
         whole(row.recognition).set(program.recognitionIdentifier);
         whole(row.levelOfEducation).set(program.levelOfEducation);
@@ -1114,6 +1192,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
             row.vetFeeHelp.storage().setBoolean(false);
         }
         row.save(transaction);
+        warnings.write(transaction, CHOICE(AvetmissErrorType, course), row.identity());
         course = ImportCourses::makeCourse(static_cast<unsigned int>(row.identity()), program.levelOfEducation);
         course->code = row.identifier.string();
         course->name = program.name();

@@ -227,6 +227,19 @@ void ImportBaseThread::countEnrolment(const ImportEnrolment& enrolment, bool sav
 {
     count(importkind::Enrolments, saved);
     count(importkind::ModuleEnrolments, saved, enrolment.count());
+    if (saved)
+        listStandIns(enrolment);
+}
+
+void ImportBaseThread::listStandIns(const ImportEnrolment& enrolment)
+{
+    ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
+    while (const ImportModuleEnrolment* module = each.next())
+        for (const ImportStandIn& standIn : module->standIns) {
+            e::Failure warning = standIn.warning();
+            printEnrolmentContext(warning, enrolment, module);
+            addError(warning);
+        }
 }
 
 void ImportBaseThread::refuseModuleEnrolmentAlone(e::Failure& failure, const ImportEnrolment& enrolment,

@@ -1,28 +1,56 @@
 // What the AVETMISS import keeps of a record that the next export would refuse, or that the files
-// did not give: a code none of its list, a text the export requires left blank, hours of no
-// number. The row is imported as the files have it (hours the column cannot leave blank: the row's
-// own, or 0 for a new one), and each such field is a warning naming the record and its place in
-// the files, listed once the row is in; a record that fails is one error, whatever its fields.
+// did not give: a code none of its list, a text the export requires left blank, and the values put
+// in place of ones the files do not give (hours of no number, a flag of neither Y nor N, "?" for a
+// character no reader could give). The row is imported as the files have it (hours the column
+// cannot leave blank: the row's own, or 0 for a new one), and each such field is a warning naming
+// the record and its place in the files, listed once the row is in; a value put in is written
+// beside the row as a stand-in (Import/ImportStandIns.h), which the export warns of while the
+// field holds it. A record that fails is one error, whatever its fields.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissLayout.h"
 #include "Import/ImportAvetmissThread.h"
+#include "Import/ImportStandIns.h"
 #include "core/comException.h"
 #include "core/comString.h"
+#include "odbc/odbcTransaction.h"
 #include "records/ClassificationValue.h"
 #include "records/ScalarValues.h"
 #include "values/AvetmissSystem.h"
 
 namespace importfieldwarnings {
 
+// The field of the title as the record's line writes it (trailing blanks cut).
+template <class Kind>
+std::function<com::String(int)> writtenOf(const Kind& record, const avetmiss::AvetmissRelease& release,
+                                          const avetmiss::AvetmissSystem& system)
+{
+    return [&record, release, system](int title) {
+        AvetmissLineFormat format;
+        format.release = release;
+        format.system = system;
+        // The visitor keeps the list of titles by reference.
+        const std::vector<int> titles{title};
+        avetmisslayout::KeyTexts texts(titles);
+        // The visitor only reads the record.
+        const_cast<Kind&>(record).visitFields(format, texts);
+        return texts.texts[0];
+    };
+}
+
 // `Kind` is a NAT record kind: its identifier, name, line read and fieldLine.
 template <class Kind>
 class FieldWarnings {
 public:
+    // `namedBy` is the record whose identifier and name the warnings give, where it is not the
+    // record's own (a client's for its postal line).
     FieldWarnings(ImportAvetmissThread& thread, const Kind& record, const avetmiss::AvetmissRelease& release,
-                  const avetmiss::AvetmissSystem& system)
-        : _thread(thread), _record(record), _release(release), _system(system)
+                  const avetmiss::AvetmissSystem& system, const AvetmissRecord* namedBy = nullptr)
+        : _thread(thread), _record(record), _namedBy(namedBy ? *namedBy : record), _release(release), _system(system)
     {}
 
     // A code the export checks against its list: a code of none of it (the list not empty) is
@@ -62,7 +90,7 @@ public:
             add("Warning: Imported with a field blank that the AVETMISS export requires", title);
     }
     // Hours for a column that takes no null: the files' own, else (blank, or no number) the row's
-    // own where the database holds it, or 0, with a warning.
+    // own where the database holds it, with a warning, or 0, which stands in for them.
     void hours(fabrication::NumberValue& hours, bool isNull, int32_t value, bool existing, int title)
     {
         if (!isNull) {
@@ -74,14 +102,51 @@ public:
             return;
         }
         hours.storage().set(0);
-        add("Warning: Imported with nominal hours of 0: the files give none", title);
+        putInPlace(title, ImportStandIn::writtenNumber(0, 4), com::String("0, as the files give no nominal hours"),
+                   com::String("none read"));
+    }
+    // A flag read as Y exactly: any other text of the files is stored as N, which stands in for it.
+    bool flag(const com::String& text, int title)
+    {
+        if (!text.equalsText("Y") && !text.equalsText("N"))
+            putInPlace(title, com::String("N"), com::String("N, as the flag is neither Y nor N"),
+                       text.isEmpty() ? com::String("blank")
+                                      : com::String::formatted("\"%s\"", avetmissVisibleBytes(text).text()));
+        return text.equalsText("Y");
+    }
+    // Each text of the line read with "?" for a character no reader could give.
+    void unreadTexts()
+    {
+        _thread.unreadTexts(Kind::File, _record.lineRead, writtenOf(_record, _release, _system), _standIns);
     }
 
+    // A value of the field of the title put in place of what the files hold there (`held`, where
+    // the read kept no problem of the field).
+    void putInPlace(int title, const com::String& written, const com::String& stored, const com::String& held)
+    {
+        _standIns.emplace_back(
+            Kind::File, AvetmissCollection::field(Kind::File, title), written, stored,
+            _thread.readOf(Kind::File, _record.lineRead, title, _record.fieldLine(_release, _system, title), held));
+    }
+
+    // Writes the stand-ins beside the record's row, of the error type the export names the record
+    // by, in the row's transaction.
+    void write(odbc::Transaction& transaction, const framework::ModelOfChoiceItem* type, int32_t identity) const
+    {
+        for (const ImportStandIn& standIn : _standIns)
+            standIn.write(transaction, type, identity);
+    }
     // Lists the warnings: the record's row is in.
     void list() const
     {
         for (const e::Failure& warning : _warnings)
             _thread.addError(warning);
+        for (const ImportStandIn& standIn : _standIns) {
+            e::Failure warning = standIn.warning();
+            warning.add(" - Identifier: %s", _namedBy.identifier().text());
+            warning.add(" - Name: %s", _namedBy.name().text());
+            _thread.addError(warning);
+        }
     }
 
 private:
@@ -89,17 +154,18 @@ private:
     {
         _warnings.emplace_back(text);
         e::Failure& failure = _warnings.back();
-        failure.add(" - Identifier: %s", _record.identifier().text());
-        failure.add(" - Name: %s", _record.name().text());
+        failure.add(" - Identifier: %s", _namedBy.identifier().text());
+        failure.add(" - Name: %s", _namedBy.name().text());
         _thread.addPlaceLines(failure, Kind::File, _record.lineRead, _record.fieldLine(_release, _system, title));
         return failure;
     }
-
     ImportAvetmissThread& _thread;
     const Kind& _record;
+    const AvetmissRecord& _namedBy;
     avetmiss::AvetmissRelease _release;
     avetmiss::AvetmissSystem _system;
     std::vector<e::Failure> _warnings;
+    std::vector<ImportStandIn> _standIns;
 };
 
 }  // namespace importfieldwarnings

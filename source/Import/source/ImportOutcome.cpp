@@ -1,6 +1,7 @@
 // The outcome of an imported enrolment: the statuses, dates, marks and hours of its module
 // enrolments from their results, then the enrolment's own completion from those, the staged
 // completion or cancellation and the options. Nothing here writes a row.
+#include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
@@ -32,6 +33,19 @@ com::Clock outcomeFirstOfJanuary(int year)
     return date.clock();
 }
 
+// A date the outcome put in place of one the source does not give, said where the module
+// enrolment is written (Import/ImportStandIns.h): the field of the national files, the date and
+// where it came from.
+void putInPlace(ImportModuleEnrolment& module, const char* field, const com::Clock& date, const char* from,
+                const com::String& source)
+{
+    if (date.isNull())
+        return;
+    module.standIns.emplace_back(AvetmissActivity::File, field, ImportStandIn::writtenDate(date),
+                                 com::String::formatted("%s, %s", ImportStandIn::dateInWords(date).text(), from),
+                                 source.isEmpty() ? com::String("none given by its source") : source);
+}
+
 int yearOfClock(const com::Clock& clock)
 {
     odbc::Date date;
@@ -58,6 +72,9 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
     record.proposedEndDate.storage().assign(module.proposedEndDate);
     com::Clock start = outcomeClockOf(module.actualStartDate);
     com::Clock end = outcomeClockOf(module.actualEndDate);
+    // The source's own dates: a date the rules below take from elsewhere stands in for it.
+    const bool startGiven = !start.isNull();
+    const bool endGiven = !end.isNull();
     if (!start.isNull() && !end.isNull() && start.isGreaterThan(end))
         start = end;
     findOrAddFunding(module);
@@ -83,12 +100,24 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             importdates::setDate(record.actualEndDate, end);
             module._status = CHOICE(ModuleEnrolmentStatus, didNotStart);
             module._withdrawalDate = end;
+            // A unit that did not start starts and ends on one day: without an end of its own,
+            // both are its enrolment's last.
+            if (!endGiven) {
+                putInPlace(module, "Start Date", end, "the last date of its enrolment",
+                           startGiven ? module.endSource : module.startSource);
+                putInPlace(module, "End Date", end, "the last date of its enrolment", module.endSource);
+            }
         }
     } else if (!stillNotStarted && module.kind != 5 && !(module.kind == 0 && start.isNull())) {
-        if (start.isNull())
+        const char* startFrom = nullptr;
+        if (start.isNull()) {
             start = outcomeClockOf(module.proposedStartDate);
-        if (start.isNull())
+            startFrom = "its proposed start date";
+        }
+        if (start.isNull()) {
             start = _startDate;
+            startFrom = "the first start date of its enrolment";
+        }
         if (_status == CHOICE(EnrolmentStatus, enrolled))
             _status = CHOICE(EnrolmentStatus, training);
         if (_commencementDate.isNull() || start.isLessThan(_commencementDate))
@@ -97,6 +126,8 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             module._status = CHOICE(ModuleEnrolmentStatus, training);
         if (record.actualStartDate.isNull() || start.isLessThan(record.actualStartDate.storage().clock())) {
             importdates::setDate(record.actualStartDate, start);
+            if (startFrom != nullptr)
+                putInPlace(module, "Start Date", start, startFrom, module.startSource);
             if (end.isNull() && module.deliveryMode.toString().equals(com::String("90"))) {
                 record.mark.setIdentity(static_cast<int32_t>(rplMarkIdentity));
                 module._rplDate = start;
@@ -111,6 +142,8 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
                 end = _endDate;
             module._status = CHOICE(ModuleEnrolmentStatus, withdrawn);
             importdates::setDate(record.actualEndDate, end);
+            if (!endGiven)
+                putInPlace(module, "End Date", end, "the last date of its enrolment", module.endSource);
             const int32_t hours = module.attendedHours.isNull() ? 0 : module.attendedHours.value();
             if (hours != 0) {
                 record.attendedHours.storage().set(hours == 9999 ? 0 : hours);
@@ -121,6 +154,12 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
                 module._trainingDate.clear();
             } else {
                 record.attendedHours.storage().set(0);
+                if (module.attendedHours.isNull())
+                    module.standIns.emplace_back(
+                        AvetmissActivity::File, "Attended Hours", ImportStandIn::writtenNumber(0, 4),
+                        com::String("0, as a withdrawal without hours attended"),
+                        module.attendedSource.isEmpty() ? com::String("none given by its source")
+                                                        : module.attendedSource);
             }
             module._withdrawalDate = end;
         } else if (module.kind == 3) {
@@ -133,6 +172,8 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
                 end = _endDate;
             module._status = CHOICE(ModuleEnrolmentStatus, assessed);
             importdates::setDate(record.actualEndDate, end);
+            if (!endGiven)
+                putInPlace(module, "End Date", end, "the last date of its enrolment", module.endSource);
             record.mark.setIdentity(static_cast<int32_t>(module.markIdentity));
             module._assessmentDate = end;
             if (module._trainingDate.equals(module._assessmentDate))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
+#include "Import/ImportStandIns.h"
 #include "Import/ImportWhole.h"
 #include "VSR/VSRSettingsFiles.h"
 #include "VSR/VSRThread.h"
@@ -221,13 +222,19 @@ void ImportBaseThread::importRegisterSettings(const file::Path& path, com::Progr
         if (row.pass.set(pass.isEmpty() ? pass : VSRThread::sealPassword(pass)))
             throw e::Failure(framework::localize(com::String("{VSRSettings.pass} is too long")));
         // Without a day in the file a row keeps its own, and a new one the usual 18th.
+        const bool dayPutIn = !hasDayDue && (!existing || row.dayDue.isNull());
         if (hasDayDue)
             row.dayDue.storage().set(dayDue);
-        else if (!existing || row.dayDue.isNull())
+        else if (dayPutIn)
             row.dayDue.storage().set(18);
         odbc::Transaction transaction(command());
         row.save(transaction);
         transaction.commit();
+        if (dayPutIn)
+            addError(ImportStandIn(-1, "Day-Due", com::String("18"),
+                                   com::String("18, the usual day, as the settings file gives none"),
+                                   com::String::formatted("%s, section Settings: no Day-Due", path.text()))
+                         .warning());
     } catch (e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {

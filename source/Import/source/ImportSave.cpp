@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
@@ -142,6 +143,12 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
         if (!together.empty())
             fabrication::Record::insertTogether(transaction, together);
     }
+    {
+        Iterate each(this);
+        while (ImportModuleEnrolment* module = each.next())
+            for (const ImportStandIn& standIn : module->standIns)
+                standIn.write(transaction, CHOICE(AvetmissErrorType, moduleEnrolment), module->_record.identity());
+    }
     addEvents(transaction);
     transaction.commit();
 }
@@ -243,7 +250,16 @@ void ImportEnrolment::fillModule(ImportModuleEnrolment& module)
         record.moduleDate.storage().setMonth(1);
         record.moduleDate.storage().setDay(1);
     }
-    record.scheduledHours.storage().set(module.scheduledHours.isNull() ? 0 : module.scheduledHours.value());
+    if (module.scheduledHours.isNull()) {
+        // The column takes no null: hours the source gives none of are 0, said where it is written.
+        record.scheduledHours.storage().set(0);
+        module.standIns.emplace_back(AvetmissActivity::File, "Scheduled Hours", ImportStandIn::writtenNumber(0, 4),
+                                     com::String("0, as its source gives no scheduled hours"),
+                                     module.scheduledSource.isEmpty() ? com::String("none given by its source")
+                                                                      : module.scheduledSource);
+    } else {
+        record.scheduledHours.storage().set(module.scheduledHours.value());
+    }
     record.status.setItem(module._status);
     record.trainer.setIdentity(referOf(module.trainerIdentity != 0 ? module.trainerIdentity : trainerIdentity));
     if (module.trainerIdentity != 0 &&

@@ -2,10 +2,12 @@
 
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
@@ -682,12 +684,21 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                 whole(course.recognition).set(textOf(recognition));
                 whole(course.levelOfEducation).set(textOf(qualification));
                 whole(course.anzsco).set(textOf(anzsco));
-                // The course's hours take no null: a course without them has none.
+                // The course's hours take no null: a course without them has 0, which stands in
+                // for them where the national files write them.
                 course.nominalHours.storage().set(supervised.isNull() ? 0 : supervised.value());
+                std::optional<ImportStandIn> noHours;
+                if (supervised.isNull())
+                    noHours.emplace(AvetmissCourse::File, "Nominal Hours", ImportStandIn::writtenNumber(0, 4),
+                                    com::String("0, as its source gives no hours"),
+                                    com::String::formatted("Tovik table Course row %d, field supervised: none",
+                                                           int(iCourse.value())));
                 course.countAs.setItem(CHOICE(CourseCountAs, self));
                 course.reportAs.setItem(CHOICE(CourseReportAs, self));
                 course.vetFeeHelp.storage().setBoolean(false);
                 course.save(transaction);
+                if (noHours)
+                    noHours->write(transaction, CHOICE(AvetmissErrorType, course), course.identity());
                 ImportCourse* made =
                     ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), textOf(qualification));
                 made->code = textOf(ident);
@@ -695,6 +706,12 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                 importCourseStreams(transaction, iCourse, made);
                 transaction.commit();
                 _courses->insert(static_cast<unsigned int>(iCourse.value()), made);
+                if (noHours) {
+                    e::Failure warning = noHours->warning();
+                    warning.add(" - Identifier: %s", textOf(ident).text());
+                    warning.add(" - Name: %s", textOf(name).text());
+                    addError(warning);
+                }
             },
             [&](com::Exception& failure) {
                 failure.add("Unable to import course");

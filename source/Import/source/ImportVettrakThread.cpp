@@ -1,12 +1,15 @@
 #include "Import/ImportVettrakThread.h"
 
 #include <iterator>
+#include <optional>
 
 #include "Application/Application.h"
+#include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportStandIns.h"
 #include "Import/ImportWhole.h"
 #include "ImportRowsOfCodes.h"
 #include "definition/schemaHandles.h"
@@ -107,9 +110,29 @@ void refuseUnlessZero(const char* what, const char* field, const odbc::Integer& 
                              .cString());
 }
 
-void setHours(fabrication::NumberValue& hours, const odbc::Integer& given)
+// Hours the column cannot leave blank: VETtrak's, or 0 where its row gives none, which stands in
+// for them in the NAT file of the index (none: -1) and is said once the row is in (listStandIn).
+std::optional<ImportStandIn> setHours(fabrication::NumberValue& hours, const odbc::Integer& given, int natFile,
+                                      const char* table, const char* column, const odbc::Integer& row)
 {
     hours.storage().set(given.isNull() ? 0 : given.value());
+    if (!given.isNull())
+        return std::nullopt;
+    return ImportStandIn(natFile, "Nominal Hours", ImportStandIn::writtenNumber(0, 4),
+                         com::String("0, as its source gives no hours"),
+                         com::String::formatted("VETtrak table %s row %d, field %s: none", table,
+                                                row.isNull() ? 0 : int(row.value()), column));
+}
+
+void listStandIn(ImportBaseThread& thread, const std::optional<ImportStandIn>& standIn, const com::String& code,
+                 const com::String& name)
+{
+    if (!standIn)
+        return;
+    e::Failure warning = standIn->warning();
+    warning.add(" - Identifier: %s", code.text());
+    warning.add(" - Name: %s", name.text());
+    thread.addError(warning);
 }
 
 // "@" codes of not stated for NULL or 0.
@@ -575,14 +598,18 @@ void ImportVettrakThread::importModules(com::Progress* progress)
                 vt::refuseUnlessZero("unit", "UNIT_VETFLAG", vet);
                 module.isVet.storage().setBoolean(true);
                 whole(module.fieldOfEducation).set(vt::textOf(field));
-                vt::setHours(module.nominalHours, hours);
+                const std::optional<ImportStandIn> noHours =
+                    vt::setHours(module.nominalHours, hours, AvetmissModule::File, "UNITSTAT", "UNST_HOURS", identity);
                 module.countAs.setItem(CHOICE(ModuleCountAs, self));
                 module.reportAs.setItem(CHOICE(ModuleReportAs, self));
                 module.save(transaction);
+                if (noHours)
+                    noHours->write(transaction, CHOICE(AvetmissErrorType, module), module.identity());
                 transaction.commit();
                 ImportModule* entry = _modules->add(identity, static_cast<unsigned int>(module.identity()));
                 entry->code = vt::textOf(code);
                 entry->name = vt::textOf(name);
+                vt::listStandIn(*this, noHours, module.identifier.string(), vt::textOf(name));
             },
             [&](com::Exception& failure) {
                 failure.add("Unable to import module");
@@ -704,11 +731,14 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 whole(course.recognition).set(vt::textOf(row.recognition));
                 whole(course.levelOfEducation).set(vt::textOf(row.level));
                 whole(course.anzsco).set(vt::textOf(row.anzsco));
-                vt::setHours(course.nominalHours, row.hours);
+                const std::optional<ImportStandIn> noHours = vt::setHours(
+                    course.nominalHours, row.hours, AvetmissCourse::File, "QUALSTAT", "QUST_HOURS", row.identity);
                 course.countAs.setItem(CHOICE(CourseCountAs, self));
                 course.reportAs.setItem(CHOICE(CourseReportAs, self));
                 course.vetFeeHelp.storage().setBoolean(false);
                 course.save(transaction);
+                if (noHours)
+                    noHours->write(transaction, CHOICE(AvetmissErrorType, course), course.identity());
                 ImportCourse* entry =
                     ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), vt::textOf(row.level));
                 entry->code = vt::textOf(row.code);
@@ -717,6 +747,7 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 transaction.commit();
                 // Mapped once committed: a course whose folders fail is rolled back and unknown.
                 _courses->insert(static_cast<unsigned int>(row.identity.value()), entry);
+                vt::listStandIn(*this, noHours, course.identifier.string(), vt::textOf(row.name));
             },
             [&](com::Exception& failure) {
                 row.describe(failure, "Unable to import course", vt::textOf(row.code));
@@ -787,7 +818,9 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 course.recognition.set(com::String("14"));
                 course.levelOfEducation.set(com::String("991"));
                 whole(course.anzsco).set(vt::textOf(row.anzsco));
-                vt::setHours(course.nominalHours, row.hours);
+                // Reported as the course it is based on: its own hours are written nowhere.
+                const std::optional<ImportStandIn> noHours =
+                    vt::setHours(course.nominalHours, row.hours, -1, "QUALSTAT", "QUST_HOURS", row.identity);
                 course.countAs.setItem(CHOICE(CourseCountAs, self));
                 course.reportAs.setItem(CHOICE(CourseReportAs, basedOnNoCompletion));
                 course.basedOn.setIdentity(static_cast<int32_t>(base->identity));
@@ -799,6 +832,7 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 derived->name = course.name.string();
                 importQualificationFolders(transaction, derived, row.identity);
                 transaction.commit();
+                vt::listStandIn(*this, noHours, identifier, course.name.string());
                 // The qualification's enrolments of units alone name it once it is committed.
                 base->setDerivedCourse(derived);
             },

@@ -141,30 +141,102 @@ const char* const ShortAgainstPlain =
     "+ \n"
     "+ \n"
     "+ only before: W104 BSBOPS405 BSB40121 01032019\n";
-// The fields that could not be read: each located, the hours imported as 0 and the letter as "?",
-// which the second export writes; nothing else differs (the files whose records differed only in
-// their order now differ in those fields).
+// The fields that could not be read: each located, and each value put in their place (the nominal
+// and the scheduled hours as 0, the letter as "?", the start as the enrolment's first) warned of
+// where it was stored, at the import and again at the next export, which writes them; nothing else
+// differs (the files whose records differed only in their order now differ in those fields, and the
+// activity whose start was put in is written at that start).
 const char* const UnreadAgainstPlain =
     "+ NAT00060.txt line 2, Nominal Hours (columns 120-123): not a number: \"ABCD\"\n"
-    "+ Warning: NAT00080.txt line 2, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as "
+    "+ Warning: NAT00080.txt line 2, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as \"?\"\n"
+    "+ Warning: NAT00085.txt line 2, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, read as "
     "\"?\"\n"
-    "+ Warning: NAT00085.txt line 2, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, read "
-    "as \"?\"\n"
-    "+ Warning: Imported with nominal hours of 0: the files give none\n"
+    "+ NAT00120.txt line 8, Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\"\n"
+    "+ NAT00120.txt line 12, Scheduled Hours (columns 154-157): not a number: \"ABCD\"\n"
+    "+ Warning: Imported with a value in place of one its source does not give, which the AVETMISS export warns of "
+    "while the field holds it\n"
+    "+  - Field: Nominal Hours\n"
+    "+  - Stored: 0, as the files give no nominal hours\n"
+    "+  - Read: NAT00060.txt line 2, Nominal Hours (columns 120-123): not a number: \"ABCD\"\n"
     "+  - Identifier: BSBOPS402\n"
     "+  - Name: COORDINATE BUSINESS OPERATIONS\n"
-    "+  - File: NAT00060.txt\n"
-    "+  - Line: 2\n"
-    "+  - Field: Nominal Hours (columns 120-123)\n"
+    "+ Warning: Imported with a value in place of one its source does not give, which the AVETMISS export warns of "
+    "while the field holds it\n"
+    "+  - Field: Name\n"
+    "+  - Stored: Gross, ?urgen, \"?\" for a character no reader could give\n"
+    "+  - Read: NAT00080.txt line 2, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as \"?\"\n"
+    "+  - Identifier: W104\n"
+    "+  - Name: Gross, ?urgen\n"
+    "+ Warning: Imported with a value in place of one its source does not give, which the AVETMISS export warns of "
+    "while the field holds it\n"
+    "+  - Field: Given Name\n"
+    "+  - Stored: ?urgen, \"?\" for a character no reader could give\n"
+    "+  - Read: NAT00085.txt line 2, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, read as "
+    "\"?\"\n"
+    "+  - Identifier: W104\n"
+    "+  - Name: Gross, ?urgen\n"
+    "+ \n"
+    "+ \n"
+    "+ Warning: Imported with a value in place of one its source does not give, which the AVETMISS export warns of "
+    "while the field holds it\n"
+    "+  - Field: Start Date\n"
+    "+  - Stored: 01/03/2019, the first start date of its enrolment\n"
+    "+  - Read: NAT00120.txt line 8, Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\"\n"
+    "+  - Module Enrolment: # 0\n"
+    "+  - Student: # 0\n"
+    "+  - Student Identifier: W106\n"
+    "+  - Student Name: Smith, Ann\n"
+    "+  - Attempt: # 0\n"
+    "+  - Course: # 0\n"
+    "+  - Course Code: BSB40121\n"
+    "+  - Course Name: CERTIFICATE IV IN BUSINESS\n"
+    "+  - Module: # 0\n"
+    "+  - Module Code: BSBOPS408\n"
+    "+  - Module Name: COORDINATE BUSINESS OPERATIONS\n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ Warning: Imported with a value in place of one its source does not give, which the AVETMISS export warns of "
+    "while the field holds it\n"
+    "+  - Field: Scheduled Hours\n"
+    "+  - Stored: 0, as its source gives no scheduled hours\n"
+    "+  - Read: NAT00120.txt line 12, Scheduled Hours (columns 154-157): not a number: \"ABCD\"\n"
+    "+  - Module Enrolment: # 0\n"
+    "+  - Student: # 0\n"
+    "+  - Student Identifier: W110\n"
+    "+  - Student Name: Gross, Kim\n"
+    "+  - Attempt: # 0\n"
+    "+  - Course: # 0\n"
+    "+  - Course Code: BSB40122\n"
+    "+  - Course Name: CERTIFICATE IV IN CAFE MANAGEMENT\n"
+    "+  - Module: # 0\n"
+    "+  - Module Code: BSBOPS402\n"
+    "+  - Module Name: COORDINATE BUSINESS OPERATIONS\n"
     "+ \n"
     "+ \n"
     "+ \n"
     "+ \n"
+    "+ \n"
+    "+ == export errors\n"
+    "+ warning: NAT00060 Nominal Hours The Nominal Hours \"0000\" stands in for what an import could not take "
+    "(NAT00060.txt line 2, Nominal Hours (columns 120-123): not a number: \"ABCD\"): check it before lodging\n"
+    "+ warning: NAT00080 Name The Name \"Gross, ?urgen\" stands in for what an import could not take (NAT00080.txt "
+    "line 2, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as \"?\"): check it before lodging\n"
+    "+ warning: NAT00085 Given Name The Given Name \"?urgen\" stands in for what an import could not take "
+    "(NAT00085.txt line 2, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, read as \"?\"): "
+    "check it before lodging\n"
+    "+ warning: NAT00120 Start Date The Start Date \"01032019\" stands in for what an import could not take "
+    "(NAT00120.txt line 8, Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\"): check it before lodging\n"
+    "+ warning: NAT00120 Scheduled Hours The Scheduled Hours \"0000\" stands in for what an import could not take "
+    "(NAT00120.txt line 12, Scheduled Hours (columns 154-157): not a number: \"ABCD\"): check it before lodging\n"
     "+ Nominal Hours: BSBOPS402 | 26 > 0\n"
     "+ Name: W104 | Gross, Jurgen > Gross, ?urgen\n"
     "+ Given Name: W104 | Jurgen > ?urgen\n"
+    "+ only after: W106 BSBOPS408 BSB40121 01032019\n"
+    "+ only before: W106 BSBOPS408 BSB40121 02032019\n"
     "- same records in another order\n"
     "- same records in another order\n"
+    "- Commencing Course: W106 BSBOPS408 BSB40121 02032019 | 4 > 3\n"
     "- same records in another order\n";
 // What the export refuses: imported as the files have it, each a warning at its field; the export
 // refuses those two and nothing else, and once they are mended writes the plain set's files.
@@ -334,7 +406,8 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
 // - short: the activity of client W104 in subject BSBOPS405 one character short, which loses its
 //   predominant delivery mode (its last field);
 // - unread: client W104's given name with U+0141 (its UTF-8 bytes), a letter Windows-1252 lacks, in
-//   NAT00080 and NAT00085, and subject BSBOPS402's nominal hours "ABCD";
+//   NAT00080 and NAT00085, subject BSBOPS402's nominal hours "ABCD", and two activities' start date
+//   "31022019" and scheduled hours "ABCD";
 // - refused: subject BSBOPS403's field of education "ABCDEF", none of its list, and subject
 //   BSBOPS406's name all blanks, each of which the export refuses;
 // - blanks: codes with a blank before them: the only line of delivery location WORLD1 and every
@@ -366,6 +439,8 @@ void variantSet(const Case& each, const fs::path& plain, const fs::path& changed
         edit("NAT00080.txt", 0, 10, "W104", set(17, 1, "\xC5\x81"));
         edit("NAT00085.txt", 0, 10, "W104", set(14, 1, "\xC5\x81"));
         edit("NAT00060.txt", 0, 12, "BSBOPS402", set(119, 4, "ABCD"));
+        edit("NAT00120.txt", 20, 32, "W106      BSBOPS408   BSB40121", set(52, 8, "31022019"));
+        edit("NAT00120.txt", 20, 32, "W110      BSBOPS402   BSB40122", set(153, 4, "ABCD"));
     } else if (std::string(each.name) == NationalRefused.name) {
         edit("NAT00060.txt", 0, 12, "BSBOPS403", set(112, 6, "ABCDEF"));
         edit("NAT00060.txt", 0, 12, "BSBOPS406", set(12, 100, std::string(100, ' ')));
@@ -431,10 +506,12 @@ protected:
         }
         const std::string trace = runOwn(made);
         EXPECT_EQ(trace, "");
+        // Its errors, and its warnings of values an import put in place of ones its files did not
+        // give (the files of the world's own export hold none).
         for (const AvetmissHeldError& held : national_->held())
-            if (!held.isWarning)
-                rows +=
-                    held.natFile.text() + std::string(" ") + held.natField.text() + " " + held.message.text() + "\n";
+            if (!held.isWarning || std::string(held.message.text()).find(" stands in for ") != std::string::npos)
+                rows += std::string(held.isWarning ? "warning: " : "") + held.natFile.text() + " " +
+                    held.natField.text() + " " + held.message.text() + "\n";
         return trace.empty() ? folder() : std::string();
     }
     fs::path caseFolder(const Case& each) const

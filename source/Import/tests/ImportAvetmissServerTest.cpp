@@ -75,6 +75,51 @@ protected:
     }
     com::Retained<adt::List<e::Trace>> errors;
     streamtest::TemporaryFolder folder;
+
+    // A value the import put in place of one its files do not give, as it warns of it.
+    static Lines standIn(const std::string& field, const std::string& stored, const std::string& read,
+                         const std::string& identifier, const std::string& name)
+    {
+        return {"Warning: Imported with a value in place of one its source does not give, which the AVETMISS export "
+                "warns of while the field holds it",
+                " - Field: " + field,
+                " - Stored: " + stored,
+                " - Read: " + read,
+                " - Identifier: " + identifier,
+                " - Name: " + name};
+    }
+    // The placeholders the fixtures' new delivery locations take: L2 ("Somewhere") states no
+    // suburb, postcode or state, L3 ("Overseas Campus"), where given, no suburb or postcode.
+    static std::vector<Lines> placeholders(bool overseas = true)
+    {
+        std::vector<Lines> taken;
+        for (const auto& [line, code, name] :
+             {std::tuple{2, "L2", "Somewhere"}, std::tuple{3, "L3", "Overseas Campus"}}) {
+            if (line == 3 && !overseas)
+                break;
+            const std::string at = "NAT00020.txt line " + std::to_string(line) + ", ";
+            taken.push_back(standIn("Suburb", "NORTH POLE, as the files state no suburb",
+                                    at + "Suburb (columns 127-176): blank", code, name));
+            taken.push_back(standIn("Postcode", "9999, as the files state no postcode",
+                                    at + "Postcode (columns 121-124): \"@@@@\", not stated", code, name));
+            if (line == 2)
+                taken.push_back(standIn("State", "02 (Victoria), as the files state no state",
+                                        at + "State (columns 125-126): blank", code, name));
+        }
+        return taken;
+    }
+    // The VET flag "y" of the courses fixture's UNITA, which is no "Y".
+    static Lines unitAFlag()
+    {
+        return standIn("Is Vet", "N, as the flag is neither Y nor N",
+                       "NAT00060.txt line 2, Is Vet (columns 120-120): \"y\"", "UNITA", "Unit A");
+    }
+    // The lists joined in their order.
+    static std::vector<Lines> joined(std::vector<Lines> first, const std::vector<Lines>& then)
+    {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    }
 };
 
 TEST_P(ImportAvetmissServer, ASecondImportFindsWhatTheFirstMade)
@@ -84,7 +129,8 @@ TEST_P(ImportAvetmissServer, ASecondImportFindsWhatTheFirstMade)
     for (int run = 0; run < 2; ++run) {
         errors.adopt(new adt::List<e::Trace>());
         com::Retained<ImportAvetmissThread> thread = runImport(chosen, 2, 9, errors);
-        EXPECT_EQ(errorsOf(errors), std::vector<Lines>{}) << "run " << run;
+        // The placeholders are put in for new rows alone.
+        EXPECT_EQ(errorsOf(errors), run == 0 ? placeholders() : std::vector<Lines>{}) << "run " << run;
         EXPECT_STREQ(thread->path().text(), folder.native().c_str());
         EXPECT_EQ(thread->organisationIdentifier, com::String("90001"));
     }
@@ -128,7 +174,7 @@ TEST_P(ImportAvetmissServer, AVictorianLocationTakesTheStreetItStates)
 {
     ASSERT_EQ(writeSet("avetmiss-locations-vic.json", "7.0", 2, folder.native()), "");
     runImport(folder.native(), 2, 2, errors);
-    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_EQ(errorsOf(errors), placeholders(false));
     const char* const streets = "select [identifier], [address1], coalesce([address2], '(null)') from "
                                 "[DeliveryLocation] order by [identifier]";
     EXPECT_EQ(rows(streets), (Lines{"L1|1 Hay Street|(null)", "L2|Not specified|(null)"}));
@@ -178,7 +224,7 @@ TEST_P(ImportAvetmissServer, AZipIsReadAsSuchAndTncIsNoOutcomeOfItsOwn)
          zip, set.native()});
     ASSERT_EQ(packed.exitCode, 0) << packed.output;
     com::Retained<ImportAvetmissThread> thread = runImport(zip, 2, 14, errors);
-    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_EQ(errorsOf(errors), placeholders());
     EXPECT_STREQ(thread->path().text(), zip.c_str());
     ImportMark* mark = nullptr;
     ASSERT_NE(thread->marks(), nullptr);
@@ -202,7 +248,8 @@ TEST_P(ImportAvetmissServer, ModulesAndCoursesOfASetAndTheirPerModuleCourses)
     for (int run = 0; run < 2; ++run) {
         errors.adopt(new adt::List<e::Trace>());
         runImport(folder.native(), 2, 9, errors, true);
-        EXPECT_EQ(errorsOf(errors), std::vector<Lines>{}) << "run " << run;
+        EXPECT_EQ(errorsOf(errors), joined(run == 0 ? placeholders() : std::vector<Lines>{}, {unitAFlag()}))
+            << "run " << run;
         if (run == 0)
             other("update [Course] set [countAs] = " + nothing + " where [identifier] = 'P1'");
     }
@@ -290,7 +337,13 @@ TEST_P(ImportAvetmissServer, WhatTheExportWouldRefuseIsAWarningAtItsField)
             com::AutoreleaseScope scope;
             runImport(set.native(), 2, 9, errors);
         }
-        EXPECT_EQ(errorsOf(errors), std::vector<Lines>{each.warning});
+        // The first case's delivery locations are new rows; each case's module UNITA has its "y".
+        std::vector<Lines> expected = &each == &cases.front() ? placeholders() : std::vector<Lines>{};
+        if (each.file == std::string("NAT00060.txt"))
+            expected = joined(expected, {each.warning, unitAFlag()});
+        else
+            expected = joined(expected, {unitAFlag(), each.warning});
+        EXPECT_EQ(errorsOf(errors), expected);
         EXPECT_EQ(single(each.stored), each.holds);
     }
 }
@@ -312,13 +365,15 @@ TEST_P(ImportAvetmissServer, CodesAreMatchedAsTheFilesCompareThem)
     const int stored = insert(schema::table::Module, {{"identifier", "'unita'"}, {"name", "'Stored'"}});
     runImport(folder.native(), 2, 9, errors);
     EXPECT_EQ(errorsOf(errors),
-              (std::vector<Lines>{{"Warning: NAT00060.txt line 4, Code (columns 2-13): read as Windows-1252: "
-                                   "\"UNIT\xC1\""},
-                                  {"Warning: Two lines of NAT00060.txt hold one code, as the national files compare "
-                                   "codes (in capitals, without trailing blanks): the later is imported as the "
-                                   "earlier, whose values are kept",
-                                   " - File: NAT00060.txt", " - Lines: 1, 5", " - Field: Code (columns 2-13)",
-                                   " - Codes: \"UNITB\", \"unitb\""}}));
+              joined(joined({{"Warning: NAT00060.txt line 4, Code (columns 2-13): read as Windows-1252: "
+                              "\"UNIT\xC1\""}},
+                            placeholders()),
+                     {unitAFlag(),
+                      {"Warning: Two lines of NAT00060.txt hold one code, as the national files compare "
+                       "codes (in capitals, without trailing blanks): the later is imported as the "
+                       "earlier, whose values are kept",
+                       " - File: NAT00060.txt", " - Lines: 1, 5", " - Field: Code (columns 2-13)",
+                       " - Codes: \"UNITB\", \"unitb\""}}));
     // The server's own client shows the Á (Windows-1252 0xC1) in UTF-8.
     EXPECT_EQ(rows("select [_identity], [identifier], [name], [nominalHours] from [Module] order by [_identity]"),
               (Lines{std::to_string(stored) + "|unita|Unit A|30", std::to_string(stored + 1) + "|UNITB|Unit B|20",
@@ -360,7 +415,7 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
 {
     ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, folder.native()), "");
     runImport(folder.native(), 2, 9, errors);
-    ASSERT_EQ(errorsOf(errors), std::vector<Lines>{});
+    ASSERT_EQ(errorsOf(errors), placeholders());
     streamtest::TemporaryFolder rapt;
     ASSERT_EQ(writeSet("avetmiss-rapt.json", "7.0", 12, rapt.native()), "");
     errors.adopt(new adt::List<e::Trace>());
@@ -432,12 +487,14 @@ TEST_P(ImportAvetmissServer, AValueTheFilesCouldNotGiveCostsItsFieldAndTheRestIs
     const char* const givenName = "select [givenName] from [Person] join [Student] on [Student].[person] = "
                                   "[Person].[_identity] where [Student].[identifier] = 'S1'";
     const char* const hours = "select [nominalHours] from [Module] where [identifier] = 'UNITA'";
-    // The subject new, its hours a new row's 0; the given name the files' with "?".
+    // The subject new, its hours a new row's 0; the given name the files' with "?": each a value put
+    // in place of what the files hold, and warned of so.
+    const std::string standIn = "Warning: Imported with a value in place of one its source does not give, which the "
+                                "AVETMISS export warns of while the field holds it";
     const std::vector<Case> cases = {
         {"nominal hours that are no number",
          {{"NAT00060.txt", noHours}},
-         {"NAT00060.txt line 1, Nominal Hours (columns 121-124): not a number: \"ABCD\"",
-          "Warning: Imported with nominal hours of 0: the files give none"},
+         {"NAT00060.txt line 1, Nominal Hours (columns 121-124): not a number: \"ABCD\"", standIn},
          hours,
          "0",
          true},
@@ -447,7 +504,8 @@ TEST_P(ImportAvetmissServer, AValueTheFilesCouldNotGiveCostsItsFieldAndTheRestIs
          {"Warning: NAT00080.txt line 1, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as "
           "\"?\"",
           "Warning: NAT00085.txt line 1, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, "
-          "read as \"?\""},
+          "read as \"?\"",
+          standIn, standIn},
          givenName,
          "?ohn",
          true},
@@ -529,11 +587,14 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         Lines summary;
     };
     const Case cases[] = {
+        // Its new locations' placeholders, each a value put in place of what the files hold.
         {"avetmiss-organisation.json",
          0,
-         0,
+         5,
          {"Imported", "Training Organisation: 1", "Delivery Locations: 3", "Not imported",
-          "Nothing was refused or skipped."}},
+          "Nothing was refused or skipped.",
+          "The import listed 5 errors and warnings on the page \"Import Errors\", with the reason of each record it "
+          "did not import: \"Show Errors\" opens it again."}},
         {"avetmiss-ncver-7.json",
          2,
          3,
@@ -574,8 +635,14 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
             ASSERT_NE(shown, nullptr);
             const std::vector<std::string> rows = viewtest::gridRows(shown->grid());
             ASSERT_EQ(rows.size(), static_cast<size_t>(each.rows));
-            EXPECT_NE(rows[2].find("Nothing was imported"), std::string::npos) << rows[2];
-            EXPECT_NE(rows[2].find(" - AVETMISS: " + set.native()), std::string::npos) << rows[2];
+            if (each.repeated > 0) {
+                EXPECT_NE(rows[2].find("Nothing was imported"), std::string::npos) << rows[2];
+                EXPECT_NE(rows[2].find(" - AVETMISS: " + set.native()), std::string::npos) << rows[2];
+            } else {
+                EXPECT_NE(rows[0].find("Imported with a value in place of one its source does not give"),
+                          std::string::npos)
+                    << rows[0];
+            }
             // Back on the end page, whose "Show Errors" opens them again.
             shown->cancelProcess();
             pump();
@@ -754,7 +821,7 @@ TEST_P(ImportAvetmissServer, AnImportOfAnotherWorkstationRefusesOursUntilItsSess
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     errors.adopt(new adt::List<e::Trace>());
     runImport(folder.native(), 2, 9, errors);
-    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_EQ(errorsOf(errors), placeholders());
     EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "1");
     EXPECT_EQ(single("select [json] from [Setting] where [name] = 'ImportRunning'"), "{}");
 }

@@ -379,7 +379,10 @@ TEST_P(ImportAvetmissStudentsServer, RaptStudentLinesBecomeStudents)
     streamtest::TemporaryFolder organisation;
     ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, organisation.native()), "");
     import(organisation.native(), 2, 9);
-    ASSERT_EQ(studentErrors(), std::vector<Lines>{});
+    // Its new locations' placeholders alone, each a value put in place of what the files hold.
+    for (const Lines& lines : studentErrors())
+        ASSERT_EQ(lines.at(0).rfind("Warning: Imported with a value in place of one its source does not give", 0), 0u)
+            << ::testing::PrintToString(lines);
     streamtest::TemporaryFolder rapt;
     ASSERT_EQ(writeSet("avetmiss-students-rapt.json", "7.0", 12, rapt.native()), "");
     for (int run = 0; run < 2; ++run) {

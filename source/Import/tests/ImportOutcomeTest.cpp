@@ -321,6 +321,69 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
         EXPECT_EQ(decided(each), each.expected) << each.name;
 }
 
+// A date or hours the outcome takes from elsewhere, where the source gave none, stands in for it:
+// each names the field of the national files, the value as that field writes it, where it came
+// from and where the source held the value; a value the source gave stands in for nothing.
+TEST_F(ImportOutcomeTest, AValueTakenFromElsewhereStandsInForTheOneTheSourceDoesNotGive)
+{
+    const char* const Unread = "NAT00120.txt line 28, Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\"";
+    const struct {
+        const char* name;
+        std::function<void(StagedEnrolment&)> stage;
+        std::vector<std::string> standIns;  // of the first module enrolment
+    } cases[] = {
+        {"a start the files could not read, from the enrolment's first",
+         [&](StagedEnrolment& e) {
+             e.addModule(4, nullptr, "2024-06-30").startSource = com::String(Unread);
+             e.addModule(4, "2024-03-01", "2024-04-01");
+         },
+         {std::string("8 Start Date 01032024 | 01/03/2024, the first start date of its enrolment | ") + Unread}},
+        {"an actual start a source gives none of, from its proposed",
+         [](StagedEnrolment& e) {
+             stagedenrolment::setDate(e.addModule(4, nullptr, "2024-06-30").proposedStartDate, "2024-02-05");
+         },
+         {"8 Start Date 05022024 | 05/02/2024, its proposed start date | none given by its source"}},
+        {"a withdrawal without end or hours",
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", nullptr);
+             e.addModule(4, "2024-03-01", "2024-06-30");
+         },
+         {"8 End Date 30062024 | 30/06/2024, the last date of its enrolment | none given by its source",
+          "8 Attended Hours 0000 | 0, as a withdrawal without hours attended | none given by its source"}},
+        {"a final result without end",
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2024-03-01", nullptr);
+             e.addModule(4, "2024-03-01", "2024-06-30");
+         },
+         {"8 End Date 30062024 | 30/06/2024, the last date of its enrolment | none given by its source"}},
+        {"did not start, without end",
+         [](StagedEnrolment& e) {
+             e.addModule(1, "2024-03-01", nullptr).endSource = com::String("the source's end");
+             e.addModule(4, "2024-03-01", "2024-06-30");
+         },
+         {"8 Start Date 30062024 | 30/06/2024, the last date of its enrolment | the source's end",
+          "8 End Date 30062024 | 30/06/2024, the last date of its enrolment | the source's end"}},
+        {"every value given",
+         [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01").attendedHours.set(3); },
+         {}},
+        {"in progress without a start", [](StagedEnrolment& e) { e.addModule(0, nullptr, nullptr); }, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StagedEnrolment enrolment(quietOptions());
+        each.stage(enrolment);
+        enrolment.aggregate();
+        enrolment._status = CHOICE(EnrolmentStatus, enrolled);
+        enrolment.decideOutcome();
+        ImportEnrolment::Iterate modules(&enrolment);
+        std::vector<std::string> standIns;
+        for (const ImportStandIn& standIn : modules.next()->standIns)
+            standIns.push_back(std::to_string(standIn.natFile) + " " + standIn.natField.text() + " " +
+                               standIn.written.text() + " | " + standIn.stored.text() + " | " + standIn.source.text());
+        EXPECT_EQ(standIns, each.standIns);
+    }
+}
+
 TEST_F(ImportOutcomeTest, AModuleEnrolmentGetsTheGivenOrANewUuidAndItsProposedDates)
 {
     StagedEnrolment enrolment(quietOptions());

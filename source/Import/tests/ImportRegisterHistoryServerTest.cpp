@@ -106,6 +106,13 @@ protected:
     }
     std::string folder() const { return std::string(base.cString()) + "VSR"; }
     // The lines of a failure that ended the history import, after its first context.
+    // The warning of the usual day put in for a settings file of that name that gives none.
+    Lines usualDay(const std::string& name)
+    {
+        return {"Warning: Imported with a value in place of one its source does not give", " - Field: Day-Due",
+                " - Stored: 18, the usual day, as the settings file gives none",
+                " - Read: " + std::string(base.cString()) + name + ", section Settings: no Day-Due"};
+    }
     Lines ended(const Lines& lines)
     {
         Lines all = {"Unable to import VSR details", " - Folder: " + folder()};
@@ -170,10 +177,12 @@ TEST_P(ImportRegisterHistoryServer, TheSettingsDayDueIsKeptOrTheUsualWhenTheFile
     settings("User: third\r\nDay-Due: x\r\n");
     import();
     EXPECT_EQ((Lines{"second|9"}), rows("select [user], [dayDue] from [VSRSettings]"));
+    // The usual day put in for the new row is said; the day a row keeps is no value put in.
     const std::vector<Lines> recorded = errorLines(errors);
-    ASSERT_EQ(1u, recorded.size());
+    ASSERT_EQ(2u, recorded.size());
+    EXPECT_EQ(usualDay("VSR/Settings.txt"), recorded[0]);
     EXPECT_EQ(ended({"Unable to import VSR settings", "Invalid integer value in settings file"}),
-              Lines(recorded[0].begin(), recorded[0].begin() + 4));
+              Lines(recorded[1].begin(), recorded[1].begin() + 4));
 }
 
 TEST_P(ImportRegisterHistoryServer, AGapInTheYearsOrMonthsImportsNoMonth)
@@ -313,7 +322,7 @@ TEST_P(ImportRegisterHistoryServer, AFolderCopiedFromWindowsIsFoundInAnyCaseAndA
     import();
     EXPECT_EQ(Lines{"copied"}, rows("select [user] from [VSRSettings]"));
     EXPECT_EQ(Lines{"2016-11-01|2016-12-02 09:30:00|2016-12-02 09:30:00|1"}, submissions());
-    EXPECT_EQ(std::vector<Lines>{}, errorLines(errors));
+    EXPECT_EQ(std::vector<Lines>{usualDay("vsr/settings.txt")}, errorLines(errors));
 
     // Beside a file: the folder before its last separator, of either kind.
     other("delete from [VSRSettings]");

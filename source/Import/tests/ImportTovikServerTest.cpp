@@ -312,7 +312,7 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
         "INSERT INTO `Module` VALUES (1, 1, 'BSBWHS201', 'Health and safety', 1, 1, '0803', 20), "
         "(2, 1, 'LOCAL1', 'Local one', 0, 0, NULL, 10), (3, 1, 'LOCAL2', 'Local two', 1, 0, '1201', 5);"
         "INSERT INTO `Course` VALUES (1, 1, 'BSB30120', 'CERTIFICATE III IN BUSINESS', 1, '0803', '11', '514', "
-        "'GEN19', 400), (2, 0, 'LOCALC', 'Local course', 0, '1201', '14', '991', 'GEN19', NULL), "
+        "'GEN19', 400), (2, 0, 'LOCALC', 'Local course', 0, '1201', '14', '991', 'GEN19', 120), "
         "(3, 1, 'BROKEN', 'Broken course', 1, '1201', '14', '991', 'GEN19', 10);"
         "INSERT INTO `CourseStream` VALUES (5, 'Electives'), (6, 'Electives'), (7, '');"
         "INSERT INTO `Attach` VALUES (1, NULL, 1), (1, 5, 2), (1, 6, 3), (2, 7, 2), (2, NULL, 3), "
@@ -321,16 +321,16 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
     EXPECT_EQ(listed(),
               (std::vector<Lines>{{"Unable to import course", " - Identifier: BROKEN", " - Name: Broken course",
                                    "Unable to import course folders", "Module not found!"}}));
-    EXPECT_EQ(
-        rows("select [identifier], [name], [isVet], [fieldOfEducation], [recognition], [levelOfEducation], "
-             "[anzsco], cast([nominalHours] as integer), [countAs], [reportAs], [vetFeeHelp], "
-             "case when [_archived] is null then 'active' else 'archived' end from [Course] "
-             "order by [identifier]"),
-        (Lines{"BSB30120|Certificate Iii In Business|1|0803|11|514|GEN19|400|" +
-                   std::to_string(CHOICE(CourseCountAs, self)->identity()) + "|" +
-                   std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|active",
-               "LOCALC|Local course|0|1201|14|991|GEN19|0|" + std::to_string(CHOICE(CourseCountAs, self)->identity()) +
-                   "|" + std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|archived"}));
+    EXPECT_EQ(rows("select [identifier], [name], [isVet], [fieldOfEducation], [recognition], [levelOfEducation], "
+                   "[anzsco], cast([nominalHours] as integer), [countAs], [reportAs], [vetFeeHelp], "
+                   "case when [_archived] is null then 'active' else 'archived' end from [Course] "
+                   "order by [identifier]"),
+              (Lines{"BSB30120|Certificate Iii In Business|1|0803|11|514|GEN19|400|" +
+                         std::to_string(CHOICE(CourseCountAs, self)->identity()) + "|" +
+                         std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|active",
+                     "LOCALC|Local course|0|1201|14|991|GEN19|120|" +
+                         std::to_string(CHOICE(CourseCountAs, self)->identity()) + "|" +
+                         std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|archived"}));
     const char* const folders =
         "select [Course].[identifier], [CourseFolder].[name], [Module].[identifier] from [CourseFolderHasModule] "
         "join [Course] on [Course].[_identity] = [CourseFolderHasModule].[course] "
@@ -370,23 +370,33 @@ TEST_P(ImportTovikServer, CodesAreMatchedAsTheFilesCompareThem)
                   "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
                   "(2, 1, ' MOD2', 'Module two', 1, 1, '0803', 10);"
                   "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100), "
-                  "(6, 1, 'c5 ', 'Twin course', 1, '0803', '11', '514', 'GEN19', 200);"
+                  "(6, 1, 'c5 ', 'Twin course', 1, '0803', '11', '514', 'GEN19', 200), "
+                  "(7, 1, 'C7', 'Course seven', 1, '0803', '11', '514', 'GEN19', NULL);"
                   "INSERT INTO `Attach` VALUES (5, NULL, 1), (6, NULL, 2);");
     runImport({file});
-    EXPECT_EQ(
-        listed(),
-        (std::vector<Lines>{{"Warning: Imported without the blanks its code began with, as the national files "
-                             "write a code from its first column",
-                             " - Code as read: \" MOD2\"", " - Code imported: \"MOD2\"", " - Table: Module",
-                             " - Row: 2", " - Field: ident"},
-                            {"Warning: Two rows of the Tovik table Course hold one code, as the "
-                             "national files compare codes (in capitals, without trailing blanks): "
-                             "the later is imported as the earlier, whose values are kept",
-                             " - Table: Course", " - Rows: 5, 6", " - Field: ident", " - Codes: \"C5\", \"c5 \""}}));
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Warning: Imported without the blanks its code began with, as the national files "
+                                   "write a code from its first column",
+                                   " - Code as read: \" MOD2\"", " - Code imported: \"MOD2\"", " - Table: Module",
+                                   " - Row: 2", " - Field: ident"},
+                                  {"Warning: Two rows of the Tovik table Course hold one code, as the "
+                                   "national files compare codes (in capitals, without trailing blanks): "
+                                   "the later is imported as the earlier, whose values are kept",
+                                   " - Table: Course", " - Rows: 5, 6", " - Field: ident", " - Codes: \"C5\", \"c5 \""},
+                                  {"Warning: Imported with a value in place of one its source does not give, which the "
+                                   "AVETMISS export warns of while the field holds it",
+                                   " - Field: Nominal Hours", " - Stored: 0, as its source gives no hours",
+                                   " - Read: Tovik table Course row 7, field supervised: none", " - Identifier: C7",
+                                   " - Name: Course seven"}}));
+    EXPECT_EQ(rows("select [natFile], [natField], [written], [stored] from [ImportStandIn] where [type] = " +
+                   std::to_string(CHOICE(AvetmissErrorType, course)->identity()) + " and [record] = (select " +
+                   "[_identity] from [Course] where [identifier] = 'C7')"),
+              (Lines{"NAT00030|Nominal Hours|0000|0, as its source gives no hours"}));
     EXPECT_EQ(rows("select [_identity], [identifier], [name] from [Module] order by [_identity]"),
               (Lines{std::to_string(module) + "|mod1|Module one", std::to_string(module + 1) + "|MOD2|Module two"}));
-    EXPECT_EQ(rows("select [_identity], [identifier], [name], cast([nominalHours] as integer) from [Course]"),
-              (Lines{std::to_string(course) + "|c5|Course five|100"}));
+    EXPECT_EQ(rows("select [identifier], [name], cast([nominalHours] as integer) from [Course] order by [_identity]"),
+              (Lines{"c5|Course five|100", "C7|Course seven|0"}));
+    EXPECT_EQ(single("select [_identity] from [Course] where [name] = 'Course five'"), std::to_string(course));
     EXPECT_EQ(rows("select [Module].[identifier] from [CourseFolderHasModule] join [Module] on [Module].[_identity] "
                    "= [CourseFolderHasModule].[module] where [CourseFolderHasModule].[course] = " +
                    std::to_string(course) + " order by [Module].[_identity]"),
@@ -1105,7 +1115,7 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
          "[Enrolment].[status]",
          item(CHOICE(EnrolmentStatus, cancelled))},
         {"NSW",
-         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "2"}},
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "2"}, {"SelModule.attended", "4"}},
          "[Enrolment].[status]",
          item(CHOICE(EnrolmentStatus, cancelled))},
         {"NSW",

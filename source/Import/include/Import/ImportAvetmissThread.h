@@ -15,10 +15,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
 #include "Import/ImportMatching.h"
+#include "Import/ImportStandIns.h"
 #include "containers/adtSortedMap.h"
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -34,6 +38,7 @@ class AvetmissCollection;
 class AvetmissCourse;
 class AvetmissPostal;
 class AvetmissQualification;
+class AvetmissReadProblem;
 class AvetmissRAPTEnrolment;
 class AvetmissRAPTStudent;
 class AvetmissStudent;
@@ -150,6 +155,17 @@ public:
     // The lines that place a field in the files: " - File: %s" (the file of the index), " - Line: %d"
     // and the field's line of its record (fieldLine: " - Field: %s (columns %d-%d)").
     void addPlaceLines(com::Exception& failure, int file, int32_t line, const com::String& fieldLine) const;
+    // For a value put in place of a field's (Import/ImportStandIns.h): where the field stood and
+    // what the read made of it, in the read's own problem of that field where it kept one ("NAT00120.txt
+    // line 28, Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\""), else its place
+    // (fieldLine: " - Field: %s (columns %d-%d)") and `held`.
+    com::String readOf(int file, int32_t line, int title, const com::String& fieldLine,
+                       const com::String& held = com::String("none read")) const;
+    // A stand-in for each text field of the line read with "?" for a character no reader could
+    // give (the read's problem of that field), the field as its line writes it given by
+    // `writtenOf` (its title).
+    void unreadTexts(int file, int32_t line, const std::function<com::String(int)>& writtenOf,
+                     std::vector<ImportStandIn>& into) const;
 
     AvetmissCollection* collection() const { return _collection; }
     void setCollection(AvetmissCollection* collection);
@@ -229,6 +245,9 @@ private:
     com::Retained<ImportCourses> _shortCourses;
     com::Retained<ImportStudents> _students;
     com::Retained<com::Locadex::Store> _listing;
+    // What the read could not take as it stood, by file, line and field (title): where a value put
+    // in place of a field's says it came from.
+    std::map<std::tuple<int, int, int>, std::vector<const AvetmissReadProblem*>> _problemsAt;
     // The steps of the run's list, and the one under way (none before the first begins).
     std::vector<const char*> _stepsRun;
     size_t _stepAt = 0;

@@ -173,13 +173,17 @@ public:
     // What the run did not import as a whole, in the words of its error's line; nothing without
     // a tally.
     void refuseWhole(const com::String& what);
-    // A staged enrolment saved or not, and with it the module enrolments it holds.
+    // A staged enrolment saved or not, and with it the module enrolments it holds; a saved one's
+    // values put in place of ones its source does not give are listed (listStandIns).
     void countEnrolment(const ImportEnrolment& enrolment, bool saved);
     // A module enrolment not imported while its enrolment's others are: listed under "Unable to
     // import Module Enrolment" with the enrolment's and its own lines, then the failure's, and
     // counted.
     void refuseModuleEnrolmentAlone(e::Failure& failure, const ImportEnrolment& enrolment,
                                     const ImportModuleEnrolment& module);
+    // A warning for each value put in place of one the source does not give, written with the
+    // enrolment's module enrolments, with their lines.
+    void listStandIns(const ImportEnrolment& enrolment);
     // Counts one record of the kind when it leaves its scope: imported once `imported` is set.
     struct CountAtEnd {
         ImportBaseThread& thread;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Import/ImportMaps.h"
+#include "Import/ImportStandIns.h"
 #include "containers/adtMap.h"
 #include "containers/adtSortedMap.h"
 #include "containers/comContains.h"
@@ -328,6 +329,17 @@ public:
     com::Clock _rplDate;
     com::Clock _trainingDate;
     com::Clock _withdrawalDate;
+    // Where the source holds the dates and hours that the outcome and the save may put a value in
+    // place of, in the words of the source's place and what it held there ("NAT00120.txt line 28,
+    // Start Date (columns 53-60): not a date (ddmmyyyy): \"31022019\""); empty where the source names
+    // no place of its own.
+    com::String startSource;
+    com::String endSource;
+    com::String scheduledSource;
+    com::String attendedSource;
+    // The values put in place of ones the source does not give, written with the module
+    // enrolment's row and listed once it is in (Import/ImportStandIns.h).
+    std::vector<ImportStandIn> standIns;
     RawModuleEnrolment _record;
     framework::ModelOfChoiceItem* _status = nullptr;
 };

@@ -1,6 +1,7 @@
 // The Tovik tables the import reads, made in a MariaDB database that stands for a Tovik file
 // (bracketed names and `not IsNull(x)` run there as the import writes them, and `len` is stored),
-// with a file's usual rows: the Provider and the reporting state of Victoria.
+// with a file's usual rows: the Provider and the reporting state of Victoria. A module enrolment
+// row states 10 scheduled hours unless it says otherwise.
 #pragma once
 
 namespace tovikfixture {
@@ -34,7 +35,8 @@ inline constexpr const char* TovikTables =
     "eligibility VARCHAR(1), vetFeeHelp VARCHAR(1), anzsic VARCHAR(2), trainingPlan VARCHAR(1));"
     "CREATE TABLE `SelModule` (iSelModule INT, iTrainee INT, attempt INT, iCourse INT, iModule INT, "
     "delivery VARCHAR(2), fundingSource VARCHAR(3), purchasingContract VARCHAR(12), purchasingSchedule VARCHAR(3), "
-    "isAvetmiss INT, iLocation INT, startDate DATE, endDate DATE, scheduled INT, iMark INT, isParticipated INT, "
+    "isAvetmiss INT, iLocation INT, startDate DATE, endDate DATE, scheduled INT DEFAULT 10, iMark INT, "
+    "isParticipated INT, "
     "feeExcemption VARCHAR(2), attended INT);"
     "CREATE TABLE `GeneralHistory` (iGeneralHistory INT, iTrainee INT, date DATE, subject VARCHAR(100), body TEXT);"
     "CREATE FUNCTION len(s LONGTEXT) RETURNS INT DETERMINISTIC RETURN CHAR_LENGTH(s);"
