@@ -362,6 +362,16 @@ void ReferEntry::pickerReturned(std::int32_t identity)
         host->setFocusEntry(this, _openedByEnter);
 }
 
+bool ReferEntry::reloadChosen()
+{
+    if (_value.isNull())
+        return false;
+    if (!_value.loadReferred(_value.identity()))
+        return false;
+    showChosen(true);
+    return true;
+}
+
 void ReferEntry::setIdentity(std::int32_t identity)
 {
     if (identity == 0)

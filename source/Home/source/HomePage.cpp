@@ -216,6 +216,10 @@ void HomePage::writeStudentSearch(fabrication::SectWriter& writer)
     // "Go" does.
     const bool mayView = mayViewStudents();
     if (_picker) {
+        // The student picked last is shown as the database holds it now: renamed on its page
+        // meanwhile, the box kept the name as picked; gone, the box is empty.
+        if (!_search->student.isNull() && Application::singleton()->database() != nullptr && !_picker->reloadChosen())
+            _picker->clear();
         form.makeDocument(*_picker);
         _picker->setEnabled(mayView);
     }
@@ -324,9 +328,6 @@ void HomePage::openStudent(qv::Link*)
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();
         links::open(this, "ViewStudentPage", arguments);
-        // The student's page is where the person goes on: the box kept the name as it was picked,
-        // and showed it still after the student was renamed there.
-        _picker->clear();
         return;
     }
     if (_picker)

@@ -10,7 +10,11 @@
 #include "Home/HomePage.h"
 #include "RecordServerSupport.h"
 #include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "entries/ReferEntries.h"
 #include "entries/SectWriter.h"
+#include "pickers/Pickers.h"
+#include "recordclasses/alter/SearchAlter.h"
 #include "toolkit/qvSect.h"
 
 namespace {
@@ -61,6 +65,31 @@ TEST_P(HomeAudits, TheChecksJoinOneBatchByTheirSwitchesAndEachWriteSendsItOnce)
         ASSERT_EQ(std::size_t(write), batches.size());
         EXPECT_GE(std::count(batches.back().begin(), batches.back().end(), ';') + 1, 17) << batches.back();
     }
+}
+
+// The student picked in the search box is shown as stored when the page is written again: renamed
+// on its page meanwhile, the box showed the name as picked; deleted, the box is empty.
+TEST_P(HomeAudits, ThePickedStudentIsShownAsStoredNow)
+{
+    const int person =
+        insert(schema::table::Person, {{"surname", "'Smith'"}, {"givenName", "'John'"}, {"middleNames", "''"}});
+    const int student = insert(schema::table::Student, {{"person", std::to_string(person)}, {"identifier", "'S0001'"}});
+    com::Retained<HomePage> page = HomePage::create();
+    ASSERT_TRUE(page->studentPicker());
+    page->search()->student.storeIdentity(student);
+    auto write = [&] {
+        com::Retained<qv::Document> document = qv::Document::create();
+        fabrication::PageWriter writer(document);
+        page->writeBody(writer);
+        return std::string(page->studentPicker()->text().text());
+    };
+    EXPECT_NE(std::string::npos, write().find("Smith")) << write();
+    other("update [Person] set [surname] = 'Smythe' where [_identity] = " + std::to_string(person));
+    const std::string renamed = write();
+    EXPECT_NE(std::string::npos, renamed.find("Smythe")) << renamed;
+    other("delete from [Student] where [_identity] = " + std::to_string(student));
+    EXPECT_EQ("", write());
+    EXPECT_TRUE(page->search()->student.isNull());
 }
 
 ODBC_ON_BOTH_SERVERS(HomeAudits);

@@ -284,7 +284,7 @@ TEST_F(HomePages, TheCustomerImportShowsOnlyToItsLoginWhereInstalled)
 }
 
 // Typed text and "Go" open the student search with the text; a student picked in the picker opens
-// the student's view page at once and leaves the box empty.
+// the student's view page at once.
 TEST_F(HomePages, TheStudentSearchOpensTheSearchWithTheTextOrThePickedStudent)
 {
     std::string searched;
@@ -319,9 +319,6 @@ TEST_F(HomePages, TheStudentSearchOpensTheSearchWithTheTextOrThePickedStudent)
         pump();
         EXPECT_EQ("ViewStudentPage", childTitle(page));
         EXPECT_EQ(42, viewed);
-        // The box is empty again: a name kept there went stale once the student was renamed.
-        EXPECT_TRUE(page->search()->student.isNull());
-        EXPECT_EQ("", std::string(page->studentPicker()->text().text()));
         closeChild(page);
     } catch (com::Exception& failure) {
         FAIL() << failure.traceText().text();

@@ -102,6 +102,9 @@ public:
     framework::ModelOfTable* referredTable() const;
     // The row of the identity (none clears the entry).
     void setIdentity(std::int32_t identity);
+    // The chosen row read again and shown as it is now, quietly; false when it is gone or none is
+    // chosen.
+    bool reloadChosen();
     // Makes the reference null.
     void clear();
     // The field's initial text, kept by the next prepare although the reference is null.
