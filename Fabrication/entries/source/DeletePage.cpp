@@ -310,13 +310,15 @@ void DeleteMultiplePage::confirmDelete()
 
 // ---- DuplicatePage ------------------------------------------------------------------------------
 
-DuplicatePage::DuplicatePage(e::Trace* trace) : EntryPage(com::String("Duplicate")), _trace(trace) {}
+DuplicatePage::DuplicatePage(e::Trace* trace, const std::vector<com::String>& words)
+    : EntryPage(com::String("Duplicate")), _trace(trace), _words(words)
+{}
 
-DuplicatePage* DuplicatePage::create(e::Trace* trace)
+DuplicatePage* DuplicatePage::create(e::Trace* trace, const std::vector<com::String>& words)
 {
     if (trace == nullptr)
         throw e::Assertion("trace", __FILE__, __LINE__);
-    return com::autorelease(new DuplicatePage(trace));
+    return com::autorelease(new DuplicatePage(trace, words));
 }
 
 void DuplicatePage::dealloc()
@@ -328,6 +330,10 @@ void DuplicatePage::dealloc()
 void DuplicatePage::writeBody(SectWriter& writer)
 {
     writer.writeText(com::String("Could not save changes as this would create a duplicate of an existing record."));
+    for (const com::String& line : _words) {
+        writer.endParagraph();
+        writer.writeText(line);
+    }
 }
 
 void DuplicatePage::writeActionMenu(MenuWriter& writer)

@@ -200,27 +200,15 @@ bool EditPage::save()
         // Nothing reached the server: the page asks for the value as its entries ask for theirs.
         attendTo(missing.value(), missing);
         return false;
-    } catch (CodeTaken& taken) {
-        // Found before the row went in: the code's entry says so, as for a value left blank.
-        attendTo(taken.value(), taken);
+    } catch (KeyTaken& taken) {
+        // A code found taken before the row went in, or a row the server refused by a key: said in
+        // the words of the key's values, at the entry of one of them where the page has one.
+        refuseTakenKey(taken);
         return false;
     } catch (CodeBeginsWithBlank& blank) {
         attendTo(blank.value(), blank);
         return false;
     } catch (e::Duplicate& failure) {
-        if (const Value* value = refusedAtEntry(failure)) {
-            // Said as a code found taken is: what was typed, and what the other row holds (the
-            // server's key compares as it compares: "s0001" is taken by "S0001" on MariaDB).
-            FabricationApplication* application = FabricationApplication::instance();
-            com::String held;
-            if (application != nullptr) {
-                com::AutoreleaseScope scope;
-                held = heldByAnotherRow(*application->queryCommand(), *value);
-            }
-            CodeTaken taken(*value, held);
-            attendTo(*value, taken);
-            return false;
-        }
         failure.beginContext();
         failure.add("Could not save %s!", tableCaption(_record).text());
         pushPage(DuplicatePage::create(failure.trace()));
@@ -298,16 +286,41 @@ void EditPage::readAgainAfterLostCommit()
     finish();
 }
 
-const Value* EditPage::refusedAtEntry(const e::Duplicate& refused) const
+void EditPage::refuseTakenKey(const KeyTaken& taken)
 {
-    FabricationApplication* application = FabricationApplication::instance();
-    if (application == nullptr || _duplicatesAtEntry.empty())
-        return nullptr;
-    const std::int32_t kind = application->alterCommand()->dbmsKind();
-    for (const Value* value : _duplicatesAtEntry)
-        if (refusedByKeyOf(refused, *value, kind))
-            return value;
-    return nullptr;
+    // What changes it: the fields of the key this page has entries for.
+    const Value* first = nullptr;
+    std::vector<std::string> shown;
+    for (const Value* value : taken.values()) {
+        Entry* entry = nullptr;
+        if (value->model() == nullptr || !findEntryForValue(entry, value))
+            continue;
+        if (first == nullptr)
+            first = value;
+        shown.emplace_back(framework::localize(value->model()->title()).cString());
+    }
+    // A text another row holds (a code, a student's number) is said at its entry, as a code found
+    // taken before the save is: the entry is what changes it.
+    if (taken.isTextTaken() && first != nullptr) {
+        attendTo(*first, taken);
+        return;
+    }
+    // Any other key: the "Duplicate" page, in the words of the key's values and with the fields
+    // that change it; the server's refusal stays its detail.
+    std::vector<com::String> words{taken.words()};
+    if (!shown.empty()) {
+        std::string fields;
+        for (size_t at = 0; at < shown.size(); ++at)
+            fields += (at == 0 ? "" : at + 1 == shown.size() ? " or " : ", ") + shown[at];
+        words.push_back(
+            com::String::formatted("Change the %s to save this %s.", fields.c_str(), tableCaption(_record).text()));
+    }
+    KeyTaken detail(taken);
+    detail.beginContext();
+    detail.add("Could not save %s!", tableCaption(_record).text());
+    com::Retained<e::Trace> lines(detail.trace());
+    e::Trace::appendList(lines, taken.refused());
+    pushPage(DuplicatePage::create(lines.get(), words));
 }
 
 void EditPage::attendTo(const Value& value, const com::Exception& failure)

@@ -468,6 +468,10 @@ void Record::executeUnbindingOnFailure(odbc::Command& command, const com::String
         command.executeRepeated(sql);
     } catch (e::NothingChanged&) {
         throw;
+    } catch (e::Duplicate& refused) {
+        command.resetParametersQuietly();
+        throwKeyTaken(*this, refused, command.dbmsKind());
+        throw;
     } catch (...) {
         // The parameters point into this record's buffers: left bound after a refused statement,
         // the command's next statement would send what lies there once the record is gone, and
@@ -581,15 +585,8 @@ void Record::refuseTakenCode(odbc::Command& command, const Value& value, bool up
 }
 
 CodeTaken::CodeTaken(const Value& value, const com::String& held)
-    : _value(&value),
-      _message(com::String::formatted(
-          "%s \"%s\" is already used: another %s holds \"%s\"", framework::localize(value.model()->title()).cString(),
-          static_cast<const StringValue&>(value).string().cString(),
-          framework::localize(com::String::formatted("{%s}", text(value.model()->table()->name()))).cString(),
-          held.cString()))
+    : KeyTaken(nullptr, {&value}, textTakenWords(value, held), nullptr, com::String())
 {}
-
-void CodeTaken::describe(com::Retained<e::Trace>& list) const { writeLine(list, "%s", _message.cString()); }
 
 CodeBeginsWithBlank::CodeBeginsWithBlank(const Value& value)
     : e::Failure(com::String::formatted(
@@ -620,6 +617,35 @@ bool Record::extensionsAbsentAlone() const
             return false;
     return true;
 }
+
+namespace {
+
+// The row of a statement of several that holds what the refused key holds: the later of two rows
+// of the statement whose values of the key are the same, the row itself of a statement of one, and
+// null where the server met a stored row's key and the refusal does not say which row it was.
+Record* refusedOfRows(const std::vector<Record*>& rows, std::size_t first, std::size_t end, const e::Duplicate& refused,
+                      std::int32_t dbmsKind)
+{
+    const framework::ModelOfTableUnique* key = uniqueOfRefusal(refused, rows[first]->model(), dbmsKind);
+    if (key == nullptr)
+        return rows[first];
+    const auto words = [&](const Record& row) {
+        return keyTakenWords(*key, [&](const framework::ModelOfTableField& field) {
+            Record::Values::Iterate walk(&row);
+            while (const Value* value = walk.next())
+                if (value->model() == &field)
+                    return value->isNull() ? com::String() : value->displayText();
+            return com::String();
+        });
+    };
+    for (std::size_t later = first + 1; later < end; ++later)
+        for (std::size_t earlier = first; earlier < later; ++earlier)
+            if (words(*rows[later]).equals(words(*rows[earlier])))
+                return rows[later];
+    return end - first == 1 ? rows[first] : nullptr;
+}
+
+}  // namespace
 
 void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
 {
@@ -704,7 +730,16 @@ void Record::insertRows(odbc::Transaction& transaction, const std::vector<Record
         }
         // The server gives the identities back in the order of the rows, as it numbers them.
         sql.appendText(" returning [_identity]");
-        command.executeRepeated(sql);
+        try {
+            command.executeRepeated(sql);
+        } catch (e::Duplicate& refused) {
+            command.resetParametersQuietly();
+            if (Record* row = refusedOfRows(rows, first, end, refused, command.dbmsKind()))
+                throwKeyTaken(*row, refused, command.dbmsKind());
+            else
+                throwKeyTakenAmong(*rows[first]->model(), refused, command.dbmsKind());
+            throw;
+        }
         std::size_t i = first;
         while (i < end && command.fetch()) {
             command.getInteger(1, rows[i]->_identity);

@@ -139,7 +139,9 @@ TEST_P(CourseModuleGridServer, ModuleRowsOfTwoFoldersCanBeMovedButNotAddedTo)
     selectRows({coreAdvise, coreSell}, 1);
     grid().moveToFolder(electives, nullptr);
     pump();
-    EXPECT_NE(errorText().find("Cannot save record because it would create a duplicate"), std::string::npos)
+    EXPECT_NE(errorText().find("A Course Folder Has Module with Course Folder \"Electives\" and Module \"SIRXSLS001\" "
+                               "already exists"),
+              std::string::npos)
         << errorText();
     EXPECT_EQ(placed(core), (Lines{id(sell) + "|" + id(retail), id(advise) + "|" + id(retail)}));
     fore()->previousStep();

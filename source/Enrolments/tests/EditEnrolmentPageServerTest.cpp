@@ -25,6 +25,7 @@
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "entries/DeletePage.h"
 #include "platform/ProcessStart.h"
 #include "schema/Localize.h"
 #include "toolkit/qvLink.h"
@@ -568,6 +569,45 @@ TEST_P(EditEnrolmentPageServer, ARequiredFieldLeftEmptyIsAskedForNotRefusedByThe
     EXPECT_EQ("0", single("select count(*) from [Enrolment]"));
     EXPECT_EQ("0", single("select count(*) from [Funding]"));
     EXPECT_TRUE(edit.record.isNew());
+}
+
+// A second enrolment of the student in the course on the same date is refused by the server's key
+// in the words of the student, the course and the date, with the field that changes it: the
+// "Duplicate" page says so, its detail keeps the server's text, nothing is stored, and back on the
+// page the enrolment is still new.
+TEST_P(EditEnrolmentPageServer, ASecondEnrolmentOnTheSameDateIsRefusedAtItsFieldsInWords)
+{
+    insert(
+        schema::table::Enrolment,
+        {{"student", "1"}, {"course", "1"}, {"reportTo", "4"}, {"enrolmentDate", "'2025-02-03'"}, {"uuid", "'first'"}});
+    Editor& added = openNew(4);
+    fillRequired(added);
+    bool saved = true;
+    try {
+        saved = added.save();
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().text();
+    }
+    pump();
+    EXPECT_FALSE(saved);
+    auto* duplicate = dynamic_cast<fabrication::DuplicatePage*>(fore());
+    ASSERT_NE(duplicate, nullptr) << ::testing::PrintToString(document());
+    const Lines said = document();
+    EXPECT_EQ(Lines(said.end() - 3, said.end()),
+              (Lines{"Could not save changes as this would create a duplicate of an existing record.",
+                     "An Enrolment with Student \"S0001\", Course \"BSB30120\" and Enrolment Date 03/02/2025 already "
+                     "exists",
+                     "Change the Enrolment Date to save this Enrolment."}));
+    for (const std::string& line : said)
+        EXPECT_EQ(line.find("insert"), std::string::npos) << line;
+    const std::string detail = e::Trace::text(duplicate->trace()).text();
+    EXPECT_EQ(detail.rfind("Could not save Enrolment!\nAn Enrolment with Student", 0), 0u) << detail;
+    EXPECT_NE(detail.find("insert"), std::string::npos) << detail;
+    EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(&added, fore());
+    EXPECT_TRUE(added.record.isNew());
 }
 
 // The answer of the recommencement question sets one link or none; a link copies the earlier

@@ -314,7 +314,8 @@ TEST_P(DocumentEventsServer, ATypedNumberAlreadyUsedIsADuplicate)
     editor->record.certificate.number.set(com::String("C-7"));
     certificate.numberEntry.refresh();
     EXPECT_FALSE(editor->save());
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore()));
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Certificate # \"C-7\" is already used: another Certificate holds \"C-7\""}));
     EXPECT_EQ("1", single("select count(*) from [Certificate]"));
 }
 

@@ -255,11 +255,10 @@ try {
     priced(second);
     EditEventPage* refused = editor.get();
     EXPECT_FALSE(editor->save());
-    EXPECT_NE(dynamic_cast<fabrication::DuplicatePage*>(fore()), nullptr) << joined(document());
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Invoice # \"A100\" is already used: another Invoice Number holds \"A100\""}));
     EXPECT_EQ(single("select count(*) from [Event] where [type] = " + item(CHOICE(EventType, invoice))), "1");
     EXPECT_EQ(single("select count(*) from [InvoiceNumber]"), "1");
-    fore()->previousStep();
-    pump();
     EXPECT_EQ(fore(), refused);
     editor->discard();
     pump();

@@ -311,7 +311,7 @@ TEST_P(ImportAvetmissStudentsServer, NewClientsAreAskedForTogetherAndOthersFound
     if (!isMariaDB()) {
         EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 2),
                   (Lines{"Unable to import Student", " - Identifier: S1"}));
-        EXPECT_EQ(recorded[0][3], "Cannot save record because it would create a duplicate");
+        EXPECT_EQ(recorded[0][3], "USI \"ABCDE12345\" is already used: another USI holds \"ABCDE12345\"");
     }
 }
 

@@ -1357,7 +1357,7 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
     ASSERT_EQ(refused.size(), 1u) << ::testing::PrintToString(refused);
     EXPECT_EQ(Lines(refused[0].begin(), refused[0].begin() + 4),
               (Lines{"Unable to import student", " - Identifier: T12", " - Name: Twelve, Tess",
-                     "Cannot save record because it would create a duplicate"}));
+                     "A VSN with VSN \"222222222\" and Unique 0 already exists"}));
     Lines expected = before;
     for (std::string& line : expected)
         line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);

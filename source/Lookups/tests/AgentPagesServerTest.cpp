@@ -370,10 +370,10 @@ TEST_P(AgentPagesServer, TheGroupContextAndTheDuplicateName)
     ASSERT_NE(nullptr, editor);
     fillNew(*editor, "Smith Recruiting", smith);
     save(*editor);
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Name \"Smith Recruiting\" is already used: another Agent holds "
+                                        "\"Smith Recruiting\""}));
     EXPECT_EQ("1", count("Agent"));
-    fore()->previousStep();
-    pump();
     ASSERT_EQ(editor, fore());
     leave(*editor);
 }

@@ -74,10 +74,10 @@ TEST_P(HearAboutUsPagesServer, TheDuplicateNameAndTheDeleteFromTheView)
     ASSERT_NE(nullptr, editor);
     type(editor->nameEntry, "Radio");
     control('S');
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Name \"Radio\" is already used: another How did you hear about us? holds "
+                                        "\"Radio\""}));
     EXPECT_EQ("1", count("HearAboutUs"));
-    fore()->previousStep();
-    pump();
     ASSERT_EQ(editor, fore());
     leave(*editor);
     ASSERT_EQ(&list, fore());

@@ -280,12 +280,11 @@ TEST_P(IntakeGroupPagesServer, ANumberedCodeIsTheGroupsAndItsIntakes)
         editor.courseGrid().courseChosen(var::Identity::create(course));
     pump();
     control('S');
-    // The number shown was taken by hand meanwhile: the duplicate page, and nothing stored.
-    ASSERT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    // The number shown was taken by hand meanwhile: said at the code, and nothing stored.
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Code \"G0001\" is already used: another Intake Group holds \"G0001\""}));
     EXPECT_EQ("0", count("Intake"));
     EXPECT_EQ("0", single("select [previous] from [FrameworkIdentifier] where [name] = 'IntakeGroup.identifier'"));
-    fore()->previousStep();
-    pump();
     ASSERT_EQ(&editor, fore());
     // Saved again, the next number is taken, once.
     other("update [FrameworkIdentifier] set [previous] = 1 where [name] = 'IntakeGroup.identifier'");

@@ -99,10 +99,9 @@ TEST_P(ReferenceListPagesServer, ArchiveBoxesAreCountedFoundAndNumberedOnce)
     type(editor->numberEntry, "A100");
     type(editor->nameEntry, "Another");
     control('S');
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Number \"A100\" is already used: another Archive Box holds \"A100\""}));
     EXPECT_EQ("1", count("ArchiveBox", "[number] = 'A100'"));
-    fore()->previousStep();
-    pump();
     leave(*editor);
 }
 

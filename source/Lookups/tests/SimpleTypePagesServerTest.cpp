@@ -173,10 +173,9 @@ TEST_P(SimpleTypePagesServer, ThePickerAnswersWithTheChosenOrAddedRow)
             EXPECT_EQ("Add Program", document().at(0));
             type(editor->nameEntry, "Alpha One");
             control('S');
-            EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore()))
-                << ::testing::PrintToString(document());
-            fore()->previousStep();
-            pump();
+            EXPECT_EQ(
+                shelltest::attentionLines(window()),
+                (std::vector<std::string>{"Name \"Alpha One\" is already used: another Program holds \"Alpha One\""}));
             ASSERT_EQ(editor, fore());
             type(editor->nameEntry, "Delta Four");
             control('S');

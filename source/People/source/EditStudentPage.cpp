@@ -53,9 +53,6 @@ EditStudentPage::EditStudentPage(var::Identity* identity)
     persons.dobMarker.writer().bind(this, &EditStudentPage::writeDobMarker);
     usiVerificationMarker.writer().bind(this, &EditStudentPage::writeVerification);
     usiSearchMarker.writer().bind(this, &EditStudentPage::writeSearch);
-    // The student's number is refused by the server's key as it compares ("s0001" beside "S0001"
-    // on MariaDB): said at the number, with the student that holds it.
-    tellDuplicateAtEntry(row.identifier);
     setIdentity(identity);
 }
 

@@ -519,12 +519,11 @@ TEST_P(EditStudentServer, ANewStudentATakenOverPersonAndAnEditedStudentSave)
         type(form.persons.surname, "Citizen-Smith");
         type(form.usiEntry, "BCDFGHJKLZ");
         control('S');
-        // The USI is another student's already: the save fails, saying so, and the page stays.
-        ASSERT_NE(fore(), &form);
-        EXPECT_NE(std::string::npos, text().find("would create a duplicate")) << text();
-        fore()->previousStep();
-        pump();
+        // The USI is another student's already: the save fails, saying so at the USI, and the
+        // page stays.
         ASSERT_EQ(fore(), &form);
+        ASSERT_FALSE(form.attention.empty());
+        EXPECT_EQ(form.attention.back(), "USI \"BCDFGHJKLZ\" is already used: another USI holds \"BCDFGHJKLZ\"");
         type(form.usiEntry, "CDFGHJKLMH");
         control('S');
         EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);

@@ -180,10 +180,10 @@ TEST_P(SchoolPagesServer, ADuplicateNameIsRefusedAndAReferencedSchoolStays)
     ASSERT_NE(nullptr, editor);
     fillNew(*editor, "Bondi Public School");
     save(*editor);
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Name \"Bondi Public School\" is already used: another School holds "
+                                        "\"Bondi Public School\""}));
     EXPECT_EQ("1", count("School"));
-    fore()->previousStep();
-    pump();
     ASSERT_EQ(editor, fore());
     editor->discard();
     pump();

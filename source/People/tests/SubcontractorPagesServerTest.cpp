@@ -126,11 +126,14 @@ TEST_P(SubcontractorPagesServer, TheEditorRemarksOnTheAbnAndRefusesADuplicateNam
               testing_support::clientMatchesGolden(window(), win::Rect(), "subcontractor-editor.png",
                                                    "source/People/tests/data"));
     fillAndSave(*editor, "Acme Skills", "51824753556");
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
-    EXPECT_EQ("1", single("select count(*) from [Subcontractor]"));
-    fore()->previousStep();
-    pump();
+    // Said at the name, and the page stays.
     ASSERT_EQ(editor, fore());
+    qv::Body* attention = shelltest::sideMenu(window(), "Attention");
+    ASSERT_NE(nullptr, attention);
+    EXPECT_EQ(shelltest::textLines(attention),
+              (std::vector<std::string>{"Name \"Acme Skills\" is already used: another Subcontractor holds "
+                                        "\"Acme Skills\""}));
+    EXPECT_EQ("1", single("select count(*) from [Subcontractor]"));
     fillAndSave(*editor, "Acme Skills Two", "51824753556");
     EXPECT_EQ(&list, fore()) << ::testing::PrintToString(document());
     EXPECT_EQ("51 824 753 556", single("select [abn] from [Subcontractor] where [name] = 'Acme Skills Two'"));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -239,11 +240,23 @@ TEST_P(TaskPagesServer, NamesAreUniqueWithinAProcess)
         const char* name;
         bool refused;
         const char* stored;
+        // What the refusal says: a task's name within its process on the "Duplicate" page, a
+        // pre-task's, a key of its own, at the name.
+        std::vector<std::string> said;
     } const cases[] = {
-        {CHOICE(Process, enrolment), "Plan Signed", true, "1"},
-        {CHOICE(Process, commencement), "Plan Signed", false, "2"},
-        {nullptr, "Form Received", true, "1"},
-        {nullptr, "Form Sent", false, "1"},
+        {CHOICE(Process, enrolment),
+         "Plan Signed",
+         true,
+         "1",
+         {"A Task with Process Enrolment and Name \"Plan Signed\" already exists",
+          "Change the Process or Name to save this Task."}},
+        {CHOICE(Process, commencement), "Plan Signed", false, "2", {}},
+        {nullptr,
+         "Form Received",
+         true,
+         "1",
+         {"Name \"Form Received\" is already used: another Pre-Enrolment Task holds \"Form Received\""}},
+        {nullptr, "Form Sent", false, "1", {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.name) + (each.process != nullptr ? " task" : " pre-task"));
@@ -266,14 +279,23 @@ TEST_P(TaskPagesServer, NamesAreUniqueWithinAProcess)
             saved = editor->save();
         }
         pump();
-        EXPECT_EQ(each.refused, dynamic_cast<fabrication::DuplicatePage*>(fore()) != nullptr)
-            << ::testing::PrintToString(document());
+        const bool duplicatePage = dynamic_cast<fabrication::DuplicatePage*>(fore()) != nullptr;
+        EXPECT_EQ(each.refused && each.process != nullptr, duplicatePage) << ::testing::PrintToString(document());
+        if (duplicatePage) {
+            const std::vector<std::string> lines = document();
+            EXPECT_EQ(std::vector<std::string>(lines.end() - std::min(lines.size(), each.said.size()), lines.end()),
+                      each.said);
+        } else if (each.refused) {
+            EXPECT_EQ(shelltest::attentionLines(window()), each.said);
+        }
         EXPECT_EQ(!each.refused, saved);
         EXPECT_EQ(each.stored,
                   count(each.process != nullptr ? "Task" : "PreTask", std::string("[name] = '") + each.name + "'"));
         if (!saved) {
-            fore()->previousStep();
-            pump();
+            if (duplicatePage) {
+                fore()->previousStep();
+                pump();
+            }
             leave(*editor);
         }
     }

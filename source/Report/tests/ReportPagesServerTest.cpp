@@ -565,7 +565,7 @@ TEST_P(ReportPagesServer, AReportWithoutATypeGreysAddingAndRunningVersions)
         << ::testing::PrintToString(shown);
 }
 
-// The editor saves the name; a name already used ends on the duplicate page and saves nothing.
+// The editor saves the name; a name already used is said at the name and saves nothing.
 TEST_P(ReportPagesServer, TheEditorRefusesADuplicateName)
 {
     const int letter = report("Letter", 1);
@@ -588,9 +588,12 @@ TEST_P(ReportPagesServer, TheEditorRefusesADuplicateName)
         }
         pump();
         EXPECT_EQ(saved, std::string(name) == "Reminder") << name;
-        EXPECT_EQ(dynamic_cast<fabrication::DuplicatePage*>(fore()) != nullptr, !saved) << name;
-        if (!saved)
-            fore()->previousStep();
+        // A name taken is said at the name, and the page stays.
+        if (!saved) {
+            EXPECT_EQ(shelltest::attentionLines(window()),
+                      (std::vector<std::string>{"Name \"Notice\" is already used: another Report holds \"Notice\""}));
+            EXPECT_EQ(fore(), edit.get()) << name;
+        }
         pump();
     }
     EXPECT_EQ(stored("select [name] from [Report] order by [name]"), (Lines{"Notice", "Reminder"}));

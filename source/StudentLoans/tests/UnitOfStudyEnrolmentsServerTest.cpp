@@ -185,7 +185,10 @@ TEST_P(UnitOfStudyEnrolmentsServer, ADuplicateKeepsNoRowOfTheRunAndHandsNothingB
     EXPECT_TRUE(inOrder(results).empty());
     const Lines text = document();
     EXPECT_TRUE(mentions(text, "Could not enrol Units of Study")) << ::testing::PrintToString(text);
-    EXPECT_TRUE(mentions(text, "duplicate")) << ::testing::PrintToString(text);
+    EXPECT_TRUE(mentions(text,
+                         "A Unit Of Study Enrolment with Enrolment #1, Unit Of Study \"UOS102\" and Unit Of Study "
+                         "Date 01/01/1900 already exists"))
+        << ::testing::PrintToString(text);
     // The error page closed, the run's page stays on its step with its "Cancel".
     com::Retained<qv::Page> error = fore();
     error->previousStep();

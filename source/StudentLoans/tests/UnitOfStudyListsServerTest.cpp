@@ -129,10 +129,9 @@ TEST_P(UnitOfStudyListsServer, TheEditorAddsAUnitAndRefusesADuplicateCodeKeeping
     ASSERT_NE(nullptr, editor);
     fill(*editor, "UOS101", "Another policy");
     control('S');
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Code \"UOS101\" is already used: another Unit Of Study holds \"UOS101\""}));
     EXPECT_EQ("1", count("UnitOfStudy", "[identifier] = 'UOS101'"));
-    fore()->previousStep();
-    pump();
     ASSERT_EQ(editor, fore());
     EXPECT_EQ("UOS101", std::string(editor->codeEntry.text().text()));
     EXPECT_EQ("Another policy", std::string(editor->nameEntry.text().text()));

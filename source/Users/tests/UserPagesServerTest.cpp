@@ -261,13 +261,14 @@ TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
               single("select " + quoted("givenName") + " from " + quoted("Person") + " p join " + quoted("User") +
                      " u on u." + quoted("person") + " = p." + quoted("_identity")));
 
-    // A second user with the same login is a duplicate, and the editor keeps what was typed.
+    // A second user with the same login is refused at the login, and the editor keeps what was
+    // typed.
     EditUserPage* second = editor(0);
     EXPECT_EQ("not saved", trySave(*second, "admin", admins, "$0$"));
     pump();
-    EXPECT_NE(std::string::npos, document().find("duplicate")) << document();
-    fore()->previousStep();
-    pump();
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Login \"admin\" is already used: another User holds \"admin\""}));
+    ASSERT_EQ(second, fore());
     EXPECT_EQ("admin", std::string(second->loginEntry.text().text()));
     EXPECT_EQ("1", count("User"));
 

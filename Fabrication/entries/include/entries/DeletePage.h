@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "entries/EntryPage.h"
 #include "values/varVariable.h"
@@ -137,8 +138,10 @@ private:
 
 class DuplicatePage : public EntryPage {
 public:
-    // A new page holding the trace (assertion "trace"), autoreleased.
-    static DuplicatePage* create(e::Trace* trace);
+    // A new page holding the trace (assertion "trace"), autoreleased; the words, when given, say
+    // under the fixed sentence what the key holds (a refusal by a key of the schema), and the trace
+    // is then the refusal's detail.
+    static DuplicatePage* create(e::Trace* trace, const std::vector<com::String>& words = {});
     void dealloc() override;
 
     void writeBody(SectWriter& writer) override;
@@ -146,10 +149,11 @@ public:
     e::Trace* trace() const { return _trace; }
 
 private:
-    explicit DuplicatePage(e::Trace* trace);
+    DuplicatePage(e::Trace* trace, const std::vector<com::String>& words);
     void viewError(qv::Link*) { showErrorObject(_trace); }
 
     com::Retained<e::Trace> _trace;
+    std::vector<com::String> _words;
 };
 
 }  // namespace fabrication

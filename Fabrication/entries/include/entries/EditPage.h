@@ -2,10 +2,11 @@
 // reference value, as a copy of another row's referred record or as a new blank record), lets
 // its subclass write the form, checks and stores the entries into the record, saves the record in
 // one transaction on the application's alter command and then completes its step. Leaving it with
-// unsaved changes asks "Save Changes?"; a save that would duplicate a unique key shows
-// DuplicatePage, unless the key is that of a value the page tells at its entry (its code, as
-// CodeTaken is told); a row another user saved since it was read ("Record Has Changed") is said on
-// the page with the way on, "Discard Changes", which reads it again; any other failure gets "Could not save %s!" and goes to the toolkit, after the
+// unsaved changes asks "Save Changes?"; a save that would duplicate a unique key is told in the
+// words of the key's values (KeyTaken): a key of one text at its entry, as a code found taken is,
+// any other on DuplicatePage in those words with the fields to change; a row another user saved since it
+// was read ("Record Has Changed") is said on the page with the way on, "Discard Changes", which
+// reads it again; any other failure gets "Could not save %s!" and goes to the toolkit, after the
 // transaction has rolled back and the records have undone their changes. A save whose commit lost
 // its connection may have been stored: SaveNotConfirmedPage says so, and when the page is fore
 // again it reads what the database holds (the commit's own mark, once the server has ended the
@@ -25,13 +26,10 @@
 #include "odbc/odbcTransaction.h"
 #include "values/varVariable.h"
 
-namespace e {
-class Duplicate;
-}
-
 namespace fabrication {
 
 class FormWriter;
+class KeyTaken;
 class Record;
 class ReferValue;
 class SuperValue;
@@ -81,10 +79,6 @@ public:
     void setCopySource(SuperValue& source, std::int32_t identity);
     void setInMemory(bool adding);
     void setSearchMode(bool searchMode) { _searchMode = searchMode; }
-    // A save the server refuses by the value's own unique key is told at the value's entry, with
-    // the row that holds it, as a code found taken before the save is (the student's number beside
-    // the units', courses' and locations' codes); without it the key's refusal shows DuplicatePage.
-    void tellDuplicateAtEntry(const Value& value) { _duplicatesAtEntry.push_back(&value); }
     void finishWithIdentity(std::int32_t identity);
 
     // Checks, stores and saves; true when the page may finish.
@@ -110,8 +104,10 @@ private:
     // A save the record layer stopped at one value: its entry takes the focus and the failure is
     // shown for it.
     void attendTo(const Value& value, const com::Exception& failure);
-    // The value told at its entry that the server's refusal names the key of, or null.
-    const Value* refusedAtEntry(const e::Duplicate& refused) const;
+    // A save refused by a unique key (a code found taken before the save, or the server's refusal
+    // read back to the schema's key), in the words of the key's values: a key of one text at its
+    // entry, any other on DuplicatePage with the fields of it this page has.
+    void refuseTakenKey(const KeyTaken& taken);
 
     bool _inMemory = false;
     com::Retained<var::Identity> _identity;
@@ -125,7 +121,6 @@ private:
     std::int32_t _copySourceIdentity = 0;
     // The commit of the last save, when its connection was lost before it answered.
     com::Retained<odbc::UnsettledCommit> _unsettled;
-    std::vector<const Value*> _duplicatesAtEntry;
 };
 
 // Shown when a save's commit lost its connection: the changes may have been stored, and the page

@@ -35,6 +35,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
+#include "records/RefusedKey.h"
 #include "records/Value.h"
 
 namespace framework {
@@ -71,16 +72,11 @@ private:
 // trailing blanks removed), and another row of the table holds the same code so compared. A
 // duplicate, as the key of a server that compares so refuses it; the text is the field's own
 // message, which an edit page shows on the value's entry.
-class CodeTaken : public e::Duplicate {
+class CodeTaken : public KeyTaken {
 public:
     CodeTaken(const Value& value, const com::String& held);
     CodeTaken(const CodeTaken&) = default;
-    const Value& value() const { return *_value; }
-    void describe(com::Retained<e::Trace>& list) const override;
-
-private:
-    const Value* _value;
-    com::String _message;
+    const Value& value() const { return *values().front(); }
 };
 
 // A save stopped before its row reached the server: the value is a code (comparedAsCode) that
@@ -416,8 +412,9 @@ private:
     // Runs an update written with the version test: one more row version, or the failure that
     // tells a changed row from a missing one.
     void runVersionedUpdate(odbc::Command& command, const com::String& sql);
-    // Runs a statement bound to the record's buffers; a refused one leaves none of them bound.
-    static void executeUnbindingOnFailure(odbc::Command& command, const com::String& sql);
+    // Runs a statement bound to the record's buffers; a refused one leaves none of them bound, and
+    // one refused by a unique key of the table is a KeyTaken in the words of the record's values.
+    void executeUnbindingOnFailure(odbc::Command& command, const com::String& sql);
     // The columns of the update after its head ("[_ordinal] = [_ordinal] + 1" and the change
     // time), with the version test.
     void writeUpdateColumns(com::String& sql, odbc::Command& command, std::uint16_t& parameter, int updateMode);

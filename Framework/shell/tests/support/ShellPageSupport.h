@@ -192,6 +192,14 @@ inline qv::Body* sideMenu(qv::PageWindow* window, const std::string& heading)
     return nullptr;
 }
 
+// The lines of the window's "Attention" menu, empty without one: where an edit page says what
+// refused its save at the entry concerned (a value left blank, a code or a key another row holds).
+inline std::vector<std::string> attentionLines(qv::PageWindow* window)
+{
+    qv::Body* attention = sideMenu(window, "Attention");
+    return attention != nullptr ? textLines(attention) : std::vector<std::string>();
+}
+
 // What a window destroyed by a test leaves of its home page's chain, unwound as if each page had
 // agreed to go and each question had been answered "Discard Changes". A user's close asks every
 // page first and goes only when the chain is gone, but a destroyed window leaves it as it was, and
