@@ -1,5 +1,6 @@
 #include "Import/ImportAvetmissPages.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Application/Application.h"
@@ -135,7 +136,14 @@ std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const Impo
             if (lines.size() == before)
                 lines.push_back({com::String(none)});
         };
-        section("Imported", "Nothing was imported.", &ImportTally::Kind::imported, {});
+        // Records imported into rows the database held already are told apart from the new ones:
+        // a set imported twice says it made nothing new.
+        const bool foundAgain = std::any_of(tally.kinds().begin(), tally.kinds().end(),
+                                            [](const ImportTally::Kind& kind) { return kind.foundAgain > 0; });
+        section("Imported", foundAgain ? "Nothing new was imported." : "Nothing was imported.",
+                &ImportTally::Kind::imported, {});
+        if (foundAgain)
+            section("Found again (already in the database)", "", &ImportTally::Kind::foundAgain, {});
         section("Not imported", "Nothing was refused or skipped.", &ImportTally::Kind::notImported,
                 tally.refusedWhole());
     }

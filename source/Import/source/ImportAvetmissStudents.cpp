@@ -709,6 +709,8 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     if (numbered)
         number.save(transaction);
     transaction.commit();
+    if (!inserted)
+        noteFoundAgain();
     enterStudent(*_students, client.sequence, student, client.identifier(), client.name());
     for (const e::Failure& warning : warnings)
         addError(warning);

@@ -501,6 +501,8 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         RawTrainingOrganisation row;
         if (!row.selectSingleton(command()))
             whole(row.identifier).set(organisation->identifier());
+        else
+            noteFoundAgain();
         whole(row.name).set(organisation->name());
         whole(row.address.street1).set(organisation->address1);
         whole(row.address.street2).setOrNull(organisation->address2);
@@ -805,6 +807,8 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     row.save(transaction);
                     warnings.write(transaction, CHOICE(AvetmissErrorType, deliveryLocation), row.identity());
                     transaction.commit();
+                    if (existing)
+                        noteFoundAgain();
                     _deliveryLocations->add(static_cast<unsigned int>(location.sequence),
                                             static_cast<unsigned int>(row.identity()));
                     warnings.list();
@@ -1001,6 +1005,8 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     row.save(transaction);
                     warnings.write(transaction, CHOICE(AvetmissErrorType, module), row.identity());
                     transaction.commit();
+                    if (existing)
+                        noteFoundAgain();
                     ImportModule* module = _modules->add(static_cast<unsigned int>(subject.sequence),
                                                          static_cast<unsigned int>(row.identity()));
                     module->code = code;
@@ -1149,6 +1155,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
     odbc::Transaction transaction(command());
     RawCourse row;
     ImportCourse* course = first;
+    bool existing = false;
     // The field warnings of this line's values: none for a later line of an earlier one's code,
     // whose values are not taken.
     importfieldwarnings::FieldWarnings<AvetmissCourse> warnings(*this, program, _option->avetmissRelease,
@@ -1157,7 +1164,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
         // The earlier line's course, as it wrote it: the per-module courses copy it.
         row.loadUsing(command(), static_cast<int32_t>(first->identity));
     } else {
-        const bool existing = loadByIdentifier(row, row.identifier, codeOfLine(*this, program), command());
+        existing = loadByIdentifier(row, row.identifier, codeOfLine(*this, program), command());
         if (!existing)
             setCoursePackage(transaction, row);
         whole(row.name).set(program.name());
@@ -1203,6 +1210,8 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
     // number to the same course.
     auto committed = [&] {
         transaction.commit();
+        if (existing)
+            noteFoundAgain();
         _courses->insert(static_cast<unsigned int>(program.sequence), course);
         warnings.list();
     };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Import/AccessFileCopy.h"
@@ -74,12 +75,12 @@ void writeImportDateLine(e::Failure& failure, const char* format, const char* ca
 
 ImportTally* ImportTally::create() { return com::autorelease(new ImportTally()); }
 
-void ImportTally::count(const char* kind, bool imported, int records)
+void ImportTally::count(const char* kind, bool imported, int records, bool foundAgain)
 {
     auto found = std::find_if(_kinds.begin(), _kinds.end(), [&](const Kind& each) { return each.name == kind; });
     if (found == _kinds.end())
         found = _kinds.insert(_kinds.end(), Kind{kind});
-    (imported ? found->imported : found->notImported) += records;
+    (!imported ? found->notImported : foundAgain ? found->foundAgain : found->imported) += records;
 }
 
 void ImportTally::refuseWhole(const com::String& what)
@@ -212,8 +213,9 @@ void ImportBaseThread::setTally(ImportTally* tally) { _tally = tally; }
 
 bool ImportBaseThread::count(const char* kind, bool imported, int records)
 {
+    const bool foundAgain = std::exchange(_foundAgain, false);
     if (_tally && records > 0)
-        _tally->count(kind, imported, records);
+        _tally->count(kind, imported, records, foundAgain);
     return imported;
 }
 
@@ -225,8 +227,16 @@ void ImportBaseThread::refuseWhole(const com::String& what)
 
 void ImportBaseThread::countEnrolment(const ImportEnrolment& enrolment, bool saved)
 {
+    // An enrolment merged into the one that exists is found again, as are the module enrolments it
+    // held already; the others it made are new.
+    const int found = saved ? enrolment.modulesFoundAgain() : 0;
+    _foundAgain = saved && enrolment.foundAgain();
     count(importkind::Enrolments, saved);
-    count(importkind::ModuleEnrolments, saved, enrolment.count());
+    if (found > 0) {
+        _foundAgain = true;
+        count(importkind::ModuleEnrolments, saved, found);
+    }
+    count(importkind::ModuleEnrolments, saved, enrolment.count() - found);
     if (saved)
         listStandIns(enrolment);
 }
@@ -557,24 +567,30 @@ void ImportBaseThread::Database::close()
 void ImportBaseThread::printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,
                                              const ImportModuleEnrolment* module)
 {
+    // A source's own numbers where it has them (another system's rows); the AVETMISS files have
+    // none, and a "# 0" would name nothing.
     if (!enrolment.enrolmentNumber.isNull())
         exception.add(" - Enrolment: # %d", enrolment.enrolmentNumber.value());
-    if (module != nullptr)
+    if (module != nullptr && !module->moduleEnrolmentNumber.isNull())
         exception.add(" - Module Enrolment: # %d", module->moduleEnrolmentNumber.value());
-    exception.add(" - Student: # %d", enrolment.studentNumber.value());
+    if (!enrolment.studentNumber.isNull())
+        exception.add(" - Student: # %d", enrolment.studentNumber.value());
     if (ImportStudent* student = enrolment.student.get()) {
         exception.add(" - Student Identifier: %s", student->studentIdentifier.text());
         exception.add(" - Student Name: %s", student->studentName.text());
     }
-    exception.add(" - Attempt: # %d", enrolment.attemptNumber.value());
-    exception.add(" - Course: # %d", enrolment.courseNumber.value());
+    if (!enrolment.attemptNumber.isNull())
+        exception.add(" - Attempt: # %d", enrolment.attemptNumber.value());
+    if (!enrolment.courseNumber.isNull())
+        exception.add(" - Course: # %d", enrolment.courseNumber.value());
     if (ImportCourse* course = enrolment.course()) {
         exception.add(" - Course Code: %s", course->code.text());
         exception.add(" - Course Name: %s", course->name.text());
     }
     if (module == nullptr)
         return;
-    exception.add(" - Module: # %d", module->moduleNumber.value());
+    if (!module->moduleNumber.isNull())
+        exception.add(" - Module: # %d", module->moduleNumber.value());
     if (ImportModule* found = module->module.get()) {
         exception.add(" - Module Code: %s", found->code.text());
         exception.add(" - Module Name: %s", found->name.text());

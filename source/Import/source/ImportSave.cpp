@@ -76,6 +76,7 @@ void ImportEnrolment::mergeModuleEnrolments(odbc::Transaction& transaction)
                 throw e::Failure(com::String::formatted("The {Enrolment} holds {Module} %s more than once",
                                                         module->module->code.cString()));
             module->_record.loadInTransaction(transaction, identity);
+            ++_modulesFoundAgain;
             break;
         }
     }
@@ -90,6 +91,8 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     _record.course.setIdentity(referOf(_course->identity));
     importdates::setDate(_record.enrolmentDate, _startDate);
     bool found = false;
+    _foundAgain = false;
+    _modulesFoundAgain = 0;
     if (_options->mergeEnrolments || joinsEnrolmentOfTheDay) {
         found = _record.loadByValues4Using(transaction.command(), _record.reportTo, _record.student, _record.course,
                                            _record.enrolmentDate);
@@ -117,8 +120,13 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     try {
         _record.save(transaction);
     } catch (e::Duplicate& duplicate) {
+        // Said in the words of the student, course and date (fabrication::KeyTaken), never the
+        // statement, and with the option that takes the file's enrolment into the one there.
         duplicate.add("Same course enrolled more than once on same date");
         duplicate.add(" - Enrolment Date: %s", _startDate.dateText());
+        if (!_options->mergeEnrolments)
+            duplicate.add("To bring this enrolment into the one that exists, import again with \"Merge "
+                          "Enrolments\" ticked on the page \"Import Options\".");
         throw;
     }
     RawEnrolment::Funding* common = nullptr;
@@ -151,6 +159,7 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     }
     addEvents(transaction);
     transaction.commit();
+    _foundAgain = found;
 }
 
 void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AvetmissImportSupport.h"
+#include "Import/ImportAvetmissPages.h"
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportOptions.h"
 #include "ViewServerSupport.h"
@@ -108,10 +109,55 @@ TEST_P(ImportAvetmissAgainServer, ASetMergedIntoWhatItMadeChangesNoRow)
     const std::vector<Lines> before = everyRow();
     import(true);
     EXPECT_EQ(importtest::errorLines(errors), listed);
+    // Each enrolment and module enrolment merged is counted as found again, none as new.
+    for (const char* kind : {"Enrolments", "Module Enrolments", "Students"})
+        EXPECT_EQ(tally->of(kind).imported, 0) << kind;
+    EXPECT_EQ(tally->of("Enrolments").foundAgain, 3);
+    EXPECT_EQ(tally->of("Module Enrolments").foundAgain, 4);
     const std::vector<Lines> after = everyRow();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i], before[i]);
+}
+
+// Not merged, each enrolment the set finds again is refused in the words of its student, course and
+// date, with the option that merges it: no statement, column list, server text or source number of
+// none reaches the list.
+TEST_P(ImportAvetmissAgainServer, EachEnrolmentFoundAgainIsRefusedInWordsWithTheOptionThatMerges)
+{
+    import(false);
+    import(false);
+    const std::vector<Lines> listed = importtest::errorLines(errors);
+    std::vector<Lines> refused;
+    for (const Lines& lines : listed)
+        if (!lines.empty() && lines[0] == "Unable to import Enrolment")
+            refused.push_back(lines);
+    ASSERT_EQ(refused.size(), 3u) << ::testing::PrintToString(listed);
+    for (const Lines& lines : refused)
+        for (const std::string& line : lines)
+            for (const char* raw :
+                 {"insert", "[", "23000", "23505", "Duplicate entry", "duplicate key", "Found by constraint", ": # "})
+                EXPECT_EQ(line.find(raw), std::string::npos) << line;
+    // The end page tells the records found again from new ones: nothing new, and every enrolment
+    // refused.
+    Lines summary;
+    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*tally, listed.size()))
+        summary.push_back((line.heading ? "# " : "") + std::string(line.text.text()));
+    EXPECT_EQ(summary,
+              (Lines{"# Imported", "Nothing new was imported.", "# Found again (already in the database)",
+                     "Training Organisation: 1", "Delivery Locations: 1", "Modules: 4", "Courses: 2", "Students: 2",
+                     "# Not imported", "Enrolments: 3", "Module Enrolments: 4",
+                     "The import listed 3 errors and warnings on the page \"Import Errors\", with the reason "
+                     "of each record it did not import: \"Show Errors\" opens it again."}));
+    EXPECT_EQ(refused[0],
+              (Lines{"Unable to import Enrolment",
+                     "An Enrolment with Student \"T1003\", Course \"BSB40120\" and Enrolment Date 01/03/2019 already "
+                     "exists",
+                     "Same course enrolled more than once on same date", " - Enrolment Date: 01/03/2019",
+                     "To bring this enrolment into the one that exists, import again with \"Merge Enrolments\" ticked "
+                     "on the page \"Import Options\".",
+                     " - Student Identifier: T1003", " - Student Name: Smith, Ann", " - Course Code: BSB40120",
+                     " - Course Name: CERTIFICATE IV IN BUSINESS"}));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissAgainServer);

@@ -748,9 +748,8 @@ TEST_P(ImportAvetmissEnrolmentsServer, ALineLongerOrShorterThanItsLayoutIsImport
          "Warning: NAT00120.txt line 2: 157 characters where the layout has 158; the fields from Predominant "
          "Delivery Mode on are empty",
          {{"Unable to import Module Enrolment", "The predominant delivery mode is blank", " - File: NAT00120.txt",
-           " - Line: 2", " - Field: Predominant Delivery Mode (columns 158-158)", " - Module Enrolment: # 0",
-           " - Student: # 0", " - Student Identifier: S1", " - Student Name: Smith, John", " - Attempt: # 0",
-           " - Course: # 0", " - Course Code: P1", " - Course Name: Certificate III in Testing", " - Module: # 0",
+           " - Line: 2", " - Field: Predominant Delivery Mode (columns 158-158)", " - Student Identifier: S1",
+           " - Student Name: Smith, John", " - Course Code: P1", " - Course Name: Certificate III in Testing",
            " - Module Code: UNITB", " - Module Name: Unit B"}},
          {"S1|-|1|" + completed + "|2023-07-01|0|made", "S1|-|1|" + completed + "|2024-07-01|0|made",
           "S2|-|1|" + completed + "|2024-07-01|0|made"},
@@ -953,7 +952,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, AParchmentNumberIsItsAwardsNumberWholeOrI
                 cut.push_back(lines);
         if (each.awards.empty()) {
             ASSERT_EQ(cut.size(), 1u) << ::testing::PrintToString(importtest::errorLines(errors));
-            EXPECT_EQ(cut[0].at(2), " - Student Identifier: S1");
+            EXPECT_EQ(cut[0].at(1), " - Student Identifier: S1");
             EXPECT_EQ(Lines(cut[0].end() - 5, cut[0].end()),
                       (Lines{"The value is longer than the field it goes into", " - Table: Certificate",
                              " - Field: number", " - Length: 25, at most 20", " - Value: " + each.number}));

@@ -545,12 +545,13 @@ TEST_P(ImportAvetmissServer, AValueTheFilesCouldNotGiveCostsItsFieldAndTheRestIs
             if (lines.front() != "Unable to import Student" && lines.front().rfind("Warning: A program", 0) != 0)
                 listed.push_back(lines.front());
         EXPECT_EQ(listed, each.listed) << ::testing::PrintToString(importtest::errorLines(errors));
-        // Every record of the set, or none.
+        // Every record of the set, or none: new or found again from the case before.
         const Lines imported = each.imported ? Lines{"Students 2 1", "Modules 3 0", "Enrolments 3 0"}
                                              : Lines{"Students 0 0", "Modules 0 0", "Enrolments 0 0"};
         Lines counted;
         for (const char* kind : {"Students", "Modules", "Enrolments"})
-            counted.push_back(std::string(kind) + " " + std::to_string(tally->of(kind).imported) + " " +
+            counted.push_back(std::string(kind) + " " +
+                              std::to_string(tally->of(kind).imported + tally->of(kind).foundAgain) + " " +
                               std::to_string(tally->of(kind).notImported));
         EXPECT_EQ(counted, imported);
         if (each.imported) {
@@ -728,7 +729,7 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->finished());
     const ImportTally::Kind students = end->tally()->of("Students");
-    EXPECT_EQ(students.imported, 1);
+    EXPECT_EQ(students.imported + students.foundAgain, 1);
     EXPECT_EQ(students.notImported, 1);
     // The end page reads as a run that ended early, and names what it never reached.
     std::vector<std::string> notImported;

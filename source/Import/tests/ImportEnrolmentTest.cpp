@@ -161,10 +161,8 @@ TEST_F(ImportEnrolmentTest, TheContextLinesNameWhatIsKnown)
           " - Course Name: Certificate III", " - Module: # 22", " - Module Code: BSBWHS311",
           " - Module Name: Assist with safety"}},
         {false, true, false, {" - Enrolment: # 11", " - Student: # 12", " - Attempt: # 2", " - Course: # 13"}},
-        {false,
-         false,
-         true,
-         {" - Module Enrolment: # 0", " - Student: # 0", " - Attempt: # 0", " - Course: # 0", " - Module: # 0"}},
+        // A source without its own numbers (the AVETMISS files) names none: "# 0" would name nothing.
+        {false, false, true, {}},
     };
     for (const Case& each : cases) {
         StagedEnrolment enrolment;
@@ -641,11 +639,12 @@ TEST_F(ImportEnrolmentTest, AggregatingKeepsWhatWasStagedAndAFailedLookupNamesTh
             failure.beginContext();
             ImportBaseThread::printEnrolmentContext(failure, enrolment, third);
             Lines lines = linesOf(failure);
-            ASSERT_GE(lines.size(), 7u);
-            EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
-                      (Lines{" - Enrolment: # 501", " - Module Enrolment: # 13", " - Student: # 502", " - Attempt: # 0",
+            // The source's numbers it gives; the attempt it leaves without is no line.
+            ASSERT_GE(lines.size(), 6u);
+            EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
+                      (Lines{" - Enrolment: # 501", " - Module Enrolment: # 13", " - Student: # 502",
                              " - Course: # 503", " - Module: # 114"}));
-            EXPECT_EQ(lines[6], kind == 0 ? "Unable to lookup delivery method" : "Unable to lookup funding");
+            EXPECT_EQ(lines[5], kind == 0 ? "Unable to lookup delivery method" : "Unable to lookup funding");
             EXPECT_EQ(lines.back(), kind == 0 ? "Delivery method was not imported" : "Funding type was not imported");
         }
         EXPECT_EQ(stagedText(*third), staged3);

@@ -165,8 +165,6 @@ protected:
                 " - Student: # " + std::to_string(key),
                 " - Student Identifier: ",
                 " - Student Name: ",
-                " - Attempt: # 0",
-                " - Course: # 0",
                 " - Course Code: ",
                 " - Course Name: "};
     }
@@ -445,8 +443,8 @@ TEST_P(ImportVantoZorvaServer, EmployeeNumbersAreKeptAndAChangedOneIsListed)
               joined(joined({"Unable to import enrolment"}, context(2)),
                      {"Employee number has changed!", " - Was: E199", " - Now: E200"}));
     // E100 is the first student's: the unique number fails the third's save, listed by the loop.
-    ASSERT_GT(found[1].size(), 9u);
-    EXPECT_EQ(Lines(found[1].begin(), found[1].begin() + 9), joined({"Unable to import enrolment"}, context(3)));
+    ASSERT_GT(found[1].size(), 7u);
+    EXPECT_EQ(Lines(found[1].begin(), found[1].begin() + 7), joined({"Unable to import enrolment"}, context(3)));
     EXPECT_EQ(rows("select [student], [number], [startDate] from [Employee] order by [student]"),
               (Lines{id(same) + "|E100|2024-01-10", id(changed) + "|E200|2024-01-11"}));
 }

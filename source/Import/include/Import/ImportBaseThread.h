@@ -83,14 +83,18 @@ class ImportModuleEnrolment;
 // once the thread ended.
 class ImportTally : public com::Object {
 public:
+    // Imported are the records the run made a row of; found again those it imported into a row the
+    // database held already (found by its code, identifier or key, and updated as the source gives
+    // it), so that a set imported a second time says it made nothing new.
     struct Kind {
         std::string name;
         int imported = 0;
         int notImported = 0;
+        int foundAgain = 0;
     };
     // Empty; autoreleased.
     static ImportTally* create();
-    void count(const char* kind, bool imported, int records = 1);
+    void count(const char* kind, bool imported, int records = 1, bool foundAgain = false);
     // Once for each text.
     void refuseWhole(const com::String& what);
     const std::vector<Kind>& kinds() const { return _kinds; }
@@ -168,8 +172,11 @@ public:
     void setTally(ImportTally* tally);
     ImportTally* tally() const { return _tally; }
     // Records of the kind imported or not (refused or skipped, their reasons in the error list);
-    // nothing without a tally. Answers `imported`.
+    // nothing without a tally. An imported record is found again where its body said so
+    // (noteFoundAgain) since the last count. Answers `imported`.
     bool count(const char* kind, bool imported, int records = 1);
+    // The record being imported went into a row the database held already; its count says so.
+    void noteFoundAgain() { _foundAgain = true; }
     // What the run did not import as a whole, in the words of its error's line; nothing without
     // a tally.
     void refuseWhole(const com::String& what);
@@ -281,7 +288,7 @@ public:
     static com::Progress* progressOrNowhere(com::Progress* progress);
 
     // The lines that name an enrolment being imported (and the module enrolment, when given):
-    // its source keys (a NULL key prints 0; the enrolment's only when it has one), and the
+    // its source keys where the source gives them (a NULL key prints no line), and the
     // student's, course's and module's codes and names where they were found.
     static void printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,
                                       const ImportModuleEnrolment* module);
@@ -383,6 +390,8 @@ private:
     com::Retained<fabrication::TgaQualification> _registerQualification;
     com::Retained<fabrication::TgaUnit> _registerUnit;
     bool _connectionLost = false;
+    // The record being counted went into a row held already (noteFoundAgain).
+    bool _foundAgain = false;
 };
 
 // A source database of an import, open while the step that reads it runs.

@@ -147,6 +147,10 @@ public:
     // student in the course on that date.
     void save(odbc::Command* command);
     void saveRecords(odbc::Command* command, ImportReportTo* reportTo);
+    // Whether the last save went into an enrolment that existed (merged, or joined on its day), and
+    // how many of its module enrolments were rows of it already: the tally's records found again.
+    bool foundAgain() const { return _foundAgain; }
+    int modulesFoundAgain() const { return _modulesFoundAgain; }
     // The module enrolment's row as the saved enrolment gives it, for saveRecords to write.
     void fillModule(ImportModuleEnrolment& module);
 
@@ -239,6 +243,8 @@ public:
     com::Retained<StringUsageMap> _concessionTypeUsage;
     com::Retained<FundingUsageMap> _fundingUsage;
     bool _derivesCompletionFromModules = false;
+    bool _foundAgain = false;
+    int _modulesFoundAgain = 0;
     com::Clock _cancelledDate;
     com::Clock _certificateDate;
     com::Clock _completedSuccessfullyDate;
