@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "records/SuperValue.h"
 #include "records/SystemValues.h"
 #include "records/TimeValue.h"
+#include "records/WriteRights.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableNumber.h"
@@ -208,6 +210,24 @@ void Record::join(odbc::Transaction& transaction)
     _savedReadImage = _readImage;
 }
 
+void Record::saveAsked(odbc::Transaction& transaction, int updateMode)
+{
+    odbc::Command& command = *transaction.command();
+    WriteRights::Asked asked(command);
+    if (asked.asking()) {
+        // saveAll writes the immutable columns too, which the stored image leaves out.
+        if (isNew())
+            asked.ask(*this, WriteRights::Write::Add);
+        else if (updateMode != 0 || !unchangedSinceStored(command))
+            asked.ask(*this, WriteRights::Write::Edit);
+    }
+    saveWith(transaction, updateMode, 1);
+    if (asked.asking()) {
+        asked.done(*this);
+        rememberStored(command);
+    }
+}
+
 void Record::saveWith(odbc::Transaction& transaction, int updateMode, int touchModified)
 {
     join(transaction);
@@ -245,6 +265,9 @@ void Record::saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer*
 
 void Record::remove(odbc::Transaction& transaction)
 {
+    WriteRights::Asked asked(*transaction.command());
+    if (!_identity.isNull())
+        asked.ask(*this, WriteRights::Write::Delete);
     join(transaction);
     Children::Iterate lists(this);
     while (RecordChildren_* list = lists.next())
@@ -456,10 +479,15 @@ void Record::updateValue(odbc::Transaction& transaction, Value& value)
     if (!containsValue(&value))
         throw e::Assertion("containsValue(value)", __FILE__, __LINE__);
     COM_ASSERT(!value.model()->immutable());
+    odbc::Command& command = *transaction.command();
+    WriteRights::Asked asked(command);
+    asked.ask(*this, WriteRights::Write::Edit);
     join(transaction);
-    refuseTakenCode(*transaction.command(), value, true);
-    updateValueRow(*transaction.command(), value);
+    refuseTakenCode(command, value, true);
+    updateValueRow(command, value);
     _readKnown = false;
+    if (asked.asking())
+        rememberStored(command);
 }
 
 void Record::executeUnbindingOnFailure(odbc::Command& command, const com::String& sql)
@@ -649,6 +677,9 @@ Record* refusedOfRows(const std::vector<Record*>& rows, std::size_t first, std::
 
 void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
 {
+    WriteRights::Asked asked(*transaction.command());
+    for (Record* row : rows)
+        asked.ask(*row, WriteRights::Write::Add);
     insertRows(transaction, rows);
     for (Record* row : rows) {
         // As the save of each absent extension would leave it.
@@ -656,6 +687,7 @@ void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Re
         while (RecordExtend_* extension = extensions.next())
             extension->reset();
         row->afterSave(transaction);
+        asked.done(*row);
     }
 }
 
@@ -676,6 +708,9 @@ bool Record::insertsWithCompanions(odbc::Command& command)
 
 void Record::saveNewTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
 {
+    WriteRights::Asked asked(*transaction.command());
+    for (Record* row : rows)
+        asked.ask(*row, WriteRights::Write::Add);
     insertRows(transaction, rows);
     // The children that go in together, a group for each table in the order first met.
     std::vector<std::vector<Record*>> groups;
@@ -700,6 +735,7 @@ void Record::saveNewTogether(odbc::Transaction& transaction, const std::vector<R
     for (Record* row : rows) {
         row->saveExtensions(transaction, 0, 1);
         row->afterSave(transaction);
+        asked.done(*row);
     }
 }
 
@@ -902,6 +938,65 @@ RememberRowsRead::~RememberRowsRead() { rememberingRowsRead = _before; }
 
 bool RememberRowsRead::held() { return rememberingRowsRead; }
 
+bool Record::everyCompanionWritten(const std::function<bool(Record& companion, bool super)>& visit)
+{
+    Supers::Iterate supers(this);
+    while (SuperValue* super = supers.next())
+        if (!visit(super->record(), true))
+            return false;
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        if (!visit(*extension, false))
+            return false;
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next()) {
+        if (list->affect())
+            continue;
+        RecordChildren_::Children::Iterate children(list);
+        while (RecordChild_* child = children.next())
+            if (!visit(child->record(), false))
+                return false;
+    }
+    return true;
+}
+
+void Record::rememberStored(odbc::Command& command)
+{
+    // A row just inserted is there whatever its present flag says; an absent companion with an
+    // identity is there until its owner's save deletes it.
+    _storedKnown = updateImage(command, _storedImage);
+    if (!_storedKnown)
+        _storedImage.clear();
+    everyCompanionWritten([&](Record& companion, bool) {
+        companion.rememberStored(command);
+        return true;
+    });
+}
+
+void Record::rememberStoredWhereAsked(odbc::Command& command)
+{
+    if (WriteRights::boundTo(command) != nullptr) {
+        rememberStored(command);
+        return;
+    }
+    _storedKnown = false;
+    _storedImage.clear();
+}
+
+bool Record::unchangedSinceStored(odbc::Command& command)
+{
+    std::string now;
+    if (!_storedKnown || !updateImage(command, now) || now != _storedImage)
+        return false;
+    // A companion is unchanged when it is saved as it was read, or stays away as a new row that is
+    // not there; one to be deleted, or new and there, is a change. A super row is always saved.
+    return everyCompanionWritten([&](Record& companion, bool super) {
+        if (super || companion.isPresent())
+            return companion.unchangedSinceStored(command);
+        return companion.isNew();
+    });
+}
+
 void Record::updateUnlessAsRead(odbc::Command& command, int updateMode, int touchModified)
 {
     std::string now;
@@ -995,6 +1090,8 @@ void Record::reset()
     _present = false;
     _readKnown = false;
     _readImage.clear();
+    _storedKnown = false;
+    _storedImage.clear();
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->clear();
@@ -1015,6 +1112,8 @@ void Record::makeNew(bool present)
     _present = present;
     _readKnown = false;
     _readImage.clear();
+    _storedKnown = false;
+    _storedImage.clear();
     // The companions become new rows with the record: kept identities would make the next save
     // update the old record's children and extensions to point at the new row, taking them from
     // it. Each keeps its own present flag, so a child marked for removal, a preloaded code with no
@@ -1135,6 +1234,7 @@ bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
     loadExtensionDependents(&command);
     if (RememberRowsRead::held())
         rememberRead(command);
+    rememberStoredWhereAsked(command);
     return true;
 }
 
@@ -1437,6 +1537,7 @@ bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::
     loadExtensionDependents(command);
     if (RememberRowsRead::held())
         rememberRead(*command);
+    rememberStoredWhereAsked(*command);
     return true;
 }
 
@@ -1521,6 +1622,7 @@ bool Record::selectThroughExtendRefer(odbc::Command* command, RecordExtend_& ext
     loadExtensionDependents(command);
     if (RememberRowsRead::held())
         rememberRead(*command);
+    rememberStoredWhereAsked(*command);
     return true;
 }
 

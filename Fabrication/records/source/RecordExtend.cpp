@@ -9,6 +9,7 @@
 #include "records/RecordChildren.h"
 #include "records/ReferValue.h"
 #include "records/SqlSelect.h"
+#include "records/WriteRights.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
 
@@ -57,7 +58,23 @@ void RecordExtend_::save(odbc::Transaction& transaction)
     Record* parent = record();
     if (!parent)
         throw e::Assertion("record()", __FILE__, __LINE__);
+    odbc::Command& command = *transaction.command();
+    WriteRights::Asked asked(command);
+    if (asked.asking()) {
+        // Saved absent, an existing row is deleted; a new one absent writes nothing.
+        if (!isPresent()) {
+            if (!isNew())
+                asked.ask(*this, WriteRights::Write::Delete);
+        } else if (isNew())
+            asked.ask(*this, WriteRights::Write::Add);
+        else if (!unchangedSinceStored(command))
+            asked.ask(*this, WriteRights::Write::Edit);
+    }
     saveExtension(transaction, parent->identityBuffer(), _field, 0, 1);
+    if (asked.asking()) {
+        asked.done(*this);
+        rememberStored(command);
+    }
 }
 
 RecordAffect_::RecordAffect_(Record* owner, ReferValue& refer)

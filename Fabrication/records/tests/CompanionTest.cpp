@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CompanionTestSupport.h"
@@ -15,6 +17,7 @@
 #include "core/comCritical.h"
 #include "odbc/odbcTransaction.h"
 #include "records/SqlSelect.h"
+#include "records/WriteRights.h"
 
 namespace companion_test {
 
@@ -960,6 +963,138 @@ TEST_P(CompanionServerTest, RowsOfKeysReadAloneAreOneSelectWithoutTheirLists)
     EXPECT_EQ(own, read[0]->identity());
     EXPECT_TRUE(read[0]->isPresent());
     EXPECT_EQ(nullptr, read[0]->notes.first());
+}
+
+// Rights that record each write asked of them, as "add Owner", and refuse the writes of one table.
+class RecordedRights : public fabrication::WriteRights {
+public:
+    void ask(fabrication::Record& record, Write write) override
+    {
+        static const char* const words[] = {"add", "edit", "delete"};
+        const std::string table = com::Atom::text(record.model()->name());
+        asked.push_back(std::string(words[static_cast<int>(write)]) + " " + table);
+        if (table == refused)
+            throw e::AccessDenied(com::String::formatted("%s %s", words[static_cast<int>(write)], table.c_str()));
+    }
+    void made(fabrication::Record& record) override
+    {
+        made_.push_back(std::string(com::Atom::text(record.model()->name())) + " " + std::to_string(record.identity()));
+    }
+    // What was asked since the last look.
+    std::vector<std::string> take() { return std::exchange(asked, {}); }
+    std::vector<std::string> asked, made_;
+    std::string refused;
+};
+
+// Rights bound to a command are asked once a write, of the record written and never of what it
+// writes beneath it (its child lists, extension, super row), and only for a change: a row saved as
+// the load on that command read it asks nothing, any change of it or of a companion asks to edit
+// it; a refusal writes nothing. A command without rights asks nothing.
+TEST_P(CompanionServerTest, BoundRightsAreAskedOnceAWriteAndOnlyForAChange)
+{
+    com::Retained<RecordedRights> rights;
+    rights.adopt(new RecordedRights());
+    com::Retained<odbc::Command> command = database->alterCommand();
+    fabrication::WriteRights::Binding binding(*command, *rights);
+    auto save = [&](fabrication::Record& record) {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(command);
+        record.save(transaction);
+        transaction.commit();
+    };
+    auto loaded = [&](Owner& owner, std::int32_t identity, odbc::Command* on) {
+        com::AutoreleaseScope scope;
+        owner.loadUsing(on, identity);
+    };
+
+    Owner made(schema);
+    made.name.storage.set("Ann");
+    com::Retained<Note> note;
+    note.adopt(new Note(schema));
+    note->body.storage.set("one");
+    made.notes.add(note);
+    made.extra.setPresent(true);
+    made.extra.text.storage.set("x");
+    save(made);
+    EXPECT_EQ(rights->take(), (std::vector<std::string>{"add Owner"}));
+    EXPECT_EQ(rights->made_, (std::vector<std::string>{"Owner " + std::to_string(made.identity())}));
+    // Saved again as it is now, it has nothing to change.
+    save(made);
+    EXPECT_EQ(rights->take(), std::vector<std::string>{});
+
+    const std::int32_t id = made.identity();
+    struct Change {
+        const char* what;
+        std::function<void(Owner&)> change;
+        std::vector<std::string> asked;
+    } changes[] = {
+        {"nothing", [](Owner&) {}, {}},
+        {"its name", [](Owner& o) { o.name.storage.set("Bea"); }, {"edit Owner"}},
+        {"a note's body", [](Owner& o) { o.notes.first()->body.storage.set("two"); }, {"edit Owner"}},
+        {"a note added",
+         [&](Owner& o) {
+             com::Retained<Note> more;
+             more.adopt(new Note(schema));
+             more->body.storage.set("more");
+             o.notes.add(more);
+         },
+         {"edit Owner"}},
+        {"a note to go", [](Owner& o) { o.notes.first()->record().setPresent(false); }, {"edit Owner"}},
+        {"its extension", [](Owner& o) { o.extra.text.storage.set("y"); }, {"edit Owner"}},
+        {"its extension gone", [](Owner& o) { o.extra.setPresent(false); }, {"edit Owner"}},
+    };
+    for (const Change& each : changes) {
+        Owner owner(schema);
+        loaded(owner, id, command);
+        each.change(owner);
+        save(owner);
+        EXPECT_EQ(rights->take(), each.asked) << each.what;
+    }
+    // Read where no rights are bound, it cannot tell a change: it asks.
+    {
+        Owner owner(schema);
+        loaded(owner, id, database->queryCommand());
+        save(owner);
+        EXPECT_EQ(rights->take(), (std::vector<std::string>{"edit Owner"}));
+    }
+    // A super row goes with its record.
+    Derived derived(schema, false);
+    derived.base.superRecord().title.storage.set("t");
+    derived.text.storage.set("d");
+    save(derived);
+    EXPECT_EQ(rights->take(), (std::vector<std::string>{"add Derived"}));
+    {
+        Owner owner(schema);
+        loaded(owner, id, command);
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(command);
+        owner.name.storage.set("Cy");
+        owner.updateValue(transaction, owner.name);
+        owner.remove(transaction);
+        transaction.commit();
+        EXPECT_EQ(rights->take(), (std::vector<std::string>{"edit Owner", "delete Owner"}));
+    }
+    {
+        Owner one(schema), two(schema);
+        one.name.storage.set("One");
+        two.name.storage.set("Two");
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(command);
+        fabrication::Record::saveNewTogether(transaction, {&one, &two});
+        transaction.commit();
+        EXPECT_EQ(rights->take(), (std::vector<std::string>{"add Owner", "add Owner"}));
+    }
+
+    // Refused, the write leaves nothing behind; elsewhere nothing is asked.
+    rights->refused = "Owner";
+    Owner refused(schema);
+    refused.name.storage.set("Dee");
+    EXPECT_THROW(save(refused), e::AccessDenied);
+    EXPECT_TRUE(refused.isNew());
+    EXPECT_EQ(rows("select [name] from [Owner] where [name] = 'Dee'"), std::vector<std::string>{});
+    rights->take();
+    inTransaction([&](odbc::Transaction& t) { refused.save(t); });
+    EXPECT_EQ(rights->take(), std::vector<std::string>{});
 }
 
 ODBC_ON_BOTH_SERVERS(CompanionServerTest);

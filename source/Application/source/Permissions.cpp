@@ -392,11 +392,18 @@ bool signedInAsGuest()
 
 // An entry kind by the plural of its table's title where it names a table ("Agents"), else by
 // its item's title.
-com::String entryKindTitle(const char* itemName)
+// The table an item of "Entry" names: its name with a capital initial.
+std::string tableNameOf(const char* itemName)
 {
     std::string table(itemName);
     if (!table.empty())
         table[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(table[0])));
+    return table;
+}
+
+com::String entryKindTitle(const char* itemName)
+{
+    const std::string table = tableNameOf(itemName);
     framework::ModelOfTable* found = nullptr;
     if (framework::Framework::current() && framework::findTable(found, com::Atom::intern(table.c_str())))
         return framework::localize(com::String::formatted("{%s|s}", table.c_str()));
@@ -413,15 +420,34 @@ com::String guestSignsInAgain()
 
 com::String entryRightDenied(const char* action, const char* entryItem)
 {
-    if (signedInAsGuest())
+    return entryRightDenied(action, entryItem, signedInAsGuest());
+}
+
+com::String entryRightDenied(const char* action, const char* entryItem, bool guest)
+{
+    if (guest)
         return guestSignsInAgain();
     return com::String::formatted("Your {Role|s} do not give the right to %s %s.", action,
                                   entryKindTitle(entryItem).cString());
 }
 
+com::String entryKindCaption(const char* entryItem)
+{
+    const std::string table = tableNameOf(entryItem);
+    framework::ModelOfTable* found = nullptr;
+    if (framework::Framework::current() && framework::findTable(found, com::Atom::intern(table.c_str())))
+        return com::String::formatted("{%s}", table.c_str());
+    return itemTitle("Entry", entryItem);
+}
+
 com::String eventRightDenied(const char* action, const char* eventType)
 {
-    if (signedInAsGuest())
+    return eventRightDenied(action, eventType, signedInAsGuest());
+}
+
+com::String eventRightDenied(const char* action, const char* eventType, bool guest)
+{
+    if (guest)
         return guestSignsInAgain();
     if (eventType == nullptr)
         return com::String::formatted("Your {Role|s} do not give the right to %s events.", action);

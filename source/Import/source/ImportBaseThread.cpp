@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Application/Application.h"
+#include "Application/UserWriteRights.h"
 #include "Import/AccessFileCopy.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportLock.h"
@@ -100,20 +102,25 @@ ImportTally::Kind ImportTally::of(const char* kind) const
     return Kind{kind};
 }
 
-ImportBaseThread::ImportBaseThread(qv::Page* page) : qv::Thread(page) {}
+ImportBaseThread::ImportBaseThread(qv::Page* page) : qv::Thread(page)
+{
+    // Made on the GUI thread, where the rights are read; a test of a thread without the
+    // application object writes unasked.
+    if (dynamic_cast<Application*>(com::Application::singleton()) != nullptr)
+        _rights = UserWriteRights::ofSignedIn();
+}
 
 ImportBaseThread::~ImportBaseThread()
 {
     finish();
-    _command.clear();
-    _secondCommand.clear();
+    dropCommands();
 }
 
 void ImportBaseThread::dealloc()
 {
     finish();
-    _command.clear();
-    _secondCommand.clear();
+    dropCommands();
+    _rights.clear();
     _courseFolderIdentities.clear();
     _courseFoldersByName.clear();
     _errors.clear();
@@ -123,11 +130,18 @@ void ImportBaseThread::dealloc()
     qv::Thread::dealloc();
 }
 
+void ImportBaseThread::dropCommands()
+{
+    _commandRights.reset();
+    _secondCommandRights.reset();
+    _command.clear();
+    _secondCommand.clear();
+}
+
 void ImportBaseThread::prepare()
 {
     finish();
-    _command.clear();
-    _secondCommand.clear();
+    dropCommands();
     _sourceFolder = file::Path();
     odbc::Database* database = framework::FrameworkApplication::singleton()->database();
     COM_ASSERT(database);
@@ -140,13 +154,15 @@ void ImportBaseThread::prepare()
     try {
         _locked = ImportLock::take(*_command, ImportLock::describe(importTitle()), running);
     } catch (...) {
-        _command.clear();
+        dropCommands();
         throw;
     }
     if (!_locked) {
-        _command.clear();
+        dropCommands();
         throw ImportLock::refusal(running);
     }
+    if (_rights)
+        _commandRights.emplace(*_command, *_rights);
 }
 
 void ImportBaseThread::finish()
@@ -163,6 +179,8 @@ odbc::Command* ImportBaseThread::secondCommand()
     if (!_secondCommand) {
         com::AutoreleaseScope scope;
         _secondCommand = framework::FrameworkApplication::singleton()->database()->alterCommandForRun();
+        if (_rights)
+            _secondCommandRights.emplace(*_secondCommand, *_rights);
     }
     return _secondCommand;
 }

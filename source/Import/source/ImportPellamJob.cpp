@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Application/Application.h"
+#include "Application/UserWriteRights.h"
 #include "Import/ImportFindModuleEnrolment.h"
 #include "Import/ImportPellamEvent.h"
 #include "Import/ImportPellamLog.h"
@@ -111,13 +113,21 @@ e::Failure siteDataFault(const char* place, const char* fault, const char* check
 
 // ---- Core -------------------------------------------------------------------------------------
 
-ImportPellamCore::ImportPellamCore(ImportPellamEvent* event, ImportPellamLog* log) : _event(event), _log(log) {}
+ImportPellamCore::ImportPellamCore(ImportPellamEvent* event, ImportPellamLog* log) : _event(event), _log(log)
+{
+    // Made with its thread on the GUI thread, where the rights are read; a test of the jobs without
+    // the application object writes unasked.
+    if (dynamic_cast<Application*>(com::Application::singleton()) != nullptr)
+        _rights = UserWriteRights::ofSignedIn();
+}
 
 ImportPellamCore::~ImportPellamCore() { dispose(); }
 
 void ImportPellamCore::dispose()
 {
+    _alterCommandRights.reset();
     _alterCommand.clear();
+    _rights.clear();
     // The query command goes before its database.
     _moodleQuery.clear();
     _moodleDatabase.clear();

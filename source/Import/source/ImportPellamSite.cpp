@@ -106,7 +106,10 @@ void ImportPellamCore::initialise()
         // Kept for the run, as a run's, and held here alone: the one taken before goes with its
         // replacement, and the pages' saves keep connections of their own.
         com::AutoreleaseScope scope;
+        _alterCommandRights.reset();
         _alterCommand = program.database()->alterCommandForRun();
+        if (_rights)
+            _alterCommandRights.emplace(*_alterCommand, *_rights);
     }
     _hostingConnection = outsideServer::open("Pellam Hosting", _settings.text("hostingHost").cString());
     makeMaps();

@@ -1,7 +1,9 @@
 #include "Import/RegisterImportPages.h"
 
 #include <set>
+#include <string>
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "definition/schemaHandles.h"
 #include "entries/MenuWriter.h"
@@ -286,6 +288,13 @@ void RegisterImportPage::selectionChanged(qv::Grid*)
         refreshActionMenu();
 }
 
+void RegisterImportPage::refuseNewRow() const
+{
+    const bool modules = _kind.answersModules;
+    refuseEntryLink(std::string(modules ? "module" : "course"), fabrication::GridLinkRights::Add,
+                    modules ? "Add {Module}" : "Add {Course}");
+}
+
 bool RegisterImportPage::startEditor(const com::String& code, var::Identity* holder, const Completion& completion)
 {
     PageArguments arguments;
@@ -340,6 +349,7 @@ void RegisterImportOnePage::choose(int row)
         nextStep();
         return;
     }
+    refuseNewRow();
     startEditor(code, var::Identity::create(0), Completion(this, &RegisterImportOnePage::edited));
 }
 
@@ -435,11 +445,17 @@ void ImportUnitsPage::importTicked()
         return;
     // Every code is checked before the first editor opens, so that a refusal leaves nothing half
     // imported.
-    for (const com::String& code : codes)
-        if (code.isEmpty() || existingRowOfCode(kind(), code) < 0) {
+    bool makesRows = false;
+    for (const com::String& code : codes) {
+        const std::int32_t existing = code.isEmpty() ? -1 : existingRowOfCode(kind(), code);
+        if (existing < 0) {
             showAttention(codeDoesNotFit(kind(), code));
             return;
         }
+        makesRows = makesRows || existing == 0;
+    }
+    if (makesRows)
+        refuseNewRow();
     _answer->removeAll();
     _waiting = std::move(codes);
     takeNext();

@@ -235,6 +235,26 @@ TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAnd
     }
 }
 
+// The run writes in the name of the signed-in user: without the right to add training events, as
+// the run was made, its first event is refused in the one wording, which ends the run as any
+// failure of a write does (the thread writes it into the workbook); nothing is written and the
+// day stays to be imported.
+TEST_P(ImportPellamActivityServer, WithoutTheRightToAddTrainingEventsNoneIsWritten)
+{
+    serve({activityHeadings(), row("Ann Lee", viewed(501, 11)), row("Bob Ray", viewed(502, 13))});
+    std::filesystem::create_directories(privateHome.desktop());
+    PermissionTables::Rows rules;
+    rules.event.push_back(
+        {CHOICE(EventType, training), 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rules);
+    ActivityRun run;
+    EXPECT_EQ(
+        failureOf(run),
+        "Access Denied\n - Access denied to: Add Event\nYour Roles do not give the right to add Training events.");
+    EXPECT_TRUE(events().empty());
+    EXPECT_NE(storedSetting().find("2024-03-05"), std::string::npos) << storedSetting();
+}
+
 TEST_P(ImportPellamActivityServer, ADayWithoutTableAdvancesAndTheLibreOfficeReportReads)
 {
     serve({activityHeadings()}, false);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FailureText.h"
 #include "ImportTestSupport.h"
 #include "Modules/ListModulesPages.h"
 #include "Modules/ModulesPages.h"
@@ -153,6 +154,33 @@ TEST_P(RegisterImportServer, ANewCodeOpensTheEditorAndAnswersTheSavedRow)
         EXPECT_NE(saved, longer);
         EXPECT_EQ(answered(), saved) << kind.title;
         EXPECT_EQ(home->completions, completions + 1) << kind.title;
+        other(std::string("delete from [") + tableOf(kind)->name()->text() + "]");
+    }
+}
+
+// A new row is made only with the right to add it: without it, a code that is not ours is
+// refused in the one wording before any editor opens, and a code of ours is still answered.
+TEST_P(RegisterImportServer, WithoutTheRightToAddANewCodeIsRefusedBeforeItsEditor)
+{
+    PermissionTables::Rows rows;
+    for (framework::ModelOfChoiceItem* entry : {CHOICE(Entry, course), CHOICE(Entry, module)})
+        rows.entry.push_back({entry, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    for (const KindCase& each : kindCases) {
+        const RegisterKind& kind = RegisterKind::of(each.kind);
+        const char* noun = kind.answersModules ? "Module" : "Course";
+        FakeEditors editors;
+        showSearched(each.kind, each.code);
+        EXPECT_EQ(testing_support::failureText([&] { choose(each.code); }),
+                  std::string("Access Denied\n - Access denied to: Add ") + noun +
+                      "\nYour Roles do not give the right to add " + noun + "s.")
+            << kind.title;
+        EXPECT_TRUE(editors.opened.empty()) << kind.title;
+        EXPECT_EQ(rowCount(kind), "0") << kind.title;
+        const int ours = row(kind, each.code);
+        showSearched(each.kind, each.code);
+        choose(each.code);
+        EXPECT_EQ(answered(), ours) << kind.title;
         other(std::string("delete from [") + tableOf(kind)->name()->text() + "]");
     }
 }

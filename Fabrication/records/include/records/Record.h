@@ -161,15 +161,25 @@ public:
 
     // Saves the row: inserts a new record, else updates it. save leaves immutable columns out of
     // the update, saveAll writes them; both touch _modified. The super rows go first; then the
-    // row, its child lists, its affects and its extensions.
-    void save(odbc::Transaction& transaction) { saveWith(transaction, 0, 1); }
-    void saveAll(odbc::Transaction& transaction) { saveWith(transaction, 1, 1); }
+    // row, its child lists, its affects and its extensions. Where rights are bound to the
+    // transaction's command (WriteRights.h), save, saveAll, remove and updateValue ask them first.
+    void save(odbc::Transaction& transaction) { saveAsked(transaction, 0); }
+    void saveAll(odbc::Transaction& transaction) { saveAsked(transaction, 1); }
     void saveWith(odbc::Transaction& transaction, int updateMode, int touchModified);
     // Deletes the row (nothing for a new record), then blanks the record. Child lists, extensions
     // that go with their parent, parts and dependants go first; the affects run after the row.
     void remove(odbc::Transaction& transaction);
     // Writes one value's column alone; the row must exist and the field be mutable.
     void updateValue(odbc::Transaction& transaction, Value& value);
+
+    // Whether a save on the command would write what the row, its super rows, extensions and child
+    // lists held when they were read, as a load on a command with rights bound keeps it: a save that
+    // changes nothing. False where the read was not kept (a record read elsewhere, a new row, a
+    // request of its own such as an archive mark).
+    bool unchangedSinceStored(odbc::Command& command);
+    // Keeps what a save on the command would write now, as the row stored: a load on a command with
+    // rights bound does it, and so does an asked save once it went through.
+    void rememberStored(odbc::Command& command);
 
     // A new row with nothing to save beside its own columns (no super record, list, extension
     // that is there, affect or value that acts around the insert), on a server whose insert gives
@@ -368,6 +378,13 @@ public:
     SuperValue* owner() const { return _owner; }
 
 private:
+    // save and saveAll: the write asked of the rights bound to the command, if any, then saveWith.
+    void saveAsked(odbc::Transaction& transaction, int updateMode);
+    // After a load on the command: its stored image where rights are bound to it.
+    void rememberStoredWhereAsked(odbc::Command& command);
+    // Visits each companion a save writes (super rows, then extensions, then the children of each
+    // list that is no affect) until the visit answers false; answers whether it never did.
+    bool everyCompanionWritten(const std::function<bool(Record& companion, bool super)>& visit);
     // Inserts (with the container's identity, when given) or updates the row, then saves its child
     // lists, runs its affects and saves its extensions.
     void saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer* containerIdentity,
@@ -443,6 +460,9 @@ private:
     std::string _readImage;
     bool _savedReadKnown = false;
     std::string _savedReadImage;
+    // What a save would have written as the row was read (rememberStored).
+    bool _storedKnown = false;
+    std::string _storedImage;
 };
 
 }  // namespace fabrication

@@ -178,6 +178,13 @@ private:
 // so (guestSignsInAgain).
 com::String entryRightDenied(const char* action, const char* entryItem);
 com::String eventRightDenied(const char* action, const char* eventType);
+// The same for rights taken as they stood (a writer's, on its own thread), where the guest is told
+// as `guest` says.
+com::String entryRightDenied(const char* action, const char* entryItem, bool guest);
+com::String eventRightDenied(const char* action, const char* eventType, bool guest);
+// An entry kind as a caption names one record of it: "{Course}" where the item names a table, else
+// its item's title.
+com::String entryKindCaption(const char* entryItem);
 com::String featureDenied(const char* feature);
 com::String reportRightDenied();
 // What a session signed in as the guest is told where its rights end (to be localised): the rights

@@ -17,6 +17,11 @@
 // connection is back finds it stored. Runs end it without a failure of the thread, so the page shows
 // its end.
 //
+// A run writes in the name of the signed-in user: the rights the user had when the thread was made
+// are bound to its write commands, so that each record it writes asks the right to add it (a new
+// one), or to edit it (one it changes), before it is written, whatever the step; a refusal is the
+// record's failure, listed with its lines like any other, and the run goes on.
+//
 // One import at a time: a run holds the database's import lock (Import/ImportLock.h) from its
 // `prepare` to its end, so that another import, in this program or on another workstation, is
 // refused in words that name the one running, before it has written anything. Its write command is
@@ -33,6 +38,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +52,7 @@
 #include "io/filePath.h"
 #include "odbc/odbcException.h"
 #include "records/RememberRowsRead.h"
+#include "records/WriteRights.h"
 #include "toolkit/qvLightbox.h"
 
 namespace odbc {
@@ -378,8 +385,17 @@ public:
     fabrication::TgaUnit* registerUnit();
 
 private:
+    // Drops both write commands, and the rights bound to them first.
+    void dropCommands();
+
     com::Retained<odbc::Command> _command;
     com::Retained<odbc::Command> _secondCommand;
+    // The signed-in user's rights as the thread was made (Application/UserWriteRights.h), bound to
+    // each write command of the run: every record a step writes asks them first, in the record
+    // layer, and a refusal is that record's failure.
+    com::Retained<fabrication::WriteRights> _rights;
+    std::optional<fabrication::WriteRights::Binding> _commandRights;
+    std::optional<fabrication::WriteRights::Binding> _secondCommandRights;
     // The import lock is held on the session of _command.
     bool _locked = false;
     file::Path _sourceFolder;

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Import/ImportPellamSettings.h"
@@ -31,6 +32,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/filePath.h"
+#include "records/WriteRights.h"
 #include "values/comClock.h"
 
 namespace com {
@@ -159,7 +161,9 @@ public:
     ~ImportPellamCore();
     void dispose();
 
-    // The command every event of the run is saved on: the run's, else the application's.
+    // The command every event of the run is saved on: the run's, else the application's. The run's
+    // asks the signed-in user's rights as the core was made (Application/UserWriteRights.h) before
+    // each event it writes.
     odbc::Command* alterCommand() const;
 
     // The settings of the run (a copy).
@@ -312,6 +316,8 @@ private:
     ImportPellamItem* moduleItemOf(std::int32_t courseId, const com::String& code);
 
     com::Retained<odbc::Command> _alterCommand;
+    com::Retained<fabrication::WriteRights> _rights;
+    std::optional<fabrication::WriteRights::Binding> _alterCommandRights;
     com::Retained<odbc::Database> _moodleDatabase;
     file::Path _folder;
     ImportPellamEvent* _event;

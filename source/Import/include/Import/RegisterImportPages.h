@@ -121,6 +121,9 @@ protected:
     virtual void writeChoiceLinks(fabrication::MenuWriter& menu) = 0;
     // Enter or a double click on a row.
     virtual void rowActivated(int row) = 0;
+    // A new row is made only with the right to add it: refused (e::AccessDenied, "Add {Course}" or
+    // "Add {Module}" and the right the roles do not give) before any editor opens.
+    void refuseNewRow() const;
     // The editor of a new row for the code, in a process of its own; the completion gets the
     // holder. False (nothing started) when the code does not fit, which the page then says.
     bool startEditor(const com::String& code, var::Identity* holder, const Completion& completion);

@@ -1,0 +1,69 @@
+// The signed-in user's rights as a writer in their name asks them (records/WriteRights.h): an import
+// binds them to its write commands, and each record it writes is asked for before it is written.
+// They are the rights as they were when the writer took them, on the GUI thread (a copy, so that
+// the writer's thread never reads the program's tables); a writer runs on with what it took.
+//
+// What a row asks, by its table:
+// - a table that an item of the "Entry" choice names ("Course" for `course`, in any case), or that
+//   the pages of another item look after (a delivery method the funding types', a person the
+//   students'): that item's right to add a new row, to edit one that changes, to delete one;
+// - an event (table "Event"): the right on events of its type;
+// - a row that belongs to another (a child row, an extension: its parent, container or extend
+//   reference): the right of the row it belongs to, to edit it, since a change below a row is a
+//   change of it;
+// - any other table (a setting, a numbering): nothing.
+// A row the writer made is its own: going on writing it, or what belongs to it, asks the right to
+// add it again, never to edit it (an enrolment made and then given its default funding, a course
+// made and then given its folders). A refusal is the one refusal of a click
+// (fabrication::refuseClick): "Access denied to: Add Course" and "Your Roles do not give the right
+// to add Courses.", which the writer lists with the record it was writing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "Application/Permissions.h"
+#include "records/WriteRights.h"
+
+namespace framework {
+class ModelOfChoiceItem;
+class ModelOfTable;
+}  // namespace framework
+
+class UserWriteRights : public fabrication::WriteRights {
+public:
+    // The rights of the user signed in now; autoreleased. GUI thread.
+    static UserWriteRights* ofSignedIn();
+    // These rights; `guest` for a session signed in as no user (what it is told).
+    static UserWriteRights* create(const PermissionTables& rights, bool guest);
+
+    void ask(fabrication::Record& record, Write write) override;
+    void made(fabrication::Record& record) override;
+
+    // What looks after a row of the table: an item of "Entry", events (every type), or none; a
+    // row that belongs to another, through its reference to it.
+    struct Guard {
+        framework::ModelOfChoiceItem* entry = nullptr;
+        bool events = false;
+        bool any() const { return entry != nullptr || events; }
+    };
+    static Guard guardOf(framework::ModelOfTable* table);
+
+private:
+    UserWriteRights(const PermissionTables& rights, bool guest) : _rights(rights), _guest(guest) {}
+
+    // What a write of the record asks: the guard, the event type of an event row (null for none
+    // known) and the right.
+    struct Asking {
+        Guard guard;
+        framework::ModelOfChoiceItem* type = nullptr;
+        Write right = Write::Edit;
+    };
+    Asking askingOf(fabrication::Record& record, Write write) const;
+
+    PermissionTables _rights;
+    bool _guest;
+    // The rows made, by table and identity, with what their writes ask.
+    std::map<std::pair<const framework::ModelOfTable*, std::int32_t>, Asking> _made;
+};
