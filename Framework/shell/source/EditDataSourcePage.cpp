@@ -1,6 +1,7 @@
 #include "shell/EditDataSourcePage.h"
 
 #include <cctype>
+#include <vector>
 
 #include "ShellCommon.h"
 #include "core/comException.h"
@@ -121,6 +122,8 @@ EditDataSourcePage* EditDataSourcePage::createForEdit(odbc::SignOn* dataSource)
     page->_sharedPasswordText.setString(dataSource->sharedPassword());
     page->_sharedLoginText.setString(dataSource->sharedUser());
     page->_editor.edit(dataSources(), dataSource);
+    page->_checkedMode = dataSource->mode();
+    page->_checkedPrompt = dataSource->prompt();
     page->setHostedKind(dataSource->hostedServer());
     page->loadSslState();
     return page;
@@ -541,15 +544,52 @@ bool EditDataSourcePage::save()
     _editor.setSharedPassword(_sharedPasswordText.text());
     _editor.setSharedUser(_sharedLoginText.text());
     odbc::SignOn* stored = _editor.save();
+    _stored = stored;
     if (_dataSourceVariable)
         _dataSourceVariable->setObject(stored);
     _changed = false;
     return true;
 }
 
+bool EditDataSourcePage::namesShutOut()
+{
+    if (!_stored)
+        return false;
+    const int mode = _stored->mode();
+    const bool switched = mode != _checkedMode || _stored->prompt() != _checkedPrompt;
+    _checkedMode = mode;
+    _checkedPrompt = _stored->prompt();
+    // Where a shared server login connects, the Vanto password alone checks who signs in.
+    if (!switched || (mode != odbc::SignOn::SharedAuthentication && mode != odbc::SignOn::SingleSignOnShared))
+        return false;
+    std::vector<com::String> logins;
+    try {
+        logins = application()->loginsShutOutBy(*_stored);
+    } catch (com::Exception&) {
+        // A database not reached, or not made yet, holds no users to name here; the sign-in
+        // refuses each of them in words all the same.
+        return false;
+    }
+    if (logins.empty())
+        return false;
+    com::String names;
+    for (const com::String& login : logins) {
+        if (!names.isEmpty())
+            names.appendText(", ");
+        names.appendFormat("\"%s\"", login.text());
+    }
+    _attention = com::String::formatted(
+        "Saved. This data source leaves the check of a login to its Vanto password, so these Vanto users, who have "
+        "none, cannot sign in through it: %s. Give each a password (\"Set Password\" with \"Required?\" ticked), "
+        "signed in through a data source that checks the login itself.",
+        names.text());
+    showAttention(_attention);
+    return true;
+}
+
 void EditDataSourcePage::saveChanges()
 {
-    if (save())
+    if (save() && !namesShutOut())
         nextStep();
 }
 
@@ -608,7 +648,7 @@ void EditDataSourcePage::questionAnswered(qv::Page*, com::Object* answer, bool&)
         if (this->save()) {
             if (closing)
                 closeWindow();
-            else
+            else if (!namesShutOut())
                 nextStep();
         }
         return;

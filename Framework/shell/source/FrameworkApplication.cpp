@@ -168,6 +168,8 @@ odbc::Database* FrameworkApplication::openDatabase(odbc::SignOn* signOn)
     return odbc::Database::openSignOn(&critical(), signOn);
 }
 
+std::vector<com::String> FrameworkApplication::loginsShutOutBy(odbc::SignOn&) { return {}; }
+
 void FrameworkApplication::initialize()
 {
     com::Critical::Enter lock(critical());

@@ -238,6 +238,52 @@ TEST_F(DataSourcePages, LeavingWithChangesAsks)
     EXPECT_STREQ("Office", stored->object()->name().text());
 }
 
+// A switch to a shared server login names the users it shuts out, read through the data source as
+// saved, and the page stays until it is saved again; a save that switches nothing, a switch to a
+// mode whose server checks the login, and a database that cannot be read name nobody.
+TEST_F(DataSourcePages, ASwitchToASharedLoginNamesTheUsersItShutsOut)
+{
+    std::vector<std::string> asked;
+    bool unreadable = false;
+    application.shutOut = [&](odbc::SignOn& source) {
+        asked.push_back(std::string(source.name().text()) + " " + odbc::SignOn::modeName(source.mode()));
+        if (unreadable)
+            throw e::Failure("Connection refused");
+        return std::vector<com::String>{com::String("alice"), com::String("bob")};
+    };
+    odbc::SignOn* office = add(odbc::SignOn::MySQL, "Office");
+    office->setMode(odbc::SignOn::ServerAuthentication);
+    auto edit = [&](odbc::SignOn::Mode mode) {
+        EditDataSourcePage* page = EditDataSourcePage::createForEdit(office);
+        show(page);
+        page->modeValue().selectByValue(mode);
+        page->saveChanges();
+        pump();
+        return page;
+    };
+    EditDataSourcePage* page = edit(odbc::SignOn::SharedAuthentication);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Office Shared Authentication"}));
+    EXPECT_EQ(page, fore());
+    EXPECT_STREQ("Saved. This data source leaves the check of a login to its Vanto password, so these Vanto users, "
+                 "who have none, cannot sign in through it: \"alice\", \"bob\". Give each a password (\"Set "
+                 "Password\" with \"Required?\" ticked), signed in through a data source that checks the login itself.",
+                 page->attention().text());
+    EXPECT_EQ(odbc::SignOn::SharedAuthentication, office->mode());
+    page->saveChanges();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(asked.size(), 1u);
+    for (const odbc::SignOn::Mode mode : {odbc::SignOn::SharedAuthentication, odbc::SignOn::ServerAuthentication}) {
+        edit(mode);
+        EXPECT_EQ(home.get(), fore()) << mode;
+        EXPECT_EQ(asked.size(), 1u) << mode;
+    }
+    unreadable = true;
+    edit(odbc::SignOn::SharedAuthentication);
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(asked.size(), 2u);
+}
+
 // Closing the window with changes asks first; "Discard Changes" then goes on closing it.
 TEST_F(DataSourcePages, DiscardingOnCloseClosesTheWindow)
 {

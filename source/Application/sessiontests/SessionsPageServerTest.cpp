@@ -57,7 +57,7 @@ protected:
             users[each.login] = user.identity();
         }
         shared.clear();
-        ASSERT_EQ("", signIn("fred"));
+        ASSERT_EQ("", signIn("fred", nullptr, odbc::SignOn::ServerAuthentication));
         ASSERT_EQ(users["fred"], application->loginIdentity());
         showStart();
     }

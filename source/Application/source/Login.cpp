@@ -238,6 +238,16 @@ bool Application::seeksSystemUser(const odbc::SignOn& signOn, const com::String&
     return signOn.type() == odbc::SignOn::SQLServer && connectionUser.equals("dbo");
 }
 
+Application::LoginCheck Application::loginCheckOf(const odbc::SignOn& signOn)
+{
+    switch (signOn.mode()) {
+    case odbc::SignOn::ServerAuthentication: return LoginCheck::Server;
+    case odbc::SignOn::SingleSignOn:
+        return signOn.loginNameSource() == odbc::SignOn::Typed ? LoginCheck::PasswordAlone : LoginCheck::Server;
+    default: return LoginCheck::PasswordAlone;
+    }
+}
+
 void Application::connected(odbc::Database* database, com::Progress* progress)
 {
     FrameworkApplication::prepareDatabase(database, progress);
@@ -339,7 +349,7 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     if (rows.fetch())
         rows.getInteger(1, users);
     const com::String* typedPassword = signOn.hasLoginPassword() ? &signOn.password() : nullptr;
-    logInUser(found ? &user : nullptr, sought, typedPassword, users.value() > 0);
+    logInUser(found ? &user : nullptr, sought, typedPassword, users.value() > 0, loginCheckOf(signOn));
 
     // 6. Role Inheritance
     progress->nextStep();

@@ -1,6 +1,9 @@
 // The steps of a sign-in that decide from what the database holds: the settings that set the
 // policy and the login rules, and the check of the user the login names.
 #include "Application/Application.h"
+
+#include <vector>
+
 #include "Application/Policy.h"
 #include "Application/PostcodeCache.h"
 #include "core/comException.h"
@@ -9,6 +12,7 @@
 #include "formats/Json.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcLongData.h"
 #include "records/MultipleCommand.h"
 
@@ -16,6 +20,13 @@ namespace {
 
 // "$0$" is stored for a user who has no password.
 const char* const NoPassword = "$0$";
+
+// Where a user without a password goes to get one.
+const char* const LoginWithoutPassword =
+    "This data source leaves the check of a login to its Vanto password, so a User without one cannot sign in "
+    "through it: give the User a password (\"Set Password\" with \"Required?\" ticked), signed in through a data "
+    "source that checks the login itself (\"Mode:\" \"Server Authentication\", or LocalDB's own, which signs in with "
+    "your account's name), then sign in here again";
 
 e::Failure refusal(const char* message, const com::String& login)
 {
@@ -65,7 +76,7 @@ void Application::takeLoginSettings(const std::vector<LoginSetting>& rows)
 }
 
 void Application::logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
-                            bool databaseHasUsers)
+                            bool databaseHasUsers, LoginCheck check)
 {
     _loginName = loginName;
     if (!row) {
@@ -76,6 +87,13 @@ void Application::logInUser(const UserRow* row, const com::String& loginName, co
         return;
     }
     _loginName = row->login;
+    if (row->pass.equals(NoPassword) && check == LoginCheck::PasswordAlone) {
+        // Nothing else checks the login: without a password anyone who typed it would be this
+        // user. Asking for a password now would let whoever typed the login first choose it.
+        e::Failure failure = refusal("User has no password", _loginName);
+        failure.add(" - %s", LoginWithoutPassword);
+        throw failure;
+    }
     if (!row->pass.equals(NoPassword)) {
         if (!password) {
             e::Failure failure{com::String("Password not supplied")};
@@ -90,6 +108,29 @@ void Application::logInUser(const UserRow* row, const com::String& loginName, co
     _loginIdentity = row->identity;
     _browseUser = row->browse;
     _userDisplayName = row->displayName;
+}
+
+std::vector<com::String> Application::loginsWithoutPassword(odbc::Command& command)
+{
+    std::vector<com::String> logins;
+    odbc::Char<200> login;
+    command.execute(com::String::formatted(
+        "select [login] from [User] where [pass] = '%s' and [_archived] is null order by [login]", NoPassword));
+    while (command.fetch()) {
+        command.getChar(1, login);
+        logins.push_back(login.toString());
+    }
+    command.reset();
+    return logins;
+}
+
+std::vector<com::String> Application::loginsShutOutBy(odbc::SignOn& signOn)
+{
+    if (loginCheckOf(signOn) == LoginCheck::Server || !hasSignInTables())
+        return {};
+    com::AutoreleaseScope scope;
+    odbc::Database* database = openDatabase(&signOn);
+    return loginsWithoutPassword(*database->queryCommand());
 }
 
 void Application::endSession(const std::vector<com::String>& messages)

@@ -123,12 +123,20 @@ TEST_P(SignInServerTest, TheUserTheirPasswordAndTheirRights)
         EXPECT_FALSE(application->loggedIn());
     }
 
-    // "$0$" signs in without a password, and with any password typed; a browse user views only.
-    for (const char* password : {static_cast<const char*>(nullptr), "anything"}) {
-        ASSERT_EQ("", password ? signIn("bob", password) : signIn(nullptr, nullptr, "bob"));
-        EXPECT_EQ(bob, application->loginIdentity());
-        EXPECT_TRUE(application->browseUser());
-        EXPECT_EQ(PermissionEntry::ViewOnly, application->permissions().entryPermission(entry("course")));
+    // "$0$" signs in without a password where the server checked the login; a browse user views
+    // only. Where the Vanto password alone checks it (a shared server login), it is refused with
+    // any password typed, and with none: anyone who typed the login would be that user.
+    ASSERT_EQ("", signIn("bob", nullptr, "", odbc::SignOn::ServerAuthentication));
+    EXPECT_EQ(bob, application->loginIdentity());
+    EXPECT_TRUE(application->browseUser());
+    EXPECT_EQ(PermissionEntry::ViewOnly, application->permissions().entryPermission(entry("course")));
+    for (const char* password : {static_cast<const char*>(nullptr), "not-her-password"}) {
+        const std::string trace = password ? signIn("bob", password) : signIn(nullptr, nullptr, "bob");
+        for (const char* expected : {"User has no password", " - Current login: bob",
+                                     "This data source leaves the check of a login to its Vanto password"})
+            EXPECT_NE(std::string::npos, trace.find(expected)) << trace;
+        EXPECT_FALSE(application->loggedIn());
+        EXPECT_EQ(0, application->loginIdentity());
     }
     // The stored answer is kept as it was, written back by the first known sign-in.
     EXPECT_EQ("{\"enforced\":false}\n", loginSetting());
@@ -144,13 +152,40 @@ TEST_P(SignInServerTest, TheUserTheirPasswordAndTheirRights)
     EXPECT_EQ(0, rights.entryPermission(entry("course")).add);
 }
 
+// The users a data source shuts out, read through it: those without a password, not disabled, in
+// login order, where its Vanto password alone checks the login; none where its server does.
+TEST_P(SignInServerTest, TheUsersWithoutAPasswordAreThoseASharedLoginShutsOut)
+{
+    ASSERT_EQ("", signIn("fred", "secret"));
+    addUser("zoe", "'$0$'");
+    addUser("amy", "'$0$'");
+    addUser("kim", "'$1$abcdefgh$notmatched'");
+    const int gone = addUser("old", "'$0$'");
+    other("update " + quoted("User") + " set " + quoted("_archived") + " = CURRENT_TIMESTAMP where " +
+          quoted("_identity") + " = " + std::to_string(gone));
+    com::UUID identity;
+    com::Retained<odbc::SignOn> source;
+    source.adopt(new odbc::SignOn(identity));
+    source->setType(odbc::SignOn::ODBC);
+    for (const auto mode : {odbc::SignOn::SharedAuthentication, odbc::SignOn::ServerAuthentication}) {
+        source->setMode(mode);
+        std::vector<std::string> logins;
+        for (const com::String& login : application->loginsShutOutBy(*source))
+            logins.push_back(login.text());
+        std::vector<std::string> shutOut;
+        if (mode == odbc::SignOn::SharedAuthentication)
+            shutOut = {"amy", "zoe"};
+        EXPECT_EQ(logins, shutOut) << mode;
+    }
+}
+
 // The first sign-in of a known user writes "enforced": true into a database that had no "Login"
 // setting; from then on a login that names no user is refused.
 TEST_P(SignInServerTest, TheFirstKnownSignInEnforcesLogin)
 {
     ASSERT_EQ("", signIn("fred", "secret"));
     addUser("ann", "'$0$'");
-    ASSERT_EQ("", signIn("ann", ""));
+    ASSERT_EQ("", signIn("ann", "", "", odbc::SignOn::ServerAuthentication));
     EXPECT_TRUE(application->loginEnforced());
     std::string stored = loginSetting();
     EXPECT_EQ("True\n",

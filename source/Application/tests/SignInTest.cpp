@@ -232,6 +232,7 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
     Application::UserRow ann{7, "ann", hash.c_str(), false, false, "Ann Lee"};
     Application::UserRow open{8, "bob", "$0$", false, true, "Bob"};
     Application::UserRow gone{9, "cy", hash.c_str(), true, false, "Cy"};
+    using Check = Application::LoginCheck;
     struct Case {
         const Application::UserRow* row;
         const com::String* password;
@@ -239,6 +240,7 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
         bool enforced;
         std::vector<const char*> refusal;  // the failure's lines; empty when the sign-in goes on
         std::int32_t identity;
+        Check check = Check::Server;
     } cases[] = {
         {&ann, &secret, true, false, {}, 7},
         {&ann, &wrong, true, true, {"Incorrect password", " - Current login: ann"}, 0},
@@ -252,6 +254,11 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
          0},
         {&open, nullptr, true, true, {}, 8},
         {&open, &wrong, true, false, {}, 8},
+        // Where the password alone checks the login, none is no way in.
+        {&open, &wrong, true, false, {"User has no password", " - Current login: bob"}, 0, Check::PasswordAlone},
+        {&open, nullptr, true, true, {"User has no password"}, 0, Check::PasswordAlone},
+        {&ann, &secret, true, false, {}, 7, Check::PasswordAlone},
+        {&ann, &wrong, true, true, {"Incorrect password"}, 0, Check::PasswordAlone},
         {&gone, &secret, true, true, {"User has been disabled (archived)", " - Current login: cy"}, 0},
         {nullptr, &secret, true, false, {"User not found", " - Current login: typed"}, 0},
         {nullptr, &secret, false, true, {"User not found", " - Current login: typed"}, 0},
@@ -262,7 +269,7 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
         if (each.enforced)
             application.takeLoginSettings({{"Login", R"({"enforced": true})"}});
         try {
-            application.logInUser(each.row, "typed", each.password, each.hasUsers);
+            application.logInUser(each.row, "typed", each.password, each.hasUsers, each.check);
             EXPECT_TRUE(each.refusal.empty()) << each.refusal[0];
         } catch (e::Failure& failure) {
             ASSERT_FALSE(each.refusal.empty()) << traceOf(failure);
@@ -279,25 +286,32 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
 }
 
 // The name a User row is sought under comes from where the data source takes its login; SQL
-// Server's "dbo" is matched against the server's login instead.
-TEST(ApplicationSignIn, TheLoginNameFollowsTheDataSource)
+// Server's "dbo" is matched against the server's login instead. What checks that login: the server
+// where it is the server's own, the Vanto password alone where a shared login connects or the name
+// typed is none the server checked.
+TEST(ApplicationSignIn, TheLoginNameAndItsCheckFollowTheDataSource)
 {
+    using S = odbc::SignOn;
+    constexpr auto Server = Application::LoginCheck::Server;
+    constexpr auto Alone = Application::LoginCheck::PasswordAlone;
     struct Case {
-        odbc::SignOn::Type type;
-        odbc::SignOn::Mode mode;
-        odbc::SignOn::Prompt prompt;
+        S::Type type;
+        S::Mode mode;
+        S::Prompt prompt;
         const char* connectionUser;
         const char* sought;
         bool systemUser;
+        Application::LoginCheck check;
     } cases[] = {
-        {odbc::SignOn::MySQL, odbc::SignOn::SharedAuthentication, odbc::SignOn::UserNameAndPassword, "db", "typed",
-         false},
-        {odbc::SignOn::MySQL, odbc::SignOn::ServerAuthentication, odbc::SignOn::PasswordOnly, "db", "db", false},
-        {odbc::SignOn::ODBC, odbc::SignOn::SingleSignOn, odbc::SignOn::Nothing, "db", "db", false},
-        {odbc::SignOn::MySQL, odbc::SignOn::SharedAuthentication, odbc::SignOn::Nothing, "db", "shared", false},
-        {odbc::SignOn::SQLServer, odbc::SignOn::SingleSignOnShared, odbc::SignOn::PasswordOnly, "db", "shared", false},
-        {odbc::SignOn::SQLServer, odbc::SignOn::ServerAuthentication, odbc::SignOn::PasswordOnly, "dbo", "dbo", true},
-        {odbc::SignOn::MySQL, odbc::SignOn::ServerAuthentication, odbc::SignOn::PasswordOnly, "dbo", "dbo", false},
+        {S::MySQL, S::SharedAuthentication, S::UserNameAndPassword, "db", "typed", false, Alone},
+        {S::MySQL, S::ServerAuthentication, S::PasswordOnly, "db", "db", false, Server},
+        {S::MySQL, S::ServerAuthentication, S::UserNameAndPassword, "db", "typed", false, Server},
+        {S::ODBC, S::SingleSignOn, S::Nothing, "db", "db", false, Server},
+        {S::LocalDB, S::SingleSignOn, S::UserNameAndPassword, "db", "typed", false, Alone},
+        {S::MySQL, S::SharedAuthentication, S::Nothing, "db", "shared", false, Alone},
+        {S::SQLServer, S::SingleSignOnShared, S::PasswordOnly, "db", "shared", false, Alone},
+        {S::SQLServer, S::ServerAuthentication, S::PasswordOnly, "dbo", "dbo", true, Server},
+        {S::MySQL, S::ServerAuthentication, S::PasswordOnly, "dbo", "dbo", false, Server},
     };
     for (const Case& each : cases) {
         com::AutoreleaseScope scope;
@@ -311,6 +325,7 @@ TEST(ApplicationSignIn, TheLoginNameFollowsTheDataSource)
         EXPECT_STREQ(each.sought, Application::loginNameOf(*source, "typed", each.connectionUser).text())
             << each.mode << " " << each.prompt;
         EXPECT_EQ(each.systemUser, Application::seeksSystemUser(*source, each.connectionUser));
+        EXPECT_EQ(each.check, Application::loginCheckOf(*source)) << each.mode << " " << each.prompt;
     }
 }
 

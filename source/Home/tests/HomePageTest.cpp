@@ -247,7 +247,7 @@ TEST_F(HomePages, ADeniedLinkSaysWhichRightItLacks)
 // user replaces them; an ended session shows its notice and nothing else.
 TEST_F(HomePages, TheStatusFormFollowsTheLoginAndAnEndedSessionShowsOnlyItsNotice)
 {
-    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    application->logInUser(nullptr, com::String("reception"), nullptr, false, Application::LoginCheck::Server);
     HomePage* page = show(HomePage::create());
     std::string document = documentOf(page);
     EXPECT_NE(std::string::npos, document.find("Guest Account\nCurrent User:\nreception\n")) << document;
@@ -259,7 +259,7 @@ TEST_F(HomePages, TheStatusFormFollowsTheLoginAndAnEndedSessionShowsOnlyItsNotic
 
     application->takeLoginSettings({{com::String("Login"), com::String(R"({"enforced":true})")}});
     Application::UserRow row{7, com::String("dana"), com::String("$0$"), false, false, com::String("Dana Whitlock")};
-    application->logInUser(&row, com::String("dana"), nullptr, true);
+    application->logInUser(&row, com::String("dana"), nullptr, true, Application::LoginCheck::Server);
     application->setLoginIdentity(7);
     document = rebuilt(page);
     EXPECT_NE(std::string::npos, document.find("User:\nDana Whitlock\n")) << document;
@@ -274,12 +274,13 @@ TEST_F(HomePages, TheStatusFormFollowsTheLoginAndAnEndedSessionShowsOnlyItsNotic
 TEST_F(HomePages, TheCustomerImportShowsOnlyToItsLoginWhereInstalled)
 {
     const char* import = "Import Pellam Group's Moodle";
-    application->logInUser(nullptr, com::String(links::CustomerImportLogin), nullptr, false);
+    application->logInUser(nullptr, com::String(links::CustomerImportLogin), nullptr, false,
+                           Application::LoginCheck::Server);
     HomePage* page = show(HomePage::create());
     EXPECT_EQ(Shown::Absent, hometest::shownAs(documentOf(page), import));
     home.setMachineValue("Customer E-learning Import", 1);
     EXPECT_EQ(Shown::Live, hometest::shownAs(rebuilt(page), import));
-    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    application->logInUser(nullptr, com::String("reception"), nullptr, false, Application::LoginCheck::Server);
     EXPECT_EQ(Shown::Absent, hometest::shownAs(rebuilt(page), import));
 }
 
@@ -333,7 +334,7 @@ TEST_F(HomePages, TheStudentSearchOpensTheSearchWithTheTextOrThePickedStudent)
 // too: it neither suggests students nor opens their search.
 TEST_F(HomePages, TheGuestHasTheRightsOfUsersAndRolesAndTheLinksOfNoRight)
 {
-    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    application->logInUser(nullptr, com::String("reception"), nullptr, false, Application::LoginCheck::Server);
     // The sign-in's tables, then its step for a session without a user.
     deny({});
     application->permissions().denyWithoutUser(schema::item::Entry_user, schema::item::Entry_role);

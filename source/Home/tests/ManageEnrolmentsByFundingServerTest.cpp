@@ -96,7 +96,7 @@ protected:
             save(user);
         }
         shared.clear();
-        ASSERT_EQ("", signIn("tester"));
+        ASSERT_EQ("", signIn("tester", nullptr, odbc::SignOn::ServerAuthentication));
         ASSERT_NE(0, application->loginIdentity());
         showStart();
         world();

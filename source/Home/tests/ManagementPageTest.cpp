@@ -150,14 +150,15 @@ TEST_F(ManagementPages, SwitchesGreyOrRemoveLinesAndRightsDenyThem)
 TEST_F(ManagementPages, TheCustomerImportSettingsShowOnlyToItsLoginWhereInstalled)
 {
     const char* settings = "Pellam Moodle Import Settings";
-    application->logInUser(nullptr, com::String(links::CustomerImportLogin), nullptr, false);
+    application->logInUser(nullptr, com::String(links::CustomerImportLogin), nullptr, false,
+                           Application::LoginCheck::Server);
     EXPECT_EQ(Shown::Absent, hometest::shownAs(document(), settings));
     home.setMachineValue("Customer E-learning Import", 1);
     EXPECT_EQ(Shown::Live, hometest::shownAs(document(), settings));
     deny({{"Entry", "user", "e"}});
     EXPECT_EQ(Shown::Denied, hometest::shownAs(document(), settings));
     deny({});
-    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    application->logInUser(nullptr, com::String("reception"), nullptr, false, Application::LoginCheck::Server);
     EXPECT_EQ(Shown::Absent, hometest::shownAs(document(), settings));
 }
 

@@ -834,7 +834,7 @@ TEST_P(ImportAvetmissServer, AnImportOfAnotherWorkstationRefusesOursUntilItsSess
 TEST_P(ImportAvetmissServer, AnImportRunningRefusesTheNextAndLeavesSavesTheirConnection)
 {
     registerImportPages();
-    application->logInUser(nullptr, com::String("Jo Tester"), nullptr, false);
+    application->logInUser(nullptr, com::String("Jo Tester"), nullptr, false, Application::LoginCheck::Server);
     ASSERT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
     const std::string chosen = folder.native() + "NAT00010.txt";
     std::vector<Lines> alone;

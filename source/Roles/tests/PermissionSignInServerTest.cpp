@@ -204,7 +204,7 @@ TEST_P(PermissionSignInServer, TheNextSignInAppliesTheRulesInTheirOrder)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         clearRules();
-        ASSERT_EQ("", signIn("sam"));
+        ASSERT_EQ("", signIn("sam", nullptr, odbc::SignOn::ServerAuthentication));
         try {
             openWindow();
             each.rules();
@@ -212,7 +212,7 @@ TEST_P(PermissionSignInServer, TheNextSignInAppliesTheRulesInTheirOrder)
             ADD_FAILURE() << failure.traceText().text();
         }
         closeWindow();
-        ASSERT_EQ("", signIn("sam"));
+        ASSERT_EQ("", signIn("sam", nullptr, odbc::SignOn::ServerAuthentication));
         try {
             each.expect();
         } catch (com::Exception& failure) {

@@ -124,7 +124,7 @@ TEST_P(RoleSignInServer, ARoleInheritingItselfOrACycleOfRolesSavesAndSignsIn)
     } cases[] = {{"sam", true, false}, {"ann", false, true}, {"bob", false, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.login);
-        ASSERT_EQ("", signIn(each.login));
+        ASSERT_EQ("", signIn(each.login, nullptr, odbc::SignOn::ServerAuthentication));
         EXPECT_TRUE(application->loginIdentity() != 0);
         EXPECT_EQ(each.course, mayEdit(CHOICE(Entry, course)));
         EXPECT_EQ(each.employer, mayEdit(CHOICE(Entry, employer)));

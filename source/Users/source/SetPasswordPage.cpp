@@ -70,6 +70,21 @@ com::String passwordNeverGiven()
                        "is \"Server Authentication\"), so no Vanto password could be given there.");
 }
 
+bool passwordAloneChecksLogin()
+{
+    odbc::SignOn* source = currentSource();
+    return source != nullptr && Application::loginCheckOf(*source) == Application::LoginCheck::PasswordAlone;
+}
+
+com::String passwordAloneNote()
+{
+    if (!passwordAloneChecksLogin())
+        return com::String();
+    return com::String(
+        "This data source leaves the check of a login to its Vanto password: a {User} without one cannot sign in "
+        "through it.");
+}
+
 namespace {
 
 // Whether the select of a count answers more than none; its parameters bound by `bind`.
@@ -148,6 +163,15 @@ com::String loginRefusal(bool firstOrSelf, const com::String& login)
 com::String passwordRefusal(bool firstOrSelf, bool hasPassword)
 {
     const com::String never = passwordNeverGiven();
+    if (firstOrSelf && !hasPassword && passwordAloneChecksLogin()) {
+        // Where no password is handed over either, nobody signs in through this data source.
+        const char* handOver = never.isEmpty() ? ""
+                                               : ", and set \"Prompt for:\" to \"User name and password\" in "
+                                                 "Manage Data Sources > Edit Data Source on the login page";
+        return com::String::formatted("%s Without a password this {User} could not sign in again: tick "
+                                      "\"Required?\" and give one%s.",
+                                      passwordAloneNote().text(), handOver);
+    }
     if (!firstOrSelf || !hasPassword || never.isEmpty())
         return com::String();
     // What would hand the typed password over: a prompt for it, or (where the server checks the
@@ -222,8 +246,10 @@ SetPasswordPage::SetPasswordPage(SetPassword* request)
     : EntryPage(com::String("Set Password")), _request(request), _confirm(*this, _form.confirm),
       _required(*this, _form.isRequired), _change(*this, _form.change), _verify(*this, _form.verify)
 {
-    // Where no password could be given at sign-in, a password would only keep its user out.
-    _form.isRequired.storage().setBoolean(userlogin::passwordNeverGiven().isEmpty());
+    // Where no password could be given at sign-in, a password would only keep its user out; where
+    // the password alone checks the login, no password keeps its user out.
+    _form.isRequired.storage().setBoolean(userlogin::passwordNeverGiven().isEmpty() ||
+                                          userlogin::passwordAloneChecksLogin());
     // The page asks a yes-or-no question that greys the two fields below it: a tick, not a
     // choice between the field's two long display texts.
     _required.setForceTick(true);
@@ -264,12 +290,16 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
     form.writeEntry(_change);
     form.writeEntry(_verify);
     const com::String never = userlogin::passwordNeverGiven();
-    if (!never.isEmpty()) {
+    const com::String alone = userlogin::passwordAloneNote();
+    if (!never.isEmpty() || !alone.isEmpty()) {
         form.closeBlock();
         section.openParagraph();
-        section.writeText(com::String::formatted("%s A user with a password cannot sign in through it (\"Password not "
-                                                 "supplied\"), so \"Required?\" starts unticked.",
-                                                 never.text()));
+        if (!alone.isEmpty())
+            section.writeText(never.isEmpty() ? alone : com::String::formatted("%s %s", alone.text(), never.text()));
+        else
+            section.writeText(com::String::formatted("%s A user with a password cannot sign in through it (\"Password "
+                                                     "not supplied\"), so \"Required?\" starts unticked.",
+                                                     never.text()));
         section.endParagraph();
     }
     _confirm.setEnabled(_request->askOld);

@@ -190,6 +190,7 @@ void ManageUsersPage::writeBody(fabrication::SectWriter& writer)
             form.writeText(application->loginName());
         }
     }
+    writeWithoutPassword(writer);
     writer.heading(com::String("Search for"));
     {
         fabrication::FormWriter form(writer, false);
@@ -199,6 +200,37 @@ void ManageUsersPage::writeBody(fabrication::SectWriter& writer)
     _grid.query.Where::clear();
     _searchEntry.fillRecord(_grid.query);
     writer.writeGridEntry(_grid);
+}
+
+void ManageUsersPage::writeWithoutPassword(fabrication::SectWriter& writer)
+{
+    std::vector<com::String> logins;
+    {
+        com::AutoreleaseScope scope;
+        logins = Application::loginsWithoutPassword(*Application::singleton()->queryCommand());
+    }
+    if (logins.empty())
+        return;
+    com::String names;
+    for (const com::String& login : logins) {
+        if (!names.isEmpty())
+            names.appendText(", ");
+        names.appendText(login.text());
+    }
+    {
+        fabrication::FormWriter form(writer, false);
+        form.writeFieldLabel(com::String("Without a password"), true);
+        form.writeText(names);
+    }
+    writer.openParagraph();
+    writer.writeText(com::String(
+        userlogin::passwordAloneChecksLogin()
+            ? "This data source leaves the check of a login to its Vanto password, so these cannot sign in through it "
+              "until each has one (\"Set Password\" with \"Required?\" ticked)."
+            : "These sign in only where the database server checks the login: through a data source in \"Shared "
+              "Authentication\" a login is checked by its Vanto password alone, and a {User} without one cannot sign "
+              "in there."));
+    writer.endParagraph();
 }
 
 void ManageUsersPage::writeActionMenu(fabrication::MenuWriter& writer)

@@ -207,6 +207,58 @@ TEST_P(PasswordPageServer, WhereNoPasswordCanBeGivenRequiredStartsUntickedAndSay
     source->setMode(mode);
 }
 
+// Where the Vanto password alone checks the login (a shared server login, or a user name typed that
+// the server did not check), the page says that a user without one cannot sign in through the data
+// source and "Required?" starts ticked; unticked for whoever signs in next through it, the save is
+// refused on the page, and someone else may still go without one.
+TEST_P(PasswordPageServer, WhereThePasswordAloneChecksTheLoginNoneKeepsItsUserOut)
+{
+    odbc::SignOn* source = application->dataSource();
+    ASSERT_NE(nullptr, source);
+    const odbc::SignOn::Mode mode = source->mode();
+    const odbc::SignOn::Prompt prompt = source->prompt();
+    const char* const alone = "This data source leaves the check of a login to its Vanto password: a User without "
+                              "one cannot sign in through it.";
+    const struct {
+        odbc::SignOn::Mode mode;
+        odbc::SignOn::Prompt prompt;
+        bool signsInHere;
+        const char* refusal;  // "" when saved without a password
+    } cases[] = {
+        {odbc::SignOn::SharedAuthentication, odbc::SignOn::UserNameAndPassword, true,
+         "Without a password this User could not sign in again: tick \"Required?\" and give one."},
+        {odbc::SignOn::SingleSignOn, odbc::SignOn::UserNameAndPassword, true,
+         "Without a password this User could not sign in again"},
+        {odbc::SignOn::SharedAuthentication, odbc::SignOn::Nothing, true,
+         "and set \"Prompt for:\" to \"User name and password\""},
+        {odbc::SignOn::SharedAuthentication, odbc::SignOn::UserNameAndPassword, false, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(::testing::Message() << each.mode << " " << each.prompt << " " << each.signsInHere);
+        source->setMode(each.mode);
+        source->setPrompt(each.prompt);
+        SetPassword* request = SetPassword::forNewUser(com::String("carol"), com::String("Smith, Carol"));
+        request->signsInHere = each.signsInHere;
+        SetPasswordPage* page = SetPasswordPage::create(request);
+        open(page);
+        EXPECT_NE(std::string::npos, document().find(alone)) << document();
+        EXPECT_TRUE(page->requiredEntry().booleanValue());
+        page->requiredEntry().setValue(false);
+        pump();
+        const bool saved = trySave(*page);
+        EXPECT_EQ(*each.refusal == 0, saved);
+        if (*each.refusal != 0) {
+            EXPECT_NE(std::string::npos, attention().find(alone)) << attention();
+            EXPECT_NE(std::string::npos, attention().find(each.refusal)) << attention();
+        }
+        EXPECT_STREQ("$0$", request->hash.text());
+        page->previousStep();
+        pump();
+    }
+    source->setPrompt(prompt);
+    source->setMode(mode);
+}
+
 TEST_P(PasswordPageServer, AnEmptyVerifyIsTheEntryChecksBeforeTheSave)
 {
     const int stored = user("dora", role("Office"), hashOf("old-one").c_str());

@@ -157,6 +157,26 @@ TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
         EXPECT_TRUE(std::regex_match(cell, std::regex(each.cell))) << cell;
     }
 
+    // The users without a password are named, with where they cannot sign in: through this data
+    // source, whose login the Vanto password alone checks, and not where the server checks it.
+    user("eve", admins, "$1$abcdefgh$notcheckedhere00000000");
+    EXPECT_NE(std::string::npos,
+              text.find("Without a password:|ann, ben, cat, dan\nThis data source leaves the check of a login to its "
+                        "Vanto password, so these cannot sign in through it until each has one (\"Set Password\" with "
+                        "\"Required?\" ticked).\n"))
+        << text;
+    odbc::SignOn* source = application->dataSource();
+    ASSERT_NE(nullptr, source);
+    const odbc::SignOn::Mode mode = source->mode();
+    source->setMode(odbc::SignOn::ServerAuthentication);
+    open(ManageUsersPage::create(com::String()));
+    EXPECT_NE(std::string::npos,
+              document().find("Without a password:|ann, ben, cat, dan\nThese sign in only where the database server "
+                              "checks the login: through a data source in \"Shared Authentication\" a login is "
+                              "checked by its Vanto password alone, and a User without one cannot sign in there.\n"))
+        << document();
+    source->setMode(mode);
+
     // Typed text: the heading says so, and Enter opens the chosen user's view.
     page = ManageUsersPage::create(com::String("ben"));
     open(page);
@@ -363,7 +383,8 @@ TEST_P(UserPagesServer, ASaveThatWouldRefuseThePresentLoginSaysSoBeforeItSaves)
     EXPECT_EQ("", saveUser(*editor(0), "bob", admins));
     EXPECT_EQ("2", count("User"));
     other("delete from " + quoted("User") + " where " + quoted("login") + " = 'admin'");
-    ASSERT_EQ("", signInWith("bob", ""));
+    // Bob has no password: he signs in where the server checks the login.
+    ASSERT_EQ("", signInWith("bob", "", odbc::SignOn::ServerAuthentication));
     EXPECT_EQ("", saveUser(*editor(0), "carol", admins));
     EXPECT_EQ("2", count("User"));
 }
@@ -425,7 +446,7 @@ TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)
 
     // A browse user sees every add, edit and delete link greyed; viewing follows the role.
     user("looker", admins, "$0$", 0, CHOICE(UserType, browse));
-    ASSERT_EQ("", signInWith("looker", ""));
+    ASSERT_EQ("", signInWith("looker", "", odbc::SignOn::ServerAuthentication));
     ManageUsersPage* list = ManageUsersPage::create(com::String());
     open(list);
     // A greyed grid link is written as plain text.

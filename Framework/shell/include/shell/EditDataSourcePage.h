@@ -140,6 +140,10 @@ public:
     // Checks every entry and stores the definition; false, with the first problem shown and its
     // field focused, when an entry is wrong.
     bool save();
+    // Saves; once saved the step ends, unless the save switched the data source to a shared login
+    // ("Shared Authentication", "Single Sign-On (Shared)") while users of its database have no
+    // password: those cannot sign in through it, the page names them and stays (a save after it
+    // ends the step).
     void saveChanges();
     // Opens the picker of the machine's ODBC data source names; its choice replaces the field.
     void selectOdbcDataSource();
@@ -292,6 +296,13 @@ private:
     qv::OptionValue _keyValue;
     qv::OptionValue _certificateValue;
     bool _changed = false;
+    // The mode and prompt of the definition as stored when the page last looked at what they shut
+    // out (-1 for a new one), and the definition the last save stored.
+    int _checkedMode = -1;
+    int _checkedPrompt = -1;
+    com::Retained<odbc::SignOn> _stored;
+    // After a save: names the users the switch shuts out; false when there are none to name.
+    bool namesShutOut();
     // The question was asked because the window was closing: answered, the window closes.
     bool _closingAfterQuestion = false;
     bool _discarding = false;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -95,6 +96,11 @@ public:
     void keepCommitMarks(odbc::Database* database);
     // Opens the database of a data source that carries the login, autoreleased.
     virtual odbc::Database* openDatabase(odbc::SignOn* signOn);
+    // The logins that could not sign in through the data source as it is defined, read from its
+    // database, for the page that edits it to name them: none here, nor where its server checks
+    // the login; the application's users without a password where its password alone would. A
+    // failure to reach the database passes on.
+    virtual std::vector<com::String> loginsShutOutBy(odbc::SignOn& signOn);
 
     // Runs the start-up steps not yet done; a failed step is retried by the next call.
     void initialize();

@@ -118,6 +118,10 @@ public:
             return FrameworkApplication::openDatabase(signOn);
         return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
     }
+    std::vector<com::String> loginsShutOutBy(odbc::SignOn& signOn) override
+    {
+        return shutOut ? shutOut(signOn) : FrameworkApplication::loginsShutOutBy(signOn);
+    }
 
     int adjusted = 0;
     int frameworkRuns = 0;
@@ -125,6 +129,8 @@ public:
     std::function<void(framework::FrameworkBuilder&)> define;
     std::atomic<int> opened = 0;
     std::function<void()> beforeOpen;
+    // What loginsShutOutBy answers (none when empty).
+    std::function<std::vector<com::String>(odbc::SignOn&)> shutOut;
     // Runs as the structure's preparation begins (a failure thrown from it fails the preparation).
     std::function<void()> beforeStructure;
     bool prepare = true;

@@ -251,6 +251,18 @@ public:
                                    const com::String& connectionUser);
     // SQL Server's "dbo" is whoever owns the database: its row is the server login's or "dbo".
     static bool seeksSystemUser(const odbc::SignOn& signOn, const com::String& connectionUser);
+    // What checks the login a data source signs in with: the database server (a login the server
+    // knows, "Server Authentication", or the connection's own user of "Single Sign-On"), or the
+    // Vanto password alone (the definition's shared login connects, "Shared Authentication" and
+    // "Single Sign-On (Shared)", or the user name typed is no login the server checked). Under the
+    // password alone a user without one cannot sign in.
+    enum class LoginCheck { Server, PasswordAlone };
+    static LoginCheck loginCheckOf(const odbc::SignOn& signOn);
+    // The logins of the users who have no password and are not disabled, in order, read on the
+    // command: those the password alone would leave unchecked.
+    static std::vector<com::String> loginsWithoutPassword(odbc::Command& command);
+    // Those, read through the data source itself, where its password alone would check them.
+    std::vector<com::String> loginsShutOutBy(odbc::SignOn& signOn) override;
     // A row of the settings the sign-in reads, its JSON as text.
     struct LoginSetting {
         com::String name;
@@ -275,11 +287,12 @@ public:
         com::String displayName;
     };
     // The step "Log in User": the row found for the login name (null for none) against the
-    // password typed (null when none could be typed). A database that holds users refuses a
-    // login that names none of them. Failures: "Password not supplied", "Incorrect password",
+    // password typed (null when none could be typed), under what checks the data source's login.
+    // A database that holds users refuses a login that names none of them. Failures: "Password
+    // not supplied", "Incorrect password", "User has no password" (checked by the password alone),
     // "User has been disabled (archived)", "User not found".
-    void logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
-                   bool databaseHasUsers);
+    void logInUser(const UserRow* row, const com::String& loginName, const com::String* password, bool databaseHasUsers,
+                   LoginCheck check);
     // The training organisation with its report-to bodies and brands, read again in one batch
     // (the organisation's view page shows edits at once).
     void reloadTrainingOrganisation();

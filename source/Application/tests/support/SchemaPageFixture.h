@@ -77,7 +77,10 @@ protected:
 
     // Signs in anew as the login typed (none: the data source's own sign-in) with the password
     // typed (none: an empty one beside a typed login); the trace of a failure, else empty.
-    std::string signIn(const char* typed, const char* password = nullptr)
+    // Through a data source of the mode (signInOn); a user without a password signs in where the
+    // server checks the login.
+    std::string signIn(const char* typed, const char* password = nullptr,
+                       odbc::SignOn::Mode mode = odbc::SignOn::SharedAuthentication)
     {
         com::AutoreleaseScope scope;
         application.reset();
@@ -95,7 +98,7 @@ protected:
                                               password    ? password
                                                   : typed ? ""
                                                           : nullptr,
-                                              "", nullptr, 600000);
+                                              "", nullptr, 600000, mode);
         if (trace.empty() && application->database() == nullptr)
             return "not signed in";
         return trace;

@@ -39,12 +39,16 @@ public:
 };
 
 // Signs the application in on a worker, as the login page's thread does, while the GUI thread's
-// process is served; the trace of the failure, empty when signed in. Without a typed name the
-// data source asks for nothing and the login is the shared user. A sign-in that makes a whole
-// schema on a busy machine may be given longer than a minute.
+// process is served; the trace of the failure, empty when signed in. The data source's mode is
+// "Shared Authentication" unless given: the login is the Vanto user's, checked by its password; a
+// user without a password signs in only where the server checks the login ("Server
+// Authentication", which hands the Vanto sign-in no password). Without a typed name the data source
+// asks for nothing and the login is the shared user. A sign-in that makes a whole schema on a busy
+// machine may be given longer than a minute.
 inline std::string signInOn(TestApplication& application, com::Process& process, const char* typed,
                             const char* password, const char* sharedUser = "",
-                            std::vector<std::string>* captions = nullptr, int milliseconds = 60000)
+                            std::vector<std::string>* captions = nullptr, int milliseconds = 60000,
+                            odbc::SignOn::Mode mode = odbc::SignOn::SharedAuthentication)
 {
     com::AutoreleaseScope scope;
     com::UUID identity;
@@ -52,7 +56,7 @@ inline std::string signInOn(TestApplication& application, com::Process& process,
     source.adopt(new odbc::SignOn(identity));
     source->setName("Test Source");
     source->setType(odbc::SignOn::ODBC);
-    source->setMode(odbc::SignOn::SharedAuthentication);
+    source->setMode(mode);
     source->setPrompt(typed ? odbc::SignOn::UserNameAndPassword : odbc::SignOn::Nothing);
     source->setSharedUser(sharedUser);
     com::Retained<CaptionDisplay> display;
@@ -86,16 +90,17 @@ protected:
     }
 
     // Signs in on a worker, as the login page's thread does, while the test serves the GUI
-    // thread; the trace of the failure, empty when signed in. Without a typed name the data
-    // source asks for nothing and the login is the shared user.
-    std::string signIn(const char* typed, const char* password, const char* sharedUser = "")
+    // thread; the trace of the failure, empty when signed in, through the data source signInOn
+    // makes.
+    std::string signIn(const char* typed, const char* password, const char* sharedUser = "",
+                       odbc::SignOn::Mode mode = odbc::SignOn::SharedAuthentication)
     {
         try {
             makeApplication();
         } catch (com::Exception& failure) {
             return failure.traceText().text();
         }
-        return connect(typed, password, sharedUser);
+        return connect(typed, password, sharedUser, mode);
     }
     // A new application object, its start-up steps run, not signed in yet.
     void makeApplication()
@@ -108,9 +113,10 @@ protected:
         application->initialize();
     }
     // Signs the application in, as signIn does.
-    std::string connect(const char* typed, const char* password, const char* sharedUser = "")
+    std::string connect(const char* typed, const char* password, const char* sharedUser = "",
+                        odbc::SignOn::Mode mode = odbc::SignOn::SharedAuthentication)
     {
-        return signInOn(*application, process, typed, password, sharedUser, &captions);
+        return signInOn(*application, process, typed, password, sharedUser, &captions, 60000, mode);
     }
     // The identity of a new row; names and values in the other session's own quoting.
     int insert(const char* table, std::vector<std::string> columns, std::vector<std::string> values)

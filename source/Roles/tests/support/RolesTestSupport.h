@@ -180,6 +180,7 @@ protected:
     {
         RawUser made;
         made.login.set(com::String(login));
+        // No password: the user signs in where the server checks the login.
         made.pass.set(com::String("$0$"));
         made.person.setIdentity(insert(schema::table::Person, {}));
         made.role.setIdentity(role);

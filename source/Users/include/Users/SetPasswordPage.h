@@ -123,6 +123,11 @@ bool asksUserName();
 // or the password it asks for is the server's), as one sentence; empty where one can, and for a
 // session without a data source.
 com::String passwordNeverGiven();
+// Whether nothing but the Vanto password checks a login through that data source (a shared server
+// login, or a user name typed that the server did not check): a user without a password cannot
+// sign in through it. The sentence that says so, empty elsewhere.
+bool passwordAloneChecksLogin();
+com::String passwordAloneNote();
 // Whether the database holds a user, archived or not: once it does, the sign-in refuses every
 // login but the users'.
 bool databaseHasUsers();
@@ -144,7 +149,8 @@ bool addsFirstUser();
 // The refusals of a change that would lock its user out at the next start, for the first user of
 // a guest-mode database or the signed-in user's own row (firstOrSelf); each is the text of the
 // refusal, empty where the change may pass: a login that is not the current one where the data
-// source asks for no user name, and a password where none could be given.
+// source asks for no user name, a password where none could be given, and no password where the
+// password alone checks the login.
 com::String loginRefusal(bool firstOrSelf, const com::String& login);
 com::String passwordRefusal(bool firstOrSelf, bool hasPassword);
 // The signed-in user's rights allow edit of roles, and edit and delete of users.

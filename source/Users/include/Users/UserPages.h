@@ -109,6 +109,8 @@ public:
 private:
     ManageUsersPage();
     void searchClicked(qv::Link*) { refresh(); }
+    // Under "Security": the logins of the users without a password, and where they cannot sign in.
+    void writeWithoutPassword(fabrication::SectWriter& writer);
 
     SearchAlter _search;
     UserEntry _searchEntry;

@@ -44,13 +44,14 @@ protected:
         showStart();
     }
 
-    // Signs in anew as the login with the password typed; the failure's trace, else empty. The
-    // start page is shown again.
-    std::string signInWith(const char* login, const char* password)
+    // Signs in anew as the login with the password typed, through a data source of the mode; the
+    // failure's trace, else empty. The start page is shown again.
+    std::string signInWith(const char* login, const char* password,
+                           odbc::SignOn::Mode mode = odbc::SignOn::SharedAuthentication)
     {
         closeStart();
         application->closeDisplay();
-        std::string trace = signIn(login, password);
+        std::string trace = signIn(login, password, mode);
         showStart();
         return trace;
     }
