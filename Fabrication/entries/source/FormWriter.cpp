@@ -4,6 +4,7 @@
 
 #include "WriterSupport.h"
 #include "core/comException.h"
+#include "entries/ClassificationEntry.h"
 #include "entries/Entry.h"
 #include "entries/FabricationApplication.h"
 #include "entries/LinkNumber.h"
@@ -13,6 +14,7 @@
 #include "records/ReferValue.h"
 #include "records/Value.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableField.h"
 #include "ui/winFont.h"
 
@@ -29,10 +31,15 @@ using writing::showItem;
 
 const com::String& titleOf(const Value& value) { return writing::caption(value); }
 
-bool nullable(const ValueEntry& entry)
+bool nullable(ValueEntry& entry)
 {
     const framework::ModelOfTableField* model = entry.value().model();
-    return model == nullptr || model->nullable();
+    if (model == nullptr || model->nullable())
+        return true;
+    // A list without codes for its state (NCVER for the state lists) is greyed and takes a blank:
+    // its label promises nothing.
+    auto* list = dynamic_cast<ClassificationEntry*>(&entry);
+    return list != nullptr && list->classification()->isEmpty(list->state());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "ValueEntriesTestSupport.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
+#include "entries/FormWriter.h"
+#include "entries/SectWriter.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "reference/catSchema.h"
@@ -252,6 +254,36 @@ TEST_F(ClassificationEntryTest, CodesFollowTheState)
     ASSERT_TRUE(state.options().selectByValue(8));  // the ACT
     split.prepare(false);
     EXPECT_EQ(Items{"---"}, itemsOf(split.options()));
+}
+
+// A required list without a code for the state is greyed and takes a blank: its label is unmarked,
+// where a list with codes for the state keeps its mark.
+TEST_F(ClassificationEntryTest, ARequiredListWithoutCodesForTheStateIsNotMarked)
+{
+    for (int list : {3, 4})
+        fields[std::size_t(list)]->setNullable(false);
+    struct Case {
+        int state;
+        const char* split;
+        const char* splitLong;
+    } cases[] = {{1, "Split*:", "SplitLong*:"}, {2, "Split*:", "SplitLong:"}};
+    for (const Case& each : cases) {
+        enrolment->state.set(avetmiss::AvetmissState(each.state));
+        ClassificationEntry split(root, enrolment->split);
+        ClassificationEntry splitLong(root, enrolment->splitLong);
+        split.prepare(false);
+        splitLong.prepare(false);
+        fabrication::PageWriter page(document);
+        fabrication::FormWriter writer(page, false);
+        writer.writeEntry(split);
+        writer.writeEntry(splitLong);
+        writer.closeBlock();
+        const std::vector<CellPlan> cells = cellsOf(writer.grid()->firstBlock());
+        ASSERT_EQ(cells.size(), 4u) << each.state;
+        EXPECT_EQ(cells[0].text, each.split) << each.state;
+        EXPECT_EQ(cells[2].text, each.splitLong) << each.state;
+        EXPECT_EQ(splitLong.field()->isEnabled(), each.state == 1) << each.state;
+    }
 }
 
 TEST_F(ClassificationEntryTest, ANationalCodeLimitsTheCodes)

@@ -201,10 +201,12 @@ private:
 
 // A new enrolment's form in each state: the fields of the state's section, and the values filled
 // into them (training plan, training type and enrolment category start as empty texts); the
-// tuition fee is hidden where the state reports none and a null fee then becomes 0.
+// tuition fee is hidden where the state reports none and a null fee then becomes 0. A list without
+// codes for the state is greyed and takes a blank, so its label is not marked.
 TEST_P(EditEnrolmentPageServer, ANewEnrolmentsStateSectionAndDefaults)
 {
     const std::string concession = "Default Concession Type*:||";
+    const std::string noConcession = "Default Concession Type:||";
     const std::string tuition = "Tuition Fee*:||";
     struct Case {
         int state;
@@ -219,12 +221,12 @@ TEST_P(EditEnrolmentPageServer, ANewEnrolmentsStateSectionAndDefaults)
         {1, concession + tuition + "Training Plan Developed*:||", "N", "null", "N", "", "null", "null"},
         {2, concession + "Eligibility Exemption*:||", "Z", "0", "", "N", "null", "null"},
         {3, concession + "Attendance*:||", "@", "0", "", "", "null", "null"},
-        {4, concession + tuition, "null", "null", "", "", "null", "null"},
-        {5, concession + "Training Type*:||Enrolment Category*:||", "Z", "0", "", "", "O", "S"},
-        {6, concession, "null", "0", "", "", "null", "null"},
-        {7, concession + tuition, "null", "null", "", "", "null", "null"},
-        {8, concession + tuition, "null", "null", "", "", "null", "null"},
-        {9, concession + tuition, "null", "null", "", "", "null", "null"},
+        {4, noConcession + tuition, "null", "null", "", "", "null", "null"},
+        {5, concession + "Training Type:||Enrolment Category:||", "Z", "0", "", "", "O", "S"},
+        {6, noConcession, "null", "0", "", "", "null", "null"},
+        {7, noConcession + tuition, "null", "null", "", "", "null", "null"},
+        {8, noConcession + tuition, "null", "null", "", "", "null", "null"},
+        {9, noConcession + tuition, "null", "null", "", "", "null", "null"},
     };
     for (const Case& each : cases) {
         Editor& edit = openNew(each.state);

@@ -284,7 +284,8 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
     form.writeText(_request->login);
     form.writeFieldLabel(com::String("Name"), true);
     form.writeText(_request->name);
-    form.writeEntry(_confirm);
+    // Nothing to confirm where no password was asked for: no mark promises one.
+    form.writeEntryAs(_confirm, !_request->askOld);
     // A tick is never empty: a "*" would ask for what it always has.
     form.writeEntryAutoLabel(_required);
     form.writeEntry(_change);

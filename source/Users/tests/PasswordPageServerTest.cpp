@@ -103,6 +103,10 @@ TEST_P(PasswordPageServer, TheRequestsHashWriteOrRefuse)
             pump();
         }
         EXPECT_EQ(each.entries, enabled(*page));
+        // "Old Password" is marked only where it is asked for.
+        const bool asksOld = std::string(each.entries).compare(0, 3, "old") == 0;
+        EXPECT_EQ(asksOld, document().find("Old Password*:") != std::string::npos) << document();
+        EXPECT_EQ(!asksOld, document().find("Old Password:") != std::string::npos) << document();
         type(page->oldEntry(), each.old);
         type(page->newEntry(), each.change);
         type(page->verifyEntry(), each.verify);
