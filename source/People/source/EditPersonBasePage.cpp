@@ -101,7 +101,8 @@ void EditPersonBasePage::writeForm(fabrication::SectWriter&, fabrication::FormWr
     form.writeMarker(p.givenNameMarker);
     form.writeEntryAs(p.middleNames, true);
     enableNames();
-    form.writeEntry(p.gender);
+    // The search does not ask the gender: it is asked once the whole form shows.
+    form.writeEntryAs(p.gender, searchMode());
     form.writeEntry(p.dob);
     form.writeMarker(p.dobMarker);
     if (searchMode())
@@ -171,6 +172,8 @@ bool EditPersonBasePage::allowsNull(fabrication::Entry* entry)
     if (entry == &_person->givenName)
         return _singleName || EditPage::allowsNull(entry);
     if (entry == &_person->middleNames)
+        return true;
+    if (entry == &_person->gender && searchMode())
         return true;
     return EditPage::allowsNull(entry);
 }

@@ -245,6 +245,39 @@ TEST_P(EditPersonServer, ANewPersonIsSearchedForBeforeTheWholeFormShows)
     EXPECT_EQ(1, personCount());
 }
 
+// The search for an existing person asks no gender, and its label promises none; the whole form
+// that follows asks it, marked.
+TEST_P(EditPersonServer, TheSearchAsksNoGenderTheWholeFormDoes)
+{
+    person("Nguyen", "Lan");
+    PersonEditor& form = showEditor();
+    auto label = [this](const char* text) {
+        for (const std::string& line : document())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(label("Gender:")) << ::testing::PrintToString(document());
+    EXPECT_FALSE(label("Gender*:")) << ::testing::PrintToString(document());
+    type(form.entries.surname, "Nguyen");
+    type(form.entries.givenName, "Lan");
+    control('S');
+    EXPECT_TRUE(form.attention.empty()) << ::testing::PrintToString(form.attention);
+    ExistingPersonPage* asked = check();
+    ASSERT_NE(asked, nullptr) << ::testing::PrintToString(document());
+    EXPECT_EQ(nullptr, asked->probe()->gender());
+
+    clickLink("No, Continue Adding Person");
+    ASSERT_EQ(fore(), &form);
+    EXPECT_FALSE(form.searchMode());
+    EXPECT_TRUE(label("Gender*:")) << ::testing::PrintToString(document());
+    const int before = personCount();
+    control('S');
+    EXPECT_EQ(fore(), &form);
+    EXPECT_EQ(std::vector<std::string>{"Gender cannot be left blank!"}, form.attention);
+    EXPECT_EQ(before, personCount());
+}
+
 TEST_P(EditPersonServer, EnterOnTheLastEntrySearchesAndLeavingTheCheckKeepsSearchMode)
 {
     person("Smith", "John");
