@@ -98,6 +98,9 @@ void Application::logInUser(const UserRow* row, const com::String& loginName, co
         if (!password) {
             e::Failure failure{com::String("Password not supplied")};
             failure.add(" - Use a Data Source with Mode of Shared Authentication or Single Sign-On (Shared)");
+            // The data source of an upgraded installation asks for nothing: the way to be asked.
+            failure.add(" - Or set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit "
+                        "Data Source");
             throw failure;
         }
         if (!com::Pass::check(row->pass, *password))
