@@ -85,6 +85,12 @@ void Connection::connect(const com::String& connectionString, const com::String&
         exception.beginContext();
         exception.add("Unable to connect to ODBC database");
         exception.add(" - Connection: %s", displayString.cString());
+        // The shared password is kept for each user of each workstation: where it was never typed,
+        // the driver only says that it was given none.
+        const SignOn* signOn = _database ? _database->signOn() : nullptr;
+        if (signOn && signOn->usesSharedPassword() && signOn->sharedPassword().isEmpty())
+            exception.add(" - The shared password of this data source was never typed on this workstation: type it "
+                          "once in Manage Data Sources > Edit Data Source");
         throw;
     }
     _lastUse = tickCount();

@@ -14,6 +14,7 @@
 #include "OdbcIniFixture.h"
 #include "TestDatabase.h"
 #include "core/comException.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "platform/LocalDbServer.h"
 #include "platform/System.h"
@@ -341,6 +342,40 @@ TEST(OdbcIniChild, PasswordWithSeparatorsSignsIn)
         SQLDisconnect(dbc);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);
     SQLFreeHandle(SQL_HANDLE_ENV, env);
+}
+
+// A connection refused where the shared password was never given on this workstation says where to
+// type it, beside the driver's words; one with its shared password, or with no shared login, does not.
+TEST(OdbcSignOnTest, AFailedConnectionWithoutItsSharedPasswordSaysWhereToTypeIt)
+{
+    com::AutoreleaseScope scope;
+    com::Critical critical;
+    const std::string hint = "The shared password of this data source was never typed on this workstation: "
+                             "type it once in Manage Data Sources > Edit Data Source";
+    struct Case {
+        SignOn::Mode mode;
+        const char* sharedPassword;
+        bool hinted;
+    } cases[] = {
+        {SignOn::SharedAuthentication, "", true},
+        {SignOn::SharedAuthentication, "pw", false},
+        {SignOn::ServerAuthentication, "", false},
+    };
+    for (const Case& each : cases) {
+        SignOn* source = makeSignOn(SignOn::ODBC, each.mode, SignOn::UserNameAndPassword);
+        source->setDataSource("no_such_data_source_here");
+        source->setSharedUser("app");
+        source->setSharedPassword(each.sharedPassword);
+        SignOn* signingIn = source->withCredentials("ann", "typed");
+        try {
+            com::Retained<odbc::Database> opened(odbc::Database::openSignOn(&critical, signingIn));
+            ADD_FAILURE() << "opened";
+        } catch (const com::Exception& failure) {
+            const std::string text = failure.traceText().cString();
+            EXPECT_NE(std::string::npos, text.find("Unable to connect to ODBC database")) << text;
+            EXPECT_EQ(each.hinted, text.find(hint) != std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace odbc_sign_on_test
