@@ -1,7 +1,41 @@
 #include "Roles/RolePages.h"
+
+#include "Application/Application.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "records/Numbering.h"
+#include "schema/Localize.h"
+
+namespace {
+
+// Whether a permission rule names the role or it takes another role's: without either, rights are
+// allowed where no rule denies them, so a user who holds it alone may do everything.
+bool hasRules(std::int32_t role)
+{
+    for (const char* table :
+         {"EntryPermission", "DefaultEntryPermission", "EventPermission", "DefaultEventPermission", "FeaturePermission",
+          "DefaultFeaturePermission", "ReportPermission", "DefaultReportPermission", "RoleInherit"}) {
+        // The command is autoreleased: it goes here, while its database is open.
+        com::AutoreleaseScope scope;
+        odbc::Command* command = Application::singleton()->queryCommand();
+        odbc::Integer identity(role);
+        command->bindIntegerParameter(1, fabrication::InputParameter, identity);
+        command->execute(com::String::formatted("select count(*) from [%s] where [role] = ?", table));
+        odbc::Integer count;
+        if (command->fetch())
+            command->getInteger(1, count);
+        command->reset();
+        command->resetParameters();
+        if (!count.isNull() && count.value() > 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 ViewRolePage::RoleQuery::RoleQuery() : ArchivedQuery(schema::table::Role), name(*this, schema::column::Role_name) {}
 
@@ -24,6 +58,15 @@ void ViewRolePage::writeBody(fabrication::SectWriter& section)
     _detail = query.name.displayText();
     fabrication::FormWriter form(section, false);
     form.writeValueWithLabel(query.name);
+    if (hasRules(role()))
+        return;
+    form.closeBlock();
+    section.openParagraph();
+    section.writeText(framework::localize(
+        com::String("No permission rule names this {Role} and it takes no other {Role}'s: a user who holds it alone "
+                    "may do everything, {User|s} and {Role|s} included. Its rules are set under \"Permissions\" on "
+                    "the {Role|s} page.")));
+    section.endParagraph();
 }
 
 void ViewRolePage::editClicked(qv::Link*) { roleFamily().edit(*this, var::Identity::create(role())); }

@@ -40,6 +40,7 @@ protected:
 TEST_P(RoleRightsServer, TheViewShowsTheNameAndItsLinks)
 {
     const int editor = role("Editor");
+    editRule(editor, schema::item::Entry_course, CHOICE(Permission, deny));
     show(ViewRolePage::create(editor));
     EXPECT_EQ((Lines{"Role", "Name:|Editor"}), rolestest::dump(window()->document()));
     EXPECT_TRUE(menuHas("[Edit Role]")) << ::testing::PrintToString(menus());
@@ -55,6 +56,32 @@ TEST_P(RoleRightsServer, TheViewShowsTheNameAndItsLinks)
     EXPECT_THROW(view->editClicked(nullptr), e::AccessDenied);
     EXPECT_THROW(view->deleteClicked(nullptr), e::AccessDenied);
     EXPECT_EQ(view, fore());
+}
+
+// A role that no rule names and that takes no other's gives every right: its view says so, and no
+// longer once a rule, a default rule or an inherited role gives it rules.
+TEST_P(RoleRightsServer, TheViewOfARoleWithoutRulesSaysItGivesEveryRight)
+{
+    const std::string everything = "No permission rule names this Role and it takes no other Role's: a user who holds "
+                                   "it alone may do everything, Users and Roles included. Its rules are set under "
+                                   "\"Permissions\" on the Roles page.";
+    const int bare = role("Bare"), ruled = role("Ruled"), defaulted = role("Defaulted"), heir = role("Heir");
+    editRule(ruled, schema::item::Entry_course, CHOICE(Permission, allow));
+    denyEditByDefault(defaulted);
+    inherit(heir, ruled);
+    const struct {
+        int role;
+        const char* name;
+        bool says;
+    } cases[] = {{bare, "Bare", true}, {ruled, "Ruled", false}, {defaulted, "Defaulted", false}, {heir, "Heir", false}};
+    for (const auto& each : cases) {
+        show(ViewRolePage::create(each.role));
+        Lines expected{"Role", std::string("Name:|") + each.name};
+        if (each.says)
+            expected.push_back(everything);
+        EXPECT_EQ(expected, rolestest::dump(window()->document())) << each.name;
+        backHome();
+    }
 }
 
 // A role a user holds is in use and stays; given another role, the delete removes the role with
