@@ -107,7 +107,8 @@ TEST_F(TovikImportWalk, TheFileComesInThroughItsScratchCopyAndTheRunEndsOnTheErr
     EXPECT_EQ("ok\n", matches(console, "running", {{305, 95, 260, 18}}));
     release(client);
 
-    // The location whose state names none is the one error.
+    // The location whose state names none is the one error; the module enrolments' scheduled hours,
+    // which the file does not give, are warned as stored 0.
     ASSERT_EQ("Vanto - Import Errors", waitForTitle(console, "Import Errors", 120));
     EXPECT_EQ("ok\n", matches(console, "errors"));
     EXPECT_EQ("", scratchCopies());

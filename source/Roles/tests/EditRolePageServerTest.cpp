@@ -169,7 +169,7 @@ void EditRolePageServer::addingBody()
     EXPECT_EQ(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(d), inheritedBy(editor));
 }
 
-// Discarding writes nothing; a duplicate name shows the duplicate page with the page's rows kept,
+// Discarding writes nothing; a duplicate name is refused in words on the page with its rows kept,
 // and nothing of the save is written, neither the name nor the rows.
 TEST_P(EditRolePageServer, DiscardAndDuplicatesWriteNothing)
 {
@@ -193,7 +193,10 @@ TEST_P(EditRolePageServer, DiscardAndDuplicatesWriteNothing)
     pump();
     page->nameEntry().buffer().setString(com::String("Taken"));
     clickLink("Save Changes");
-    EXPECT_EQ("Duplicate", std::string(window()->document()->title().cString()));
+    // The name is a key of one field: the refusal is said at the page, which stays.
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"Name \"Taken\" is already used: another Role holds \"Taken\""}));
+    EXPECT_EQ(page, fore());
     EXPECT_EQ(before, inheritedBy(editor));
     EXPECT_EQ("Editor", single("select [name] from [Role] where [_identity] = " + std::to_string(editor)));
     EXPECT_EQ(2, page->role().inherits.count());
