@@ -91,10 +91,19 @@ com::String upsert(std::int32_t dbmsKind, const com::String& table, const char* 
     return sql;
 }
 
-// MariaDB's text that writes and commits, the slot and the token its parameters.
+// MariaDB's text that writes and commits, its parameters the token, the slot, the slot and the
+// token. The row is there at every commit but a session's first after someone deleted it, so the
+// write is a plain update of it, the insert run only where the update changed nothing: the insert
+// that met the row at every commit (on duplicate key) looked its key up and locked it before the
+// update, which measured as a tenth of a one-record save.
 com::String compound(const com::String& table)
 {
-    return com::String::formatted("BEGIN NOT ATOMIC %s; COMMIT; END", upsert(MySql, table, "?", "?").text());
+    const char* written = now(MySql);
+    return com::String::formatted(
+        "BEGIN NOT ATOMIC update [%s] set [_ordinal] = [_ordinal] + 1, [_modified] = %s, [token] = ? where "
+        "[_identity] = ?; if row_count() = 0 then insert into [%s] ([_identity], [_ordinal], [_created], "
+        "[_modified], [token]) values (?, 1, %s, %s, ?); end if; COMMIT; END",
+        table.text(), written, table.text(), written, written);
 }
 
 }  // namespace
@@ -130,9 +139,17 @@ void write(Command& command, const com::String& table, std::int32_t slot, const 
     Integer identity(slot);
     Char<TokenDigits> text;
     text.set(token.c_str());
+    if (how == Write::WithCommit) {
+        command.bindCharParameter(1, Input, text);
+        command.bindIntegerParameter(2, Input, identity);
+        command.bindIntegerParameter(3, Input, identity);
+        command.bindCharParameter(4, Input, text);
+        command.executeRepeated(compound(table));
+        return;
+    }
     command.bindIntegerParameter(1, Input, identity);
     command.bindCharParameter(2, Input, text);
-    command.executeRepeated(how == Write::WithCommit ? compound(table) : upsert(kind, table, "?", "?"));
+    command.executeRepeated(upsert(kind, table, "?", "?"));
 }
 
 CommitOutcome read(Command& command, const CommitMark& mark, int waitMilliseconds)

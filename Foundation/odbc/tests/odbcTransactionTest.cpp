@@ -415,6 +415,37 @@ TEST_P(OdbcTransactionServer, ALostCommitIsSettledByTheMarkItAloneWrote)
     }
 }
 
+// A session's row deleted under it (by hand, or made by a first commit that rolled back) is made
+// again by its next commit: a commit is never stored without its mark, so a lost one that was
+// stored settles stored, one rolled back not stored, and the session keeps one row.
+TEST_P(OdbcTransactionServer, ACommitMakesItsSessionsRowAgainWhereItIsGone)
+{
+    run("create table [T] ([Id] int primary key)");
+    keepCommitMarks();
+    const std::string marks = "select count(*) from " + quoted("CommitMark");
+    int id = 0;
+    for (odbc::CommitLoss loss : {odbc::CommitLoss::Committed, odbc::CommitLoss::RolledBack}) {
+        const bool committed = loss == odbc::CommitLoss::Committed;
+        std::vector<std::string> log;
+        Waiting a(log, "a", committed ? odbc::CommitOutcome::NotStored : odbc::CommitOutcome::Stored);
+        other("delete from " + quoted("CommitMark"));
+        save(a, ++id, odbc::CommitLoss::None);
+        save(a, ++id, odbc::CommitLoss::None);
+        other("delete from " + quoted("CommitMark"));
+        save(a, ++id, odbc::CommitLoss::None);
+        EXPECT_EQ("1", other(marks).substr(0, 1));
+        other("delete from " + quoted("CommitMark"));
+        com::Retained<odbc::UnsettledCommit> unsettled = save(a, ++id, loss);
+        ASSERT_NE(nullptr, unsettled.get());
+        EXPECT_EQ(committed ? "1" : "0", other(marks).substr(0, 1));
+        com::AutoreleaseScope scope;
+        EXPECT_EQ(committed, unsettled->settle(*database->queryCommand()));
+        const std::vector<std::string> told =
+            committed ? std::vector<std::string>{"unsettled a"} : std::vector<std::string>{"unsettled a", "a"};
+        EXPECT_EQ(told, log);
+    }
+}
+
 // The mark goes in the text that commits, and a mark the server refuses stores nothing: neither
 // server runs the COMMIT after a statement of the text that failed. The commit fails as a refused
 // COMMIT does (not as a lost one), and the transaction rolls back with its participants.
