@@ -294,7 +294,7 @@ void AddressEntry::writeFormBody(FormWriter& writer)
     writer.breakLine();
     writer.writeField(country);
     writer.writeText(com::String(" "));
-    writer.writeTextLink(false, com::String("AVETMISS release 7.0"));
+    writer.writeTextLink(noRight(), com::String("AVETMISS release 7.0"));
     if (auto* link = dynamic_cast<qv::Link*>(writer.lastLink()))
         link->action().bind(this, &AddressEntry::showTranslation);
     enableParts();

@@ -89,7 +89,7 @@ void AddressLightbox::writeWarning(SectWriter& writer, const com::String& warnin
     correction.setFromIndex(warning, from);
     _correction = capitalised(correction);
     writer.writeText(com::String(" "));
-    writer.link(false, com::String("Fix"));
+    writer.link(noRight(), com::String("Fix"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &AddressLightbox::fix);
 }
@@ -156,11 +156,11 @@ void AddressLightbox::writeBody(SectWriter& writer)
         }
     }
 
-    writer.linkLine(false, com::String("Continue Editing"));
+    writer.linkLine(noRight(), com::String("Continue Editing"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &AddressLightbox::continueEditing);
     if (errors.empty() && !warnings.empty()) {
-        writer.linkLine(false, com::String(warnings.size() == 1 ? "Ignore Warning" : "Ignore Warnings"));
+        writer.linkLine(noRight(), com::String(warnings.size() == 1 ? "Ignore Warning" : "Ignore Warnings"));
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &AddressLightbox::ignoreWarnings);
     }

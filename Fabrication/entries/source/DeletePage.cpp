@@ -181,20 +181,18 @@ void DeletePage::writeDetailsMenu(MenuWriter& writer)
 void DeletePage::writeActionMenu(MenuWriter& writer)
 {
     if (!_notFound && !_inUse) {
-        writer.link(!canDelete(), com::String("Confirm Delete"));
+        writer.link(deleteRule(), com::String("Confirm Delete"));
         writer.setShortcut(CtrlD);
         writer.linkAction().bind(this, &DeletePage::confirmLink);
     }
-    writer.link(false, com::String("Cancel"));
+    writer.link(noRight(), com::String("Cancel"));
     writer.setShortcut(Escape);
     writer.linkAction().bind(this, &DeletePage::cancelLink);
 }
 
 void DeletePage::confirmDelete()
 {
-    refuseDelete();
-    if (!canDelete())
-        return;
+    deleteRule().refuse(com::String("Confirm Delete"));
     odbc::Command* command = nullptr;
     try {
         com::AutoreleaseScope scope;
@@ -273,7 +271,7 @@ void DeleteMultiplePage::writeBody(SectWriter& writer)
     writeQuestion(writer, form);
 }
 
-void DeleteMultiplePage::writeActionMenu(MenuWriter& writer)
+com::String DeleteMultiplePage::confirmCaption()
 {
     com::String text;
     title(text);
@@ -282,18 +280,25 @@ void DeleteMultiplePage::writeActionMenu(MenuWriter& writer)
         shorter.setLeft(text, text.length() - 1);
         text = shorter;
     }
-    writer.link(false, text);
+    return text;
+}
+
+void DeleteMultiplePage::writeActionMenu(MenuWriter& writer)
+{
+    const com::String text = confirmCaption();
+    writer.link(deleteRule(), text);
     const char first = text.isEmpty() ? 0 : text.characterAtIndex(0);
     if (first >= 'A' && first <= 'Z')
         writer.setShortcut(CtrlBase + first);
     writer.linkAction().bind(this, &DeleteMultiplePage::confirmLink);
-    writer.link(false, com::String("Cancel"));
+    writer.link(noRight(), com::String("Cancel"));
     writer.setShortcut(Escape);
     writer.linkAction().bind(this, &DeleteMultiplePage::cancelLink);
 }
 
 void DeleteMultiplePage::confirmDelete()
 {
+    deleteRule().refuse(confirmCaption());
     try {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(application().alterCommand());
@@ -338,7 +343,7 @@ void DuplicatePage::writeBody(SectWriter& writer)
 
 void DuplicatePage::writeActionMenu(MenuWriter& writer)
 {
-    writer.link(false, com::String("View Error Detail"));
+    writer.link(noRight(), com::String("View Error Detail"));
     writer.linkAction().bind(this, &DuplicatePage::viewError);
 }
 

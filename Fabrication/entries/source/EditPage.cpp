@@ -171,19 +171,19 @@ void EditPage::writeBody(SectWriter& writer)
 
 void EditPage::writeActionMenu(MenuWriter& writer)
 {
-    writer.link(!canSave(), com::String(_searchMode ? "Search for existing" : "Save Changes"));
+    writer.link(saveRule(), saveCaption());
     writer.setShortcut(CtrlS);
     writer.linkAction().bind(this, &EditPage::saveLink);
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(noRight(), com::String("Discard Changes"));
     writer.setShortcut(CtrlD);
     writer.linkAction().bind(this, &EditPage::discardLink);
 }
 
+com::String EditPage::saveCaption() const { return com::String(_searchMode ? "Search for existing" : "Save Changes"); }
+
 bool EditPage::save()
 {
-    refuseSave();
-    if (!canSave())
-        return false;
+    saveRule().refuse(saveCaption());
     if (!check())
         return false;
     try {
@@ -406,7 +406,7 @@ void SaveNotConfirmedPage::writeBody(SectWriter& writer)
 
 void SaveNotConfirmedPage::writeActionMenu(MenuWriter& writer)
 {
-    writer.link(false, com::String("View Error Detail"));
+    writer.link(noRight(), com::String("View Error Detail"));
     writer.linkAction().bind(this, &SaveNotConfirmedPage::viewError);
 }
 

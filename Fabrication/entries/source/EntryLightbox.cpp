@@ -144,10 +144,10 @@ void EditLightbox::writeBody(SectWriter& writer)
         FormWriter form(writer, isAdding());
         writeForm(writer, form);
     }
-    writer.linkLine(false, com::String("Save Changes"), CtrlS);
+    writer.linkLine(noRight(), com::String("Save Changes"), CtrlS);
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &EditLightbox::saveLink);
-    writer.linkLine(false, com::String("Discard Changes"), CtrlD);
+    writer.linkLine(noRight(), com::String("Discard Changes"), CtrlD);
     if (qv::Link* link = writer.lastLink())
         link->action().bind(static_cast<EntryLightbox*>(this), &EditLightbox::cancelLink);
 }
@@ -231,11 +231,11 @@ void DeleteLightbox::writeBody(SectWriter& writer)
             writeForm(writer, form);
     }
     if (!_notFound && !_inUse) {
-        writer.linkLine(false, com::String("Confirm Delete"), CtrlD);
+        writer.linkLine(noRight(), com::String("Confirm Delete"), CtrlD);
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &DeleteLightbox::confirmLink);
     }
-    writer.linkLine(false, com::String("Cancel"), Escape);
+    writer.linkLine(noRight(), com::String("Cancel"), Escape);
     if (qv::Link* link = writer.lastLink())
         link->action().bind(static_cast<EntryLightbox*>(this), &DeleteLightbox::cancelLink);
 }
@@ -283,10 +283,10 @@ void BulkLightbox::writeBody(SectWriter& writer)
         FormWriter form(writer, false);
         writeForm(writer, form);
     }
-    writer.linkLine(false, com::String("Apply Changes"), CtrlS);
+    writer.linkLine(noRight(), com::String("Apply Changes"), CtrlS);
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &BulkLightbox::applyLink);
-    writer.linkLine(false, com::String("Discard Changes"), CtrlD);
+    writer.linkLine(noRight(), com::String("Discard Changes"), CtrlD);
     if (qv::Link* link = writer.lastLink())
         link->action().bind(static_cast<EntryLightbox*>(this), &BulkLightbox::cancelLink);
 }

@@ -11,6 +11,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "formats/Json.h"
+#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvPageController.h"
@@ -92,6 +93,15 @@ qv::Document* EntryPage::makeDocument(qv::Glyph*& focus)
         afterPrepare();
         _loaded = true;
     }
+    // Asked once the record is loaded: the right may be its kind's (an event's type), which the
+    // defaults would stand for before.
+    _buildRefused = false;
+    try {
+        LinkRule(pageRight()).refuse(localizedTitle());
+    } catch (const e::AccessDenied& refusal) {
+        _buildRefused = true;
+        return refusalDocument(refusal);
+    }
     com::String heading;
     documentTitle(heading);
     qv::Document* document = makeTitleDocument(framework::localizeWithArticle(heading, isAdding()));
@@ -114,10 +124,37 @@ qv::Document* EntryPage::makeDocument(qv::Glyph*& focus)
     return document;
 }
 
+qv::Document* EntryPage::refusalDocument(const com::Exception& refusal)
+{
+    com::String heading;
+    documentTitle(heading);
+    qv::Document* document = makeTitleDocument(framework::localizeWithArticle(heading, isAdding()));
+    PageWriter writer(document);
+    // "Access Denied", then what was refused and why, each a paragraph of its own.
+    e::Trace* line = refusal.trace();
+    if (line != nullptr) {
+        writer.heading(line->text());
+        line = line->next();
+    }
+    for (; line != nullptr; line = line->next()) {
+        com::String text = line->text();
+        if (text.hasPrefix(" - ")) {
+            com::String rest;
+            rest.setRight(text, text.length() - 3);
+            text = rest;
+        }
+        writer.endParagraph();
+        writer.writeText(text);
+    }
+    return document;
+}
+
+bool EntryPage::writesNoMenus() const { return _buildRefused || sessionEnded(); }
+
 qv::Menu* EntryPage::makeDetailsMenu()
 {
     MenuWriter writer;
-    if (!sessionEnded())
+    if (!writesNoMenus())
         writeDetailsMenu(writer);
     return writer.finish();
 }
@@ -125,7 +162,7 @@ qv::Menu* EntryPage::makeDetailsMenu()
 qv::Menu* EntryPage::makeActionMenu()
 {
     MenuWriter writer;
-    if (!sessionEnded())
+    if (!writesNoMenus())
         writeActionMenu(writer);
     return writer.finish();
 }
@@ -133,14 +170,14 @@ qv::Menu* EntryPage::makeActionMenu()
 qv::Menu* EntryPage::makeOptionsMenu()
 {
     MenuWriter writer;
-    if (!sessionEnded())
+    if (!writesNoMenus())
         writeOptionsMenu(writer);
     return writer.finish();
 }
 
 qv::Menu* EntryPage::makeGridMenu(qv::Grid* grid, bool focused)
 {
-    if (sessionEnded())
+    if (writesNoMenus())
         return nullptr;
     for (Entry* entry = first(); entry != nullptr; entry = entry->next())
         if (entry->ownsGrid(grid))
@@ -150,7 +187,7 @@ qv::Menu* EntryPage::makeGridMenu(qv::Grid* grid, bool focused)
 
 qv::Menu* EntryPage::makeQuestionMenu()
 {
-    if (sessionEnded() || !_context)
+    if (writesNoMenus() || !_context)
         return nullptr;
     MenuWriter writer;
     writer.setType(1);

@@ -63,12 +63,9 @@ bool FabricationApplication::sessionEnded() { return false; }
 
 void FabricationApplication::writeSessionTerminated(SectWriter& writer) {}
 
-std::int32_t FabricationApplication::gridRightNow(const GridLinkRights::Origin& origin, std::int32_t flag)
-{
-    return flag;
-}
+std::int32_t FabricationApplication::rightNow(const Right&) { return 0; }
 
-com::String FabricationApplication::gridRightDenied(const GridLinkRights::Origin& origin) { return com::String(); }
+com::String FabricationApplication::rightDenied(const Right&) { return com::String(); }
 
 void FabricationApplication::pageKey(com::String& out, const char* className)
 {

@@ -435,10 +435,10 @@ void FolderGridEntry::refuseDenied(GridLinkRights::Link link, bool folders)
     refuseDeniedLink(linkRights(), link, levelCaption(link, folders));
 }
 
-void FolderGridEntry::writeLevelLink(MenuWriter& writer, bool disabled, bool plain, const com::String& text,
+void FolderGridEntry::writeLevelLink(MenuWriter& writer, const LinkRule& rule, bool plain, const com::String& text,
                                      int shortcut, void (FolderGridEntry::*action)(qv::Link*), bool enabled)
 {
-    writer.writeLink(disabled, true, plain, text);
+    writer.writeLink(rule, true, plain, text);
     if (shortcut != 0)
         writer.setShortcut(shortcut);
     writer.linkAction().bind(this, action);
@@ -448,37 +448,37 @@ void FolderGridEntry::writeLevelLink(MenuWriter& writer, bool disabled, bool pla
 void FolderGridEntry::writeAddItemLink(MenuWriter& writer)
 {
     int folder = 0;
-    writeLevelLink(writer, linkRights().add != 0, true, levelCaption(GridLinkRights::Add, false), 0,
+    writeLevelLink(writer, linkRights().add, true, levelCaption(GridLinkRights::Add, false), 0,
                    &FolderGridEntry::addItemClicked, itemsNeedNoFolder() || folderOfSelection(folder));
 }
 
 void FolderGridEntry::writeAddFolderLink(MenuWriter& writer)
 {
-    writeLevelLink(writer, linkRights().add != 0, true, levelCaption(GridLinkRights::Add, true), 0,
+    writeLevelLink(writer, linkRights().add, true, levelCaption(GridLinkRights::Add, true), 0,
                    &FolderGridEntry::addFolderClicked, true);
 }
 
 void FolderGridEntry::writeViewLink(MenuWriter& writer, bool focused, bool plain)
 {
-    writeLevelLink(writer, linkRights().view != 0, plain, levelCaption(GridLinkRights::View, false), 0,
+    writeLevelLink(writer, linkRights().view, plain, levelCaption(GridLinkRights::View, false), 0,
                    &FolderGridEntry::viewItemClicked, focused && isOneItemSelected());
 }
 
 void FolderGridEntry::writeViewFolderLink(MenuWriter& writer, bool focused, bool plain)
 {
-    writeLevelLink(writer, linkRights().view != 0, plain, levelCaption(GridLinkRights::View, true), 0,
+    writeLevelLink(writer, linkRights().view, plain, levelCaption(GridLinkRights::View, true), 0,
                    &FolderGridEntry::viewFolderClicked, focused && isOneFolderSelected());
 }
 
 void FolderGridEntry::writeEditItemLink(MenuWriter& writer, bool focused)
 {
-    writeLevelLink(writer, linkRights().edit != 0, true, levelCaption(GridLinkRights::Edit, false), CtrlE,
+    writeLevelLink(writer, linkRights().edit, true, levelCaption(GridLinkRights::Edit, false), CtrlE,
                    &FolderGridEntry::editItemClicked, focused && isOneItemSelected());
 }
 
 void FolderGridEntry::writeEditFolderLink(MenuWriter& writer, bool focused)
 {
-    writeLevelLink(writer, linkRights().edit != 0, true, levelCaption(GridLinkRights::Edit, true), CtrlE,
+    writeLevelLink(writer, linkRights().edit, true, levelCaption(GridLinkRights::Edit, true), CtrlE,
                    &FolderGridEntry::editFolderClicked, focused && isOneFolderSelected());
 }
 
@@ -486,7 +486,7 @@ void FolderGridEntry::writeDeleteItemLink(MenuWriter& writer, bool focused)
 {
     bool several = false;
     const bool only = itemSelectionOnly(several);
-    writeLevelLink(writer, linkRights().remove != 0, true, deleteText(_itemName, several), DeleteKey,
+    writeLevelLink(writer, linkRights().remove, true, deleteText(_itemName, several), DeleteKey,
                    &FolderGridEntry::deleteItemClicked, focused && only);
 }
 
@@ -494,7 +494,7 @@ void FolderGridEntry::writeDeleteFolderLink(MenuWriter& writer, bool focused)
 {
     bool several = false;
     const bool only = folderSelection(several);
-    writeLevelLink(writer, linkRights().remove != 0, true, deleteText(folderName(), several), DeleteKey,
+    writeLevelLink(writer, linkRights().remove, true, deleteText(folderName(), several), DeleteKey,
                    &FolderGridEntry::deleteFolderClicked, focused && only);
 }
 
@@ -503,7 +503,7 @@ void FolderGridEntry::writeSelectItemLink(MenuWriter& writer, bool focused, bool
     bool several = false;
     const bool any = itemSelection(several);
     const com::String format = pattern.isEmpty() ? com::String("Select {}") : pattern;
-    writeLevelLink(writer, false, plain, patternText(format, _itemName, several), 0,
+    writeLevelLink(writer, noRight(), plain, patternText(format, _itemName, several), 0,
                    &FolderGridEntry::selectItemClicked, focused && any);
 }
 
@@ -512,7 +512,7 @@ void FolderGridEntry::writeSelectFolderLink(MenuWriter& writer, bool focused, bo
     bool several = false;
     const bool only = folderSelection(several);
     const com::String format = pattern.isEmpty() ? com::String("Select {}") : pattern;
-    writeLevelLink(writer, false, plain, patternText(format, folderName(), several), 0,
+    writeLevelLink(writer, noRight(), plain, patternText(format, folderName(), several), 0,
                    &FolderGridEntry::selectFolderClicked, focused && only);
 }
 
@@ -647,15 +647,10 @@ void FolderGridEntry::openFolder(var::Identity* identity)
     viewFolder(identity);
 }
 
-void FolderGridEntry::addFolderClicked(qv::Link*)
-{
-    refuseDenied(GridLinkRights::Add, true);
-    addFolder();
-}
+void FolderGridEntry::addFolderClicked(qv::Link*) { addFolder(); }
 
 void FolderGridEntry::addItemClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Add, false);
     int folder = 0;
     if (folderOfSelection(folder)) {
         com::Retained<var::Identity> identity = var::Identity::create(folder);
@@ -683,19 +678,16 @@ void FolderGridEntry::actOnSelected(bool (FolderGridEntry::*gather)(adt::Set<uns
 
 void FolderGridEntry::deleteItemClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Delete, false);
     actOnSelected(&FolderGridEntry::selectedItems, &FolderGridEntry::deleteItem, &FolderGridEntry::deleteItems);
 }
 
 void FolderGridEntry::deleteFolderClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Delete, true);
     actOnSelected(&FolderGridEntry::selectedFolders, &FolderGridEntry::deleteFolder, &FolderGridEntry::deleteFolders);
 }
 
 void FolderGridEntry::editItemClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Edit, false);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedItem(identity))
         editItem(identity);
@@ -703,7 +695,6 @@ void FolderGridEntry::editItemClicked(qv::Link*)
 
 void FolderGridEntry::editFolderClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Edit, true);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedFolder(identity))
         editFolder(identity);
@@ -711,7 +702,6 @@ void FolderGridEntry::editFolderClicked(qv::Link*)
 
 void FolderGridEntry::viewItemClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::View, false);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedItem(identity))
         viewItem(identity);
@@ -719,7 +709,6 @@ void FolderGridEntry::viewItemClicked(qv::Link*)
 
 void FolderGridEntry::viewFolderClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::View, true);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedFolder(identity))
         viewFolder(identity);

@@ -242,24 +242,22 @@ void FormWriter::writeLinkLabelOnSide(int side, const com::String& text)
     _lastLink = link;
 }
 
-void FormWriter::writeOptionalLinkLabelOnSide(int side, bool disabled, const com::String& text)
+void FormWriter::writeOptionalLinkLabelOnSide(int side, const LinkRule& rule, const com::String& text)
 {
-    if (!showItem(disabled)) {
+    const bool greyed = rule.greys();
+    if (!showItem(greyed)) {
         startLabelCell(side);
         openFieldCell();
         return;
     }
-    if (!disabled) {
-        writeLinkLabelOnSide(side, text);
-        return;
-    }
     startLabelCell(side);
-    qv::Label* label = _write->label();
+    qv::Link* link = _write->link(0);
     labelText(text, true);
     _write->endLink();
-    label->setEnabled(false);
+    link->setGreyed(greyed);
+    guardLink(*link, rule, text);
     openFieldCell();
-    _lastLink = label;
+    _lastLink = link;
 }
 
 void FormWriter::writeMarkerWithLabel(Marker& marker)
@@ -396,24 +394,31 @@ void FormWriter::nextParagraph()
 
 qv::Grid* FormWriter::writeGrid(int selectionMode) { return _write->grid(selectionMode); }
 
-void FormWriter::linkOrGreyed(bool disabled, const com::String& text, Value* value)
+void FormWriter::linkOrGreyed(const LinkRule& rule, const com::String& text, Value* value, const com::String& caption)
 {
-    if (!showItem(disabled))
+    const bool greyed = rule.greys();
+    if (!showItem(greyed))
         return;
-    qv::Field* opened = disabled ? static_cast<qv::Field*>(_write->label()) : _write->link(0);
+    qv::Link* link = _write->link(0);
     if (value != nullptr)
         displayValue(*value, _write);
     else
         _write->textString(localized(text));
     _write->endLink();
-    if (disabled)
-        opened->setEnabled(false);
-    _lastLink = opened;
+    link->setGreyed(greyed);
+    guardLink(*link, rule, !caption.isEmpty() ? caption : value != nullptr ? value->displayText() : text);
+    _lastLink = link;
 }
 
-void FormWriter::writeValueLink(bool disabled, Value& value) { linkOrGreyed(disabled, com::String(), &value); }
+void FormWriter::writeValueLink(const LinkRule& rule, Value& value, const com::String& caption)
+{
+    linkOrGreyed(rule, com::String(), &value, caption);
+}
 
-void FormWriter::writeTextLink(bool disabled, const com::String& text) { linkOrGreyed(disabled, text, nullptr); }
+void FormWriter::writeTextLink(const LinkRule& rule, const com::String& text, const com::String& caption)
+{
+    linkOrGreyed(rule, text, nullptr, caption);
+}
 
 void FormWriter::writeInlineLabel(const com::String& text, bool optional)
 {

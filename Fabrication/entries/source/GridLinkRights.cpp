@@ -1,7 +1,6 @@
 #include "entries/GridLinkRights.h"
 
 #include "entries/FabricationApplication.h"
-#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 
 namespace fabrication {
@@ -38,14 +37,6 @@ GridLinkRights GridLinkRights::read(Source source, framework::ModelOfChoiceItem*
     return read.now();
 }
 
-bool GridLinkRights::hasOrigin() const
-{
-    for (Link link : {Add, Delete, Edit, View})
-        if ((*this)[link].origin().source != Source::Fixed)
-            return true;
-    return false;
-}
-
 GridLinkRights GridLinkRights::now() const
 {
     GridLinkRights now = *this;
@@ -54,29 +45,25 @@ GridLinkRights GridLinkRights::now() const
         return now;
     for (Link link : {Add, Delete, Edit, View}) {
         Flag& flag = now.slot(link);
-        if (flag._origin.source != Source::Fixed)
-            flag._flag = application->gridRightNow(flag._origin, flag._flag);
+        if (flag._origin.source != Source::None)
+            flag._flag = application->rightNow(flag._origin);
     }
     return now;
 }
 
-void refuseClick(const com::String& caption, const com::String& whyDenied)
+GridLinkRights::Flag::operator LinkRule() const
 {
-    e::AccessDenied refused(framework::localize(caption));
-    if (!whyDenied.isEmpty())
-        refused.addText(framework::localize(whyDenied));
-    throw refused;
+    if (_origin.source != Source::None)
+        return LinkRule(_origin);
+    if (_flag == 0)
+        return LinkRule();
+    // A flag the grid greys by itself stands for no right: it says why in its own words.
+    return LinkRule::greyed(com::String(_reason != nullptr ? _reason : "Not available on this page."));
 }
 
 void refuseDeniedLink(const GridLinkRights& rights, GridLinkRights::Link link, const com::String& caption)
 {
-    if (!rights.denies(link))
-        return;
-    // A flag the grid fixed itself stands for no right that could be named.
-    const GridLinkRights::Origin& origin = rights[link].origin();
-    FabricationApplication* application = FabricationApplication::instance();
-    const bool named = application != nullptr && origin.source != GridLinkRights::Source::Fixed;
-    refuseClick(caption, named ? application->gridRightDenied(origin) : com::String());
+    static_cast<LinkRule>(rights[link]).refuse(caption);
 }
 
 }  // namespace fabrication

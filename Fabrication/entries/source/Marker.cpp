@@ -142,6 +142,13 @@ void MarkerWriter::link(const com::String& text)
     _link = link;
 }
 
+void MarkerWriter::link(const LinkRule& rule, const com::String& text)
+{
+    link(text);
+    _link->setGreyed(rule.greys());
+    guardLink(*_link, rule, text);
+}
+
 void MarkerWriter::valueLink(Value& value)
 {
     qv::Link* link = _write->link(0);

@@ -45,6 +45,7 @@ void MenuWriter::beginItem(int kind)
     _building = kind;
     _label = nullptr;
     _link = nullptr;
+    _greyed = nullptr;
     _optionMenu = nullptr;
     _tick = nullptr;
     _started = false;
@@ -138,96 +139,79 @@ void MenuWriter::textFormat(const char* format, ...)
     text(line);
 }
 
-void MenuWriter::linkFormat(bool disabled, const char* format, ...)
+void MenuWriter::linkFormat(const LinkRule& rule, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String line = formatted(format, arguments);
     va_end(arguments);
-    writeLink(disabled, true, true, line);
+    writeLink(rule, true, true, line);
 }
 
-void MenuWriter::linkStyledFormat(bool disabled, bool plain, const char* format, ...)
+void MenuWriter::linkStyledFormat(const LinkRule& rule, bool plain, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String line = formatted(format, arguments);
     va_end(arguments);
-    writeLink(disabled, true, plain, line);
+    writeLink(rule, true, plain, line);
 }
 
-void MenuWriter::linkWithCloseFormat(bool disabled, bool close, const char* format, ...)
+void MenuWriter::linkWithCloseFormat(const LinkRule& rule, bool close, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String line = formatted(format, arguments);
     va_end(arguments);
-    writeLink(disabled, close, true, line);
+    writeLink(rule, close, true, line);
 }
 
-void MenuWriter::writeLinkFormat(bool disabled, bool close, bool plain, const char* format, ...)
+void MenuWriter::writeLinkFormat(const LinkRule& rule, bool close, bool plain, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String line = formatted(format, arguments);
     va_end(arguments);
-    writeLink(disabled, close, plain, line);
+    writeLink(rule, close, plain, line);
 }
 
-void MenuWriter::writeLink(bool disabled, bool close, bool plain, const com::String& text)
+void MenuWriter::writeLink(const LinkRule& rule, bool close, bool plain, const com::String& text)
 {
     beginItem(Link);
-    if (!showItem(disabled))
+    if (!showItem(rule.greys()))
         return;
     startLine(_indent);
-    writeLinkOnLine(disabled, close, plain, text);
+    writeLinkOnLine(rule, close, plain, text);
 }
 
-void MenuWriter::writeDeniedLink(bool disabled, bool close, const com::String& text, const com::String& whyGreyed)
-{
-    if (!disabled || whyGreyed.isEmpty()) {
-        writeLink(disabled, close, true, text);
-        return;
-    }
-    beginItem(Link);
-    if (!showItem(true))
-        return;
-    startLine(_indent);
-    _write->setFont(win::Font::plain(1000));
-    writing::greyedLinkWithTip(*_write, text, whyGreyed);
-    if (close)
-        _started = false;
-    else
-        _write->horizontalSkip(LinkGap);
-}
-
-void MenuWriter::appendLinkStyled(bool disabled, bool close, bool plain, const com::String& text)
+void MenuWriter::appendLinkStyled(const LinkRule& rule, bool close, bool plain, const com::String& text)
 {
     if (!_started)
         throw e::Assertion("_started", __FILE__, __LINE__);
     _building = Link;
     _label = nullptr;
     _link = nullptr;
+    _greyed = nullptr;
     _optionMenu = nullptr;
     _tick = nullptr;
-    if (!showItem(disabled))
+    if (!showItem(rule.greys()))
         return;
-    writeLinkOnLine(disabled, close, plain, text);
+    writeLinkOnLine(rule, close, plain, text);
 }
 
-void MenuWriter::writeLinkOnLine(bool disabled, bool close, bool plain, const com::String& text)
+void MenuWriter::writeLinkOnLine(const LinkRule& rule, bool close, bool plain, const com::String& text)
 {
     _write->setFont(plain ? win::Font::plain(1000) : win::Font::bold(1000));
-    if (disabled) {
-        qv::Label* greyed = _write->label();
-        _write->textString(framework::localize(text));
-        _write->endLink();
-        greyed->setEnabled(false);
+    qv::Link* link = _write->link(0);
+    _write->textString(framework::localize(text));
+    _write->endLink();
+    if (rule.greys()) {
+        link->setGreyed(true);
+        _greyed = link;
     } else {
-        _link = _write->link(0);
-        _write->textString(framework::localize(text));
-        _write->endLink();
+        _link = link;
     }
+    guardLink(*link, rule, text);
     _write->plainFont(1000);
     if (close)
         _started = false;
@@ -247,11 +231,19 @@ void MenuWriter::setLinkEnabled(bool enabled)
     requireBuilding(Link, "_building==Link", __LINE__);
     if (_link != nullptr)
         _link->setEnabled(enabled);
+    else if (_greyed != nullptr)
+        _greyed->setAnswersKey(enabled);
 }
 
 void MenuWriter::setShortcut(int key)
 {
     requireBuilding(Link, "_building==Link", __LINE__);
+    if (_greyed != nullptr && key != 0) {
+        if (_greyed->shortCut() != 0)
+            throw e::Assertion("0==_link->shortCut()", __FILE__, __LINE__);
+        _greyed->setShortCut(key);
+        return;
+    }
     if (_link == nullptr || key == 0)
         return;
     if (_link->shortCut() != 0)
@@ -263,15 +255,15 @@ void MenuWriter::setShortcut(int key)
 void MenuWriter::setLinkValue(int number)
 {
     requireBuilding(Link, "_building==Link", __LINE__);
-    if (_link != nullptr)
-        setLinkNumber(_link, number);
+    if (qv::Link* link = _link != nullptr ? _link : _greyed)
+        setLinkNumber(link, number);
 }
 
 void MenuWriter::setLinkObject(com::Object* object)
 {
     requireBuilding(Link, "_building==Link", __LINE__);
-    if (_link != nullptr)
-        _link->setParameterObject(object);
+    if (qv::Link* link = _link != nullptr ? _link : _greyed)
+        link->setParameterObject(object);
 }
 
 com::Closure<qv::Link*>& MenuWriter::linkAction()

@@ -27,7 +27,7 @@ void ProgressPage::writeBody(SectWriter& writer) { _progress = writer.writeProgr
 
 void ProgressPage::writeActionMenu(MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &ProgressPage::cancelLink);
 }
 

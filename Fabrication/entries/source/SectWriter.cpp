@@ -44,6 +44,7 @@ void SectWriter::startParagraph(int firstIndent, int wrapIndent, int alignment)
 qv::Grid* SectWriter::beginParagraph(int alignment, int selectionMode)
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     _paragraphOpen = false;
     startParagraph(0, 0, alignment);
     return _write->grid(selectionMode);
@@ -64,6 +65,7 @@ void SectWriter::ensureParagraph()
 void SectWriter::headingIn(int step, const com::String& text)
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     startParagraph(0, 0, qv::Para::Left);
     _write->boldFontByStep(step);
     _write->textString(framework::localize(text));
@@ -103,6 +105,7 @@ void SectWriter::headingLinkAligned(const com::String& text, int alignment)
     _write->endLink();
     _write->plainFont(1000);
     _lastLink = link;
+    _lastGreyed.clear();
     _paragraphOpen = false;
     _indent = HeadingIndent;
 }
@@ -110,6 +113,7 @@ void SectWriter::headingLinkAligned(const com::String& text, int alignment)
 void SectWriter::bullet()
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     startParagraph(0, HangingIndent, qv::Para::Justified);
     _write->windingsFont(1000);
     _write->character('\x9F');
@@ -122,6 +126,7 @@ void SectWriter::bullet()
 void SectWriter::leadItem(const com::String& text)
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     startParagraph(0, HangingIndent, qv::Para::Justified);
     _write->boldFont(1000);
     _write->textString(text);
@@ -175,65 +180,63 @@ void SectWriter::breakLine()
         _write->lineBreak();
 }
 
-void SectWriter::linkFormat(bool disabled, const char* format, ...)
+void SectWriter::linkFormat(const LinkRule& rule, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String text = formatted(format, arguments);
     va_end(arguments);
-    writeLink(disabled, false, text, 0);
+    writeLink(rule, false, text, 0);
 }
 
-void SectWriter::writeLink(bool disabled, bool close, const com::String& text, int shortcut)
+void SectWriter::writeLink(const LinkRule& rule, bool close, const com::String& text, int shortcut)
 {
     ensureParagraph();
     _lastLink.clear();
-    if (!writing::showItem(disabled))
+    _lastGreyed.clear();
+    const bool greyed = rule.greys();
+    if (!writing::showItem(greyed))
         return;
-    if (disabled) {
-        qv::Label* label = _write->label();
-        _write->textString(framework::localize(text));
-        _write->endLink();
-        label->setEnabled(false);
-        return;
-    }
-    qv::Link* link = _write->link(shortcut);
+    qv::Link* link = _write->link(greyed ? 0 : shortcut);
     _write->textString(framework::localize(text));
     _write->endLink();
+    if (greyed) {
+        link->setGreyed(true);
+        link->setShortCut(shortcut);
+        link->setAnswersKey(shortcut != 0);
+        _lastGreyed = link;
+    } else {
+        _lastLink = link;
+    }
+    guardLink(*link, rule, text);
     if (!close)
         _write->horizontalSkip(LinkGap);
-    _lastLink = link;
 }
 
-void SectWriter::writeGreyedLink(bool close, const com::String& text, const com::String& tip)
-{
-    ensureParagraph();
-    _lastLink.clear();
-    if (!writing::showItem(true))
-        return;
-    qv::Link* link = writing::greyedLinkWithTip(*_write, text, tip);
-    if (!close)
-        _write->horizontalSkip(LinkGap);
-    _lastLink = link;
-}
-
-void SectWriter::writeLinkLine(bool disabled, bool close, const com::String& text, int shortcut)
+void SectWriter::writeLinkLine(const LinkRule& rule, bool close, const com::String& text, int shortcut)
 {
     openParagraph();
-    writeLink(disabled, close, text, shortcut);
+    writeLink(rule, close, text, shortcut);
 }
 
-void SectWriter::linkLineFormat(bool disabled, const char* format, ...)
+void SectWriter::linkLineFormat(const LinkRule& rule, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String text = formatted(format, arguments);
     va_end(arguments);
-    writeLinkLine(disabled, true, text, 0);
+    writeLinkLine(rule, true, text, 0);
 }
 
 void SectWriter::setShortcut(int key)
 {
+    if (_lastGreyed && key != 0) {
+        if (_lastGreyed->shortCut() != 0)
+            throw e::Assertion("0==_link->shortCut()", __FILE__, __LINE__);
+        _lastGreyed->setShortCut(key);
+        _lastGreyed->setAnswersKey(true);
+        return;
+    }
     if (!_lastLink || key == 0)
         return;
     if (_lastLink->shortCut() != 0)
@@ -271,6 +274,7 @@ void SectWriter::writeTitleThenField(ValueEntry& entry)
 void SectWriter::writeFieldParagraph(ValueEntry& entry)
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     startParagraph(0, 0, qv::Para::Left);
     entry.makeField(_write);
     _indent = 0;
@@ -280,6 +284,7 @@ void SectWriter::writeFieldParagraph(ValueEntry& entry)
 com::Progress* SectWriter::writeProgress()
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     startParagraph(0, 0, qv::Para::Left);
     _paragraphOpen = false;
     return _write->progress();
@@ -319,6 +324,7 @@ qv::Sect* ColumnWriter::sect()
 qv::Grid* ColumnWriter::beginParagraph(int alignment, int selectionMode)
 {
     _lastLink.clear();
+    _lastGreyed.clear();
     _paragraphOpen = false;
     _write->close();
     com::Retained<qv::Write> own = qv::Write::create();
@@ -334,6 +340,7 @@ void ColumnWriter::nextColumn()
     _write->close();
     _paragraphOpen = false;
     _lastLink.clear();
+    _lastGreyed.clear();
     _column = nullptr;
     if (++_columnIndex >= _columnCount) {
         _lay->nextRow();
@@ -346,6 +353,7 @@ void ColumnWriter::nextRow()
     _write->close();
     _paragraphOpen = false;
     _lastLink.clear();
+    _lastGreyed.clear();
     _lay->nextRow();
     _column = nullptr;
     _columnIndex = 0;

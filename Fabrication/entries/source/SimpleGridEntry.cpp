@@ -428,51 +428,53 @@ com::String SimpleGridEntry::linkCaption(GridLinkRights::Link link) const
     return itemName();
 }
 
-void SimpleGridEntry::writeAddLink(MenuWriter& writer, bool disabled, bool enabled)
+void SimpleGridEntry::writeAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled)
 {
-    writer.writeLink(disabled, true, true, linkCaption(GridLinkRights::Add));
+    writer.writeLink(rule, true, true, linkCaption(GridLinkRights::Add));
     if (_addShortcut)
         writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
     writer.setLinkEnabled(enabled);
 }
 
-void SimpleGridEntry::writePluralAddLink(MenuWriter& writer, bool disabled, bool enabled)
+void SimpleGridEntry::writePluralAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled)
 {
-    writer.writeLink(disabled, true, true, com::String::formatted("Add %s", pluralName(itemName()).text()));
+    writer.writeLink(rule, true, true, com::String::formatted("Add %s", pluralName(itemName()).text()));
     if (_addShortcut)
         writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
     writer.setLinkEnabled(enabled);
 }
 
-void SimpleGridEntry::writeAddOfKindLink(MenuWriter& writer, bool disabled, const com::String& kindName,
+void SimpleGridEntry::writeAddOfKindLink(MenuWriter& writer, const LinkRule& rule, const com::String& kindName,
                                          com::Object* kind, bool enabled)
 {
-    writer.writeLink(disabled, true, true, addOfKindText(kindName, itemName()));
+    writer.writeLink(rule, true, true, addOfKindText(kindName, itemName()));
     writer.linkAction().bind(this, &SimpleGridEntry::addOfKindClicked);
     writer.setLinkObject(kind);
     writer.setLinkEnabled(enabled);
 }
 
-void SimpleGridEntry::writeViewLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain)
+void SimpleGridEntry::writeViewLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
+                                    bool plain)
 {
-    writer.writeLink(disabled, true, plain, linkCaption(GridLinkRights::View));
+    writer.writeLink(rule, true, plain, linkCaption(GridLinkRights::View));
     writer.linkAction().bind(this, &SimpleGridEntry::viewClicked);
     writer.setLinkEnabled(selectionState == 1 && focused);
 }
 
-void SimpleGridEntry::writeEditLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain)
+void SimpleGridEntry::writeEditLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
+                                    bool plain)
 {
-    writer.writeLink(disabled, true, plain, linkCaption(GridLinkRights::Edit));
+    writer.writeLink(rule, true, plain, linkCaption(GridLinkRights::Edit));
     writer.setShortcut(CtrlE);
     writer.linkAction().bind(this, &SimpleGridEntry::editClicked);
     writer.setLinkEnabled(selectionState == 1 && focused);
 }
 
-void SimpleGridEntry::writeDeleteLink(MenuWriter& writer, bool disabled, bool focused, int selectionState)
+void SimpleGridEntry::writeDeleteLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState)
 {
-    writer.writeLink(disabled, true, true, deleteCaption(itemName(), selectionState));
+    writer.writeLink(rule, true, true, deleteCaption(itemName(), selectionState));
     writer.setShortcut(DeleteKey);
     writer.linkAction().bind(this, &SimpleGridEntry::deleteClicked);
     writer.setLinkEnabled(selectionState != 0 && focused);
@@ -482,27 +484,27 @@ void SimpleGridEntry::writeSelectLink(MenuWriter& writer, bool focused, int sele
                                       const com::String& pattern)
 {
     const com::String format = pattern.isEmpty() ? com::String("Select {}") : pattern;
-    writer.writeLink(false, true, plain, patternText(format, itemName(), selectionState != 1));
+    writer.writeLink(noRight(), true, plain, patternText(format, itemName(), selectionState != 1));
     writer.linkAction().bind(this, &SimpleGridEntry::selectClicked);
     writer.setLinkEnabled(selectionState != 0 && focused);
 }
 
-void SimpleGridEntry::writeRecordActionLink(MenuWriter& writer, bool disabled, bool focused, int selectionState,
+void SimpleGridEntry::writeRecordActionLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
                                             bool plain, const com::String& pattern)
 {
     if (pattern.isEmpty())
         throw e::Assertion("!format.isEmpty()", __FILE__, __LINE__);
-    writer.writeLink(disabled, true, plain, patternText(pattern, itemName(), selectionState != 1));
+    writer.writeLink(rule, true, plain, patternText(pattern, itemName(), selectionState != 1));
     writer.linkAction().bind(this, &SimpleGridEntry::recordActionClicked);
     writer.setLinkEnabled(selectionState != 0 && focused);
 }
 
-void SimpleGridEntry::writeOtherRecordActionLink(MenuWriter& writer, bool disabled, bool focused, int selectionState,
-                                                 bool plain, const com::String& pattern)
+void SimpleGridEntry::writeOtherRecordActionLink(MenuWriter& writer, const LinkRule& rule, bool focused,
+                                                 int selectionState, bool plain, const com::String& pattern)
 {
     if (pattern.isEmpty())
         throw e::Assertion("!format.isEmpty()", __FILE__, __LINE__);
-    writer.writeLink(disabled, true, plain, patternText(pattern, itemName(), selectionState != 1));
+    writer.writeLink(rule, true, plain, patternText(pattern, itemName(), selectionState != 1));
     writer.linkAction().bind(this, &SimpleGridEntry::otherRecordActionClicked);
     writer.setLinkEnabled(selectionState != 0 && focused);
 }
@@ -524,12 +526,12 @@ void SimpleGridEntry::writeStandardLinks(MenuWriter& writer, const GridLinkRight
                                          int selectionState, bool plain)
 {
     if (hasPageContext()) {
-        writeViewLink(writer, rights.view != 0, focused, selectionState, plain);
+        writeViewLink(writer, rights.view, focused, selectionState, plain);
     } else {
-        writeAddLink(writer, rights.add != 0, true);
-        writeViewLink(writer, rights.view != 0, focused, selectionState, plain);
-        writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-        writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+        writeAddLink(writer, rights.add, true);
+        writeViewLink(writer, rights.view, focused, selectionState, plain);
+        writeEditLink(writer, rights.edit, focused, selectionState, true);
+        writeDeleteLink(writer, rights.remove, focused, selectionState);
     }
     writeSortMenu(writer);
 }
@@ -600,11 +602,7 @@ void SimpleGridEntry::openRecord(var::Identity* identity)
     viewRecord(identity);
 }
 
-void SimpleGridEntry::addClicked(qv::Link*)
-{
-    refuseDenied(GridLinkRights::Add);
-    add();
-}
+void SimpleGridEntry::addClicked(qv::Link*) { add(); }
 
 void SimpleGridEntry::add()
 {
@@ -620,7 +618,6 @@ void SimpleGridEntry::addRecords()
 
 void SimpleGridEntry::addOfKindClicked(qv::Link* link)
 {
-    refuseDenied(GridLinkRights::Add);
     CurrentFor<var::Identity> current(_currentIdentity, var::Identity::create(0));
     addRecordOfKind(_currentIdentity, link != nullptr ? link->parameterObject() : nullptr);
 }
@@ -675,7 +672,6 @@ void SimpleGridEntry::pageReturned(qv::Page*, com::Object* answer, bool&)
 
 void SimpleGridEntry::editClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Edit);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedIdentity(identity))
         editRecord(identity);
@@ -683,7 +679,6 @@ void SimpleGridEntry::editClicked(qv::Link*)
 
 void SimpleGridEntry::viewClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::View);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedIdentity(identity))
         viewRecord(identity);
@@ -691,7 +686,6 @@ void SimpleGridEntry::viewClicked(qv::Link*)
 
 void SimpleGridEntry::deleteClicked(qv::Link*)
 {
-    refuseDenied(GridLinkRights::Delete);
     com::Retained<adt::Set<unsigned int>> identities = newSet();
     if (!selection(identities))
         return;

@@ -242,9 +242,11 @@ qv::Menu* SelectTrainingPackagePage::makeGridMenu(qv::Grid* grid, bool)
 {
     MenuWriter menu(com::String("Training Packages"));
     qv::Block* selected = nullptr;
-    menu.link(!(_grid && _grid->findFirstSelectedBlock(selected) && selected), com::String("Select highlighted item"));
+    const bool none = !(_grid && _grid->findFirstSelectedBlock(selected) && selected);
+    menu.link(LinkRule().greyedIf(none, com::String("Choose a Training Package in the list first.")),
+              com::String("Select highlighted item"));
     menu.linkAction().bind(this, &SelectTrainingPackagePage::selectFromLink);
-    menu.link(false, com::String("Cancel"));
+    menu.link(noRight(), com::String("Cancel"));
     menu.linkAction().bind(this, &SelectTrainingPackagePage::cancelFromLink);
     menu.option(com::String("Sort By"), _orderOptions);
     menu.optionAction().bind(this, &SelectTrainingPackagePage::orderChosen);

@@ -37,17 +37,4 @@ inline const com::String& caption(const Value& value, bool abbreviation = false)
     return abbreviation ? model->abbreviation() : model->title();
 }
 
-// A link the user's rights deny that says why as its tip: it takes no click and is drawn as a
-// greyed caption (no underline), as a denied label is. The text and the tip are localised.
-inline qv::Link* greyedLinkWithTip(qv::Write& write, const com::String& text, const com::String& tip)
-{
-    qv::Link* link = write.link(0);
-    write.textString(framework::localize(text));
-    write.endLink();
-    link->setEnabled(false);
-    link->setPlain(true);
-    link->setTip(framework::localize(tip));
-    return link;
-}
-
 }  // namespace fabrication::writing

@@ -125,14 +125,11 @@ TEST(GridLinkRights, FromPermissionAndTheSharedValues)
 // The program's answers for the rights, by the right a flag's origin names: the test's flags.
 class RightsApplication : public BaseApplication {
 public:
-    std::int32_t gridRightNow(const GridLinkRights::Origin& origin, std::int32_t) override
-    {
-        return denied[origin.right];
-    }
-    com::String gridRightDenied(const GridLinkRights::Origin& origin) override
+    std::int32_t rightNow(const fabrication::Right& right) override { return denied[right.access]; }
+    com::String rightDenied(const fabrication::Right& right) override
     {
         static const char* const words[] = {"add", "delete", "edit", "view"};
-        return com::String::formatted("No right to %s.", words[origin.right]);
+        return com::String::formatted("No right to %s.", words[right.access]);
     }
     // Add, delete, edit, view.
     std::int32_t denied[4] = {};
@@ -149,8 +146,8 @@ TEST(GridLinkRights, AFlagIsReadAgainFromWhereItWasTaken)
     GridLinkRights rights = GridLinkRights::read(GridLinkRights::Source::EntryLinks, nullptr);
     rights.remove = rights.edit;
     rights.fix(GridLinkRights::Add, 1);
-    EXPECT_EQ(GridLinkRights::Edit, rights.remove.origin().right);
-    EXPECT_EQ(GridLinkRights::Source::Fixed, rights.add.origin().source);
+    EXPECT_EQ(GridLinkRights::Edit, rights.remove.origin().access);
+    EXPECT_EQ(GridLinkRights::Source::None, rights.add.origin().source);
 
     application.denied[GridLinkRights::Edit] = 1;
     GridLinkRights now = rights.now();
@@ -158,9 +155,10 @@ TEST(GridLinkRights, AFlagIsReadAgainFromWhereItWasTaken)
     EXPECT_EQ("Access Denied\n - Access denied to: Delete Event\nNo right to edit.", testing_support::failureText([&] {
                   fabrication::refuseDeniedLink(now, GridLinkRights::Delete, com::String("Delete Event"));
               }));
-    EXPECT_EQ("Access Denied\n - Access denied to: Add Event", testing_support::failureText([&] {
-                  fabrication::refuseDeniedLink(now, GridLinkRights::Add, com::String("Add Event"));
-              }));
+    // A flag the grid fixes stands for no right: it says its own reason.
+    EXPECT_EQ("Not Available\n - Not available: Add Event\nNot available on this page.",
+              testing_support::failureText(
+                  [&] { fabrication::refuseDeniedLink(now, GridLinkRights::Add, com::String("Add Event")); }));
 
     application.denied[GridLinkRights::Edit] = 0;
     application.denied[GridLinkRights::Delete] = 1;

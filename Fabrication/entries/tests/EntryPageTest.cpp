@@ -23,7 +23,10 @@ public:
         form.writeEntry(name);
         form.writeEntry(note);
     }
-    void writeActionMenu(fabrication::MenuWriter& writer) override { writer.link(false, com::String("Go")); }
+    void writeActionMenu(fabrication::MenuWriter& writer) override
+    {
+        writer.link(fabrication::noRight(), com::String("Go"));
+    }
     void defaultAction() override { ++defaults; }
 
     Agent agent;
@@ -46,7 +49,7 @@ public:
         writer.setTitle(com::String("Existing {Agent}?"));
         const char* answers[] = {"Yes, Use Existing {Agent}", "No, Continue Adding {Agent}"};
         for (int item = 1; item <= 2; ++item) {
-            writer.link(false, com::String(answers[item - 1]));
+            writer.link(fabrication::noRight(), com::String(answers[item - 1]));
             writer.setLinkValue(item);
             writer.linkAction() = answered;
         }

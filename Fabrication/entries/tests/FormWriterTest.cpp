@@ -259,8 +259,8 @@ TEST_F(Forms, InlineTextsAndLinks)
     agent.name.set(com::String("Smith"));
     writer.writeInlineValue(agent.name);
     writer.writeYesNo(agent.note);
-    writer.writeTextLink(true, com::String("Hidden"));
-    writer.writeTextLink(false, com::String("Shown"));
+    writer.writeTextLink(greyedForTest(), com::String("Hidden"));
+    writer.writeTextLink(fabrication::noRight(), com::String("Shown"));
     qv::Field* shown = writer.lastLink();
     writer.writeStar();
     EXPECT_EQ(
@@ -286,10 +286,10 @@ TEST_F(Forms, LinkLabelsAskTheApplication)
     writer.writeLinkLabel(com::String("Office"));
     EXPECT_NE(writer.lastLink(), nullptr);
     writer.writeText(com::String("x"));
-    writer.writeOptionalLinkLabel(true, com::String("Hidden"));
+    writer.writeOptionalLinkLabel(greyedForTest(), com::String("Hidden"));
     writer.writeText(com::String("y"));
     application.hideDisabled = false;
-    writer.writeOptionalLinkLabel(true, com::String("Greyed"));
+    writer.writeOptionalLinkLabel(greyedForTest(), com::String("Greyed"));
     EXPECT_FALSE(writer.lastLink()->isEnabled());
     std::vector<CellPlan> cells = cellsOf(onlyBlock(writer));
     ASSERT_EQ(cells.size(), 6u);

@@ -92,25 +92,28 @@ TEST_F(Writers, RunningLinksFollowTheApplication)
 {
     application.hideDisabled = true;
     fabrication::PageWriter writer(document);
-    writer.link(false, com::String("Add {a Agent}"), 0);
+    writer.link(fabrication::noRight(), com::String("Add {a Agent}"), 0);
     qv::Link* added = writer.lastLink();
     ASSERT_NE(added, nullptr);
-    writer.link(true, com::String("Delete"), 0);
+    writer.link(greyedForTest(), com::String("Delete"), 0);
     EXPECT_EQ(writer.lastLink(), nullptr);
     application.hideDisabled = false;
-    writer.writeLink(true, true, com::String("Edit"), 0);
-    writer.linkLine(false, com::String("Save Changes"), 16467);
+    writer.writeLink(greyedForTest(), true, com::String("Edit"), 0);
+    writer.linkLine(fabrication::noRight(), com::String("Save Changes"), 16467);
     qv::Link* save = writer.lastLink();
-    writer.linkLine(false, com::String("Cancel"));
+    writer.linkLine(fabrication::noRight(), com::String("Cancel"));
     writer.setShortcut(27);
     writer.write()->close();
 
     std::vector<qv::Para*> paras = parasOf(document);
     ASSERT_EQ(paras.size(), 3u);
-    EXPECT_EQ(partsOf(paras[0]),
-              (Words{"link", "text Add an Agent", "end", "skip 10", "label", "text Edit", "end label"}));
-    EXPECT_FALSE(
-        dynamic_cast<qv::Label*>(paras[0]->firstPart()->nextPart()->nextPart()->nextPart()->nextPart())->isEnabled());
+    EXPECT_EQ(partsOf(paras[0]), (Words{"link", "text Add an Agent", "end", "skip 10", "greyed", "text Edit", "end"}));
+    // A greyed link takes no action; it says why as its tip and when followed.
+    auto* edit = dynamic_cast<qv::Link*>(paras[0]->firstPart()->nextPart()->nextPart()->nextPart()->nextPart());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(text(edit->tip()), "Not yet.");
+    EXPECT_EQ("Not Available\n - Not available: Edit\nNot yet.", failureOf([&] { edit->click(); }));
     // A link made with its short cut writes the key after it.
     EXPECT_EQ(save->shortCut(), 16467);
     EXPECT_EQ(partsOf(paras[1]), (Words{"link", "text Save Changes", "end", "cap _Ctrl+", "cap S"}));
@@ -122,12 +125,12 @@ TEST_F(Writers, RunningLinksFollowTheApplication)
 TEST_F(Writers, ASecondShortCutFails)
 {
     fabrication::PageWriter writer(document);
-    writer.linkLine(false, com::String("Save Changes"));
+    writer.linkLine(fabrication::noRight(), com::String("Save Changes"));
     writer.setShortcut(16467);
     EXPECT_NE(failureOf([&] { writer.setShortcut(16452); }).find("0==_link->shortCut()"), std::string::npos);
 
     fabrication::MenuWriter menu;
-    menu.link(false, com::String("Confirm Delete"));
+    menu.link(fabrication::noRight(), com::String("Confirm Delete"));
     menu.setShortcut(16452);
     EXPECT_NE(failureOf([&] { menu.setShortcut(27); }).find("0==_link->shortCut()"), std::string::npos);
     EXPECT_EQ(menu.currentLink()->shortCut(), 16452);
@@ -137,8 +140,8 @@ TEST_F(Writers, AMenuWhoseEveryLinkWasRefusedFinishesToNone)
 {
     application.refuseAll = true;
     fabrication::MenuWriter writer(com::String("{Agent|s}"));
-    writer.link(false, com::String("Add"));
-    writer.linkStyled(true, false, com::String("Delete"));
+    writer.link(fabrication::noRight(), com::String("Add"));
+    writer.linkStyled(greyedForTest(), false, com::String("Delete"));
     // The action of a refused link may be assigned; nothing runs it.
     int runs = 0;
     struct Counter {
@@ -154,7 +157,7 @@ TEST_F(Writers, AMenuWhoseEveryLinkWasRefusedFinishesToNone)
 
     application.refuseAll = false;
     fabrication::MenuWriter shown(com::String("{Agent|s}"));
-    shown.link(false, com::String("Add"));
+    shown.link(fabrication::noRight(), com::String("Add"));
     qv::Menu* menu = shown.finish();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(text(menu->title()), "Agents");
@@ -168,11 +171,11 @@ TEST_F(Writers, MenuLinesAndItems)
     com::Retained<qv::Menu> menu = qv::Menu::create(0);
     fabrication::MenuWriter writer(menu);
     writer.heading(com::String("Actions"));
-    writer.linkWithClose(false, false, com::String("First"));
+    writer.linkWithClose(fabrication::noRight(), false, com::String("First"));
     writer.setLinkValue(7);
     qv::Link* first = writer.currentLink();
-    writer.appendLink(false, true, com::String("Second"));
-    writer.linkStyled(false, false, com::String("Bold"));
+    writer.appendLink(fabrication::noRight(), true, com::String("Second"));
+    writer.linkStyled(fabrication::noRight(), false, com::String("Bold"));
     writer.label(com::String("Shown"));
     writer.setLabelEnabled(false);
     writer.option(com::String("Sort by"), sort);
@@ -182,7 +185,7 @@ TEST_F(Writers, MenuLinesAndItems)
     EXPECT_NE(failureOf([&] { writer.linkAction(); }).find("_building==Link"), std::string::npos);
     EXPECT_NE(failureOf([&] { writer.setLabelEnabled(true); }).find("_building==Label"), std::string::npos);
     EXPECT_NE(failureOf([&] { writer.optionAction(); }).find("_building==Option"), std::string::npos);
-    writer.link(false, com::String("Closed"));
+    writer.link(fabrication::noRight(), com::String("Closed"));
     EXPECT_NE(failureOf([&] { writer.appendText(com::String("more")); }).find("_started"), std::string::npos);
     EXPECT_NE(failureOf([&] { writer.setTickEnabled(true); }).find("_building==Tick"), std::string::npos);
     EXPECT_NE(failureOf([&] { writer.setTitle(com::String("x")); }).find("_answer"), std::string::npos);

@@ -55,15 +55,30 @@ void Link::dealloc()
 {
     clearRects();
     _action.clear();
+    _guard.clear();
     Field::dealloc();
+}
+
+void Link::setGreyed(bool greyed)
+{
+    _greyed = greyed;
+    if (greyed)
+        setEnabled(false);
 }
 
 void Link::click()
 {
-    if (_action.isEmpty())
+    const bool follows = isEnabled() && !_action.isEmpty();
+    if (!follows && !_guard)
         return;
     InteractionLock lock(this);
     com::Retained<Link> keep(this);
+    if (_guard) {
+        com::Retained<Guard> asked(_guard);
+        asked->ask(*this);
+    }
+    if (!follows)
+        return;
     Manager* owner = nullptr;
     if (manager(owner))
         owner->linkWillAct(this);
@@ -113,7 +128,7 @@ bool Link::hits(int x, int y) const
     return false;
 }
 
-void Link::setCursor(int x, int y) { win::Window::showCursor(HandCursor); }
+void Link::setCursor(int x, int y) { win::Window::showCursor(isEnabled() ? HandCursor : ArrowCursor); }
 
 void Link::paintFollowing(Canvas& canvas, int x, int y, int mode, theme::Color* ink)
 {
@@ -128,7 +143,9 @@ void Link::paintFollowing(Canvas& canvas, int x, int y, int mode, theme::Color* 
 
 void Link::paintHot(Canvas& canvas, int x, int y, bool hot)
 {
-    if (hot)
+    if (_greyed)
+        paintFollowing(canvas, x, y, _placedCursor.mode, &theme::named::paperInactive);
+    else if (hot)
         paintFollowing(canvas, x, y, Para::LineCursor::EraseUnderline, &theme::named::linkHover);
     else
         paintFollowing(canvas, x, y, Para::LineCursor::Erase, &theme::named::link);
@@ -138,7 +155,7 @@ void Link::paintAlone(Canvas& canvas, int x, int y)
 {
     if (isEnabled())
         paintFollowing(canvas, x, y, _placedCursor.mode, &theme::named::link);
-    else if (_plain)
+    else if (_greyed)
         paintFollowing(canvas, x, y, _placedCursor.mode, &theme::named::paperInactive);
     else
         paintFollowing(canvas, x, y, Para::LineCursor::Underline, &theme::named::linkInactive);
@@ -146,7 +163,7 @@ void Link::paintAlone(Canvas& canvas, int x, int y)
 
 void Link::collectShortCuts(adt::Set<Link>* links, int key)
 {
-    if (key == _shortCut && isEnabled())
+    if (key == _shortCut && (isEnabled() || (_guard && _answersKey)))
         links->insert(this);
 }
 
@@ -165,7 +182,7 @@ void Link::paintInLine(Canvas& canvas, Para::LineCursor& cursor)
         return;
     if (isEnabled()) {
         canvas.setInk(&theme::named::link);
-    } else if (_plain) {
+    } else if (_greyed) {
         canvas.setInk(&theme::named::paperInactive);
     } else {
         cursor.mode = Para::LineCursor::Underline;
@@ -194,7 +211,8 @@ void Link::measureInLine(Para::MeasureContext& context)
 
 Glyph* Link::glyphAtInLine(int x, int y)
 {
-    if ((isEnabled() || (_searches > 0 && !_tip.isEmpty())) && hits(x, y))
+    // A disabled link with a guard takes a press to say why; any with a tip answers a tip search.
+    if ((isEnabled() || _guard || (_searches > 0 && !_tip.isEmpty())) && hits(x, y))
         return this;
     return nextGlyphAt(x, y);
 }
@@ -210,7 +228,7 @@ Link::Capture::Capture(Link* link, Glyph::Capture::Support* support) : Glyph::Ca
 
 bool Link::Capture::setCursor(int x, int y)
 {
-    win::Window::showCursor(HandCursor);
+    win::Window::showCursor(_link->isEnabled() ? HandCursor : ArrowCursor);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ToolkitTestSupport.h"
+#include "containers/adtSet.h"
 #include "core/comException.h"
 
 namespace {
@@ -135,6 +137,58 @@ TEST_F(Links, PressMoveOffAndReleaseDoesNotClickButMovingBackOnDoes)
     // Right and double clicks make no capture.
     EXPECT_EQ(link->mouseDown(&support, 2, 0, piece.left + 1, piece.top + 1), nullptr);
     EXPECT_EQ(link->mouseDoubleClick(&support, 1, 0, piece.left + 1, piece.top + 1), nullptr);
+}
+
+// A guard that counts its questions and refuses while told to.
+struct Asking : qv::Link::Guard {
+    void ask(qv::Link&) override
+    {
+        ++asked;
+        if (refuses)
+            throw std::runtime_error("refused");
+    }
+    int asked = 0;
+    bool refuses = true;
+};
+
+// The guard is asked before every follow and its refusal keeps the action from running; a greyed
+// link with a guard runs no action at all, but takes a press (so its guard says why) and, where
+// it answers its key, the key; without a guard it takes neither.
+TEST_F(Links, AGuardIsAskedBeforeTheActionAndAGreyedLinkTakesAPressToSayWhy)
+{
+    qv::Para* para = qv::Para::create();
+    qv::Link* link = linkIn(para, "Details", 400);
+    link->setShortCut('E');
+    Clicks clicks;
+    link->action().bind(&clicks, &Clicks::clicked);
+    Asking* guard = com::autorelease(new Asking);
+    link->setGuard(guard);
+    EXPECT_THROW(link->click(), std::runtime_error);
+    EXPECT_EQ(1, guard->asked);
+    EXPECT_EQ(0, clicks.count);
+    guard->refuses = false;
+    link->click();
+    EXPECT_EQ(2, guard->asked);
+    EXPECT_EQ(1, clicks.count);
+
+    link->setGreyed(true);
+    EXPECT_FALSE(link->isEnabled());
+    link->click();
+    EXPECT_EQ(3, guard->asked);
+    EXPECT_EQ(1, clicks.count);
+    const win::Rect piece = link->rects()->rect;
+    EXPECT_EQ(link, para->glyphAt(piece.left + 1, piece.top + 2));
+    auto collects = [&] {
+        adt::Set<qv::Link> found;
+        link->collectShortCuts(&found, 'E');
+        return found.contains(link);
+    };
+    EXPECT_FALSE(collects());
+    link->setAnswersKey(true);
+    EXPECT_TRUE(collects());
+    link->setGuard(nullptr);
+    EXPECT_FALSE(collects());
+    EXPECT_EQ(nullptr, para->glyphAt(piece.left + 1, piece.top + 2));
 }
 
 TEST_F(Links, AMarkedEndAddsTenPixelsAndItsArrow)

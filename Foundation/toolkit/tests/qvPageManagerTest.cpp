@@ -500,7 +500,7 @@ TEST_F(PageWindows, ARestingMouseShowsTheTipOfALinkGreyedOrNot)
         qv::Para* para = qv::Para::create();
         qv::Link* link = qv::Link::create();
         link->setEnabled(enabled);
-        link->setPlain(!enabled);
+        link->setGreyed(!enabled);
         if (tip != nullptr)
             link->setTip(com::String(tip));
         para->appendPart(link);

@@ -107,24 +107,23 @@ void XeroIntegrationPage::writeBody(fabrication::SectWriter& writer)
 void XeroIntegrationPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_busy) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &XeroIntegrationPage::cancelClicked);
         return;
     }
-    writer.link(!outsidePages::mayEditSettings(), com::String("Connect to Xero"));
+    writer.link(outsidePages::settingsRight(), com::String("Connect to Xero"));
     writer.linkAction().bind(this, &XeroIntegrationPage::connectClicked);
-    writer.link(!outsidePages::mayEditSettings(), com::String("Save Changes"));
+    writer.link(outsidePages::settingsRight(), com::String("Save Changes"));
     writer.setShortcut(CtrlS);
     writer.linkAction().bind(this, &XeroIntegrationPage::saveClicked);
     // As on every page that edits a service's secret: what was typed can be left unsaved.
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(fabrication::noRight(), com::String("Discard Changes"));
     writer.setShortcut(CtrlD);
     writer.linkAction().bind(this, &XeroIntegrationPage::discardClicked);
 }
 
 void XeroIntegrationPage::saveClicked(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Save Changes");
     if (!check())
         return;
     try {
@@ -146,7 +145,6 @@ void XeroIntegrationPage::saveClicked(qv::Link*)
 
 void XeroIntegrationPage::connect()
 {
-    outsidePages::refuseSettingsEdit("Connect to Xero");
     com::AutoreleaseScope scope;
     Application* application = Application::singleton();
     if (!application->accountingSettings()->hasPrivateKey())

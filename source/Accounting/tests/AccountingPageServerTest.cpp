@@ -222,10 +222,11 @@ TEST_P(AccountingPageServerTest, WithoutTheEditRightOnUsersBothActionsAreRefused
     open(page);
     EXPECT_EQ("(Connect to Xero)", link("Connect to Xero"));
     EXPECT_EQ("(Save Changes)", link("Save Changes"));
+    // Each greyed link followed says why, and does nothing.
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Connect to Xero") + GuestRefused,
-              testing_support::failureText([&] { page->connect(); }));
+              shelltest::followGreyed(window(), "Connect to Xero"));
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Save Changes") + GuestRefused,
-              testing_support::failureText([&] { page->saveClicked(nullptr); }));
+              shelltest::followGreyed(window(), "Save Changes"));
     pump();
     json::JsonObject* stored = nullptr;
     EXPECT_FALSE(application->settingLoad(stored, "Xero"));

@@ -679,7 +679,7 @@ void AssessmentPeriodPage::writeActionMenu(fabrication::MenuWriter& writer)
         ProgressPage::writeActionMenu(writer);
         return;
     }
-    writer.link(false, com::String("Print"));
+    writer.link(fabrication::noRight(), com::String("Print"));
     writer.linkAction().bind(this, &AssessmentPeriodPage::print);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CourseTemplatePages.h"
@@ -773,13 +774,15 @@ void AnalyseEnrolmentGridPage::writeBody(fabrication::SectWriter& writer)
 
 void AnalyseEnrolmentGridPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::searchClicked);
-    writer.link(false, com::String("Print"));
+    writer.link(fabrication::noRight(), com::String("Print"));
     writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::printClicked);
-    writer.link(false, com::String("Export to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export to Excel"));
     writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::exportClicked);
-    writer.link(false, com::String("Add {ModuleEnrolment|s} from {CourseTemplate}"));
+    // It adds module enrolments: greyed without the right to, refused when followed without it.
+    writer.link(entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Add),
+                com::String("Add {ModuleEnrolment|s} from {CourseTemplate}"));
     writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::addFromTemplateClicked);
 }
 
@@ -908,7 +911,7 @@ void AnalyseEnrolmentGridLightbox::writeBody(fabrication::SectWriter& writer)
     writer.openParagraph();
     _progress = writer.writeProgress();
     writer.endParagraph();
-    writer.linkLine(false, com::String("Cancel"));
+    writer.linkLine(fabrication::noRight(), com::String("Cancel"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &AnalyseEnrolmentGridLightbox::cancelClicked);
 }

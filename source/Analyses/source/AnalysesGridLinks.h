@@ -38,7 +38,7 @@ template <class Grid>
 void writeLinksWithStudent(Grid& grid, fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                            bool focused, int selectionState)
 {
-    grid.writeViewLink(writer, rights.view != 0, focused, selectionState, true);
+    grid.writeViewLink(writer, rights.view, focused, selectionState, true);
     shared::writeStudentLink(writer, grid, &Grid::viewStudentClicked, focused);
     grid.writeSortMenu(writer);
 }

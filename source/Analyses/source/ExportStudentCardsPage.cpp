@@ -190,9 +190,9 @@ void ExportStudentCardsPage::ModuleGrid::writeLinks(fabrication::MenuWriter& wri
                                                     const fabrication::GridLinkRights& rights, bool focused,
                                                     int selectionState)
 {
-    writePluralAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writePluralAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -270,7 +270,7 @@ void ExportStudentCardsPage::writeBody(fabrication::SectWriter& writer)
 
 void ExportStudentCardsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Export"));
+    writer.link(fabrication::noRight(), com::String("Export"));
     writer.linkAction().bind(this, &ExportStudentCardsPage::exportClicked);
     writer.setLinkEnabled(!_modules.empty());
 }

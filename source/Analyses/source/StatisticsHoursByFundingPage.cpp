@@ -111,7 +111,7 @@ void StatisticsHoursByFundingPage::Grid::writeLinks(fabrication::MenuWriter& wri
                                                     const fabrication::GridLinkRights& rights, bool focused,
                                                     int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
+    writeViewLink(writer, rights.view, focused, selectionState, true);
     writeSortMenu(writer);
 }
 

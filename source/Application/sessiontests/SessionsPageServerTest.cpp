@@ -175,7 +175,8 @@ TEST_P(SessionsPageServer, WithoutTheRightToViewUsersNobodyIsLoggedOut)
     EXPECT_EQ(std::to_string(users["ann"]) + "\n", other("select " + quoted("user") + " from " + quoted("Session")));
     page->refresh();
     pump();
-    EXPECT_EQ("Error\nAccess Denied\n - Access denied to: Sessions\nYour Roles do not give the right to view "
+    // The page refuses its own build, in its own title.
+    EXPECT_EQ("Sessions\nAccess Denied\nAccess denied to: Sessions\nYour Roles do not give the right to view "
               "Users.\n",
               document());
 }

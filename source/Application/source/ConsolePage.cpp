@@ -60,16 +60,6 @@ constexpr Deferral Deferrals[] = {
     {"Defer Statement of Participations not issued (Complete Successfully)", 3},
 };
 
-const char* deferralCaption(int kind)
-{
-    for (const Deferral& deferral : Deferrals)
-        if (deferral.kind == kind)
-            return deferral.caption;
-    return Deferrals[0].caption;
-}
-
-PermissionEntry eventRights(const char* name) { return Application::singleton()->eventRights(name); }
-
 bool deniesAny(const PermissionEntry& rights)
 {
     return rights.add != 0 || rights.drop != 0 || rights.edit != 0 || rights.view != 0;
@@ -207,7 +197,7 @@ void ConsolePage::writeConsoleInformation(fabrication::SectWriter& writer)
     writeRow(form, "{User.login}", application->loginName());
     writeRow(form, "{User.name}", application->userDisplayName());
     form.writeFieldLabel(com::String("{Session|s}"), true);
-    form.writeTextLink(entryRights("user").view != 0, com::String("Other {User|s} logged in"));
+    form.writeTextLink(entryRight("user", fabrication::Right::View), com::String("Other {User|s} logged in"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &ConsolePage::showSessions);
 
@@ -298,47 +288,41 @@ void ConsolePage::writeActionMenu(fabrication::MenuWriter& writer)
     Application* application = Application::singleton();
     if (!hasHeartbeat() || application->sessionEnded())
         return;
-    const PermissionEntry user = entryRights("user");
-    const PermissionEntry enrolment = entryRights("enrolment");
-    const bool mayImport = enrolment.add == 0;
-    const bool mayDefer = eventRights("awardDeferred").add == 0;
+    using Right = fabrication::Right;
+    const Right import = entryRight("enrolment", Right::Add);
 
-    writer.link(false, com::String("New Window"));
+    writer.link(fabrication::noRight(), com::String("New Window"));
     writer.linkAction().bind(this, &ConsolePage::newWindow);
-    writer.writeDeniedLink(user.edit != 0, true, com::String("Create Database"), entryRightDenied("edit", "user"));
+    writer.writeLink(entryRight("user", Right::Edit), true, true, com::String("Create Database"));
     writer.linkAction().bind(this, &ConsolePage::createDatabase);
-    writer.writeDeniedLink(enrolment.edit != 0, false, com::String("Calculate Database"),
-                           entryRightDenied("edit", "enrolment"));
+    writer.writeLink(entryRight("enrolment", Right::Edit), false, true, com::String("Calculate Database"));
     writer.linkAction().bind(this, &ConsolePage::chooseCalculation);
 
-    const com::String importDenied = entryRightDenied("add", "enrolment");
-    writer.writeDeniedLink(!mayImport, true, com::String("Import from Tovik"), importDenied);
+    writer.writeLink(import, true, true, com::String("Import from Tovik"));
     writer.linkAction().bind(this, &ConsolePage::importTovik);
-    writer.writeDeniedLink(!mayImport, true, com::String("Import from Vanto"), importDenied);
+    writer.writeLink(import, true, true, com::String("Import from Vanto"));
     writer.linkAction().bind(this, &ConsolePage::importVanto);
     for (int release = 1; release <= 3; ++release) {
-        writer.writeDeniedLink(!mayImport, true, com::String(AvetmissImports[release - 1]), importDenied);
+        writer.writeLink(import, true, true, com::String(AvetmissImports[release - 1]));
         writer.setLinkValue(release);
         writer.linkAction().bind(this, &ConsolePage::importAvetmiss);
     }
     if (Installation::ostrandImport()) {
-        writer.writeDeniedLink(!mayImport, true, com::String("Import RTO # Ostrand"), importDenied);
+        writer.writeLink(import, true, true, com::String("Import RTO # Ostrand"));
         writer.linkAction().bind(this, &ConsolePage::importOstrand);
     }
-    writer.writeDeniedLink(!mayImport, true, com::String("Import from VETtrak"), importDenied);
+    writer.writeLink(import, true, true, com::String("Import from VETtrak"));
     writer.linkAction().bind(this, &ConsolePage::importVettrak);
 
     for (const Deferral& deferral : Deferrals) {
-        writer.writeDeniedLink(!mayDefer, true, com::String(deferral.caption),
-                               eventRightDenied("add", "awardDeferred"));
+        writer.writeLink(eventRight("awardDeferred", Right::Add), true, true, com::String(deferral.caption));
         writer.setLinkValue(deferral.kind);
         writer.linkAction().bind(this, &ConsolePage::deferMissing);
     }
-    writer.writeDeniedLink(enrolment.drop != 0, true, com::String("Merge Enrolments"),
-                           entryRightDenied("delete", "enrolment"));
+    writer.writeLink(entryRight("enrolment", Right::Delete), true, true, com::String("Merge Enrolments"));
     writer.linkAction().bind(this, &ConsolePage::mergeEnrolments);
 
-    const bool changeDenied = deniesAny(enrolment) || deniesAny(entryRights("moduleEnrolment"));
+    const bool changeDenied = deniesAny(entryRights("enrolment")) || deniesAny(entryRights("moduleEnrolment"));
     const struct {
         const char* caption;
         qv::TickValue* value;
@@ -369,7 +353,6 @@ void ConsolePage::tickChanged(qv::Tick*)
 
 void ConsolePage::createDatabase(qv::Link*)
 {
-    refuseEntryLink("user", Link::Edit, "Create Database");
     // The sign-in has brought the database to the schema already, so the job mostly finds nothing
     // to do and the page completes at once: the console says what the run found, or the click would
     // seem to do nothing.
@@ -385,7 +368,6 @@ void ConsolePage::databaseCreated(qv::Page*, com::Object*, bool&)
 
 void ConsolePage::chooseCalculation(qv::Link* link)
 {
-    refuseEntryLink("enrolment", Link::Edit, "Calculate Database");
     fabrication::ElectWriter writer;
     const char* items[] = {"{Enrolment|s}", "{ModuleEnrolment|s}", "{Person.name|s}", "{UnitOfStudyEnrolment|s}"};
     com::Closure<int, com::Object*> action;
@@ -400,7 +382,8 @@ void ConsolePage::chooseCalculation(qv::Link* link)
 
 void ConsolePage::calculate(int number, com::Object*)
 {
-    refuseEntryLink("enrolment", Link::Edit, "Calculate Database");
+    // Chosen from the list the link showed, after its right may have gone.
+    refuseRight(entryRight("enrolment", Link::Edit), "Calculate Database");
     PageFactories::Arguments arguments;
     arguments.number = number;
     pushPage(PageFactories::makePage("CalculateDatabasePage", arguments));
@@ -427,7 +410,6 @@ void startImport(qv::Page* page, const char* name, PageFactories::Arguments argu
 
 void ConsolePage::importTovik(qv::Link*)
 {
-    refuseEntryLink("enrolment", Link::Add, "Import from Tovik");
     file::Path path;
     if (!pickFile(this, path, "Select Tovik.mdb file", "Tovik (*.mdb)|*.mdb", "mdb"))
         return;
@@ -436,7 +418,6 @@ void ConsolePage::importTovik(qv::Link*)
 
 void ConsolePage::importVanto(qv::Link*)
 {
-    refuseEntryLink("enrolment", Link::Add, "Import from Vanto");
     qv::PageWindow* window = findWindow();
     file::Path folder;
     if (!folder.browseForFolder(window != nullptr ? window->handle() : 0, com::String("Select a Vanto folder")))
@@ -447,7 +428,6 @@ void ConsolePage::importVanto(qv::Link*)
 void ConsolePage::importAvetmiss(qv::Link* link)
 {
     const int release = fabrication::linkNumber(link);
-    refuseEntryLink("enrolment", Link::Add, AvetmissImports[std::clamp(release, 1, 3) - 1]);
     file::Path path;
     if (!pickFile(this, path, "Select an AVETMISS file", release == 1 ? AvetmissFilter61 : AvetmissFilter70, ""))
         return;
@@ -456,7 +436,6 @@ void ConsolePage::importAvetmiss(qv::Link* link)
 
 void ConsolePage::importOstrand(qv::Link*)
 {
-    refuseEntryLink("enrolment", Link::Add, "Import RTO # Ostrand");
     const struct {
         const char* title;
         const char* filter;
@@ -475,31 +454,18 @@ void ConsolePage::importOstrand(qv::Link*)
     startImport(this, "ImportRTOOstrandPage", arguments);
 }
 
-void ConsolePage::importVettrak(qv::Link*)
-{
-    refuseEntryLink("enrolment", Link::Add, "Import from VETtrak");
-    startImport(this, "ImportVettrakPage", {});
-}
+void ConsolePage::importVettrak(qv::Link*) { startImport(this, "ImportVettrakPage", {}); }
 
 void ConsolePage::deferMissing(qv::Link* link)
 {
     PageFactories::Arguments arguments;
     arguments.number = fabrication::linkNumber(link);
-    refuseEventLink("awardDeferred", Link::Add, deferralCaption(arguments.number));
     PageFactories::showLightbox(this, "MissingLightbox", arguments);
 }
 
-void ConsolePage::mergeEnrolments(qv::Link*)
-{
-    refuseEntryLink("enrolment", Link::Delete, "Merge Enrolments");
-    pushPage(PageFactories::makePage("MergeEnrolmentPage"));
-}
+void ConsolePage::mergeEnrolments(qv::Link*) { pushPage(PageFactories::makePage("MergeEnrolmentPage")); }
 
-void ConsolePage::showSessions(qv::Link*)
-{
-    refuseEntryLink("user", Link::View, "Other {User|s} logged in");
-    pushPage(SessionsPage::create());
-}
+void ConsolePage::showSessions(qv::Link*) { pushPage(SessionsPage::create()); }
 
 // ---------------------------------------------------------------------------------------------
 // Already logged in
@@ -539,7 +505,7 @@ void ConsolePage::writeAlreadyLoggedIn(fabrication::SectWriter& writer)
         }
     }
     if (found) {
-        writer.linkLine(false, com::String("Force my way in"));
+        writer.linkLine(fabrication::noRight(), com::String("Force my way in"));
         qv::Link* link = writer.lastLink();
         if (link != nullptr)
             link->action().bind(this, &ConsolePage::forceMyWayIn);
@@ -557,7 +523,7 @@ void ConsolePage::writeAlreadyLoggedIn(fabrication::SectWriter& writer)
             _countdown.start();
         }
     }
-    writer.linkLine(false, com::String("Try to log in again"));
+    writer.linkLine(fabrication::noRight(), com::String("Try to log in again"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &ConsolePage::tryAgain);
 }

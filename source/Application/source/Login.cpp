@@ -101,32 +101,44 @@ int Application::featureRight(const char* name)
 
 namespace {
 
-using GridOrigin = fabrication::GridLinkRights::Origin;
-using GridSource = fabrication::GridLinkRights::Source;
+using LinkRight = fabrication::Right;
+using RightSource = fabrication::Right::Source;
 
-// The rights a grid's flag was read from, as they are now: the item's, else the defaults of its
-// kind.
-const PermissionEntry& originRights(const PermissionTables& tables, const GridOrigin& origin)
+// The rights a link's right is read from, as they are now: the item's, else the defaults of its
+// kind (entries or events).
+const PermissionEntry& rightsOf(const PermissionTables& tables, RightSource source, framework::ModelOfChoiceItem* item)
 {
     const PermissionEntry* found = nullptr;
-    if (origin.source == GridSource::EventLinks)
-        return origin.item != nullptr && tables.eventPermissionFind(found, origin.item)
-            ? *found
-            : tables.defaultEventPermission();
-    return origin.item != nullptr && tables.entryPermissionFind(found, origin.item) ? *found
-                                                                                    : tables.defaultEntryPermission();
+    if (source == RightSource::EventLinks)
+        return item != nullptr && tables.eventPermissionFind(found, item) ? *found : tables.defaultEventPermission();
+    return item != nullptr && tables.entryPermissionFind(found, item) ? *found : tables.defaultEntryPermission();
 }
 
-int rightOf(const PermissionEntry& rights, fabrication::GridLinkRights::Link link)
+int accessOf(const PermissionEntry& rights, LinkRight::Access access)
 {
-    switch (link) {
-    case fabrication::GridLinkRights::Add: return rights.add;
-    case fabrication::GridLinkRights::Delete: return rights.drop;
-    case fabrication::GridLinkRights::Edit: return rights.edit;
-    case fabrication::GridLinkRights::View: return rights.view;
+    switch (access) {
+    case LinkRight::Add: return rights.add;
+    case LinkRight::Delete: return rights.drop;
+    case LinkRight::Edit: return rights.edit;
+    case LinkRight::View: return rights.view;
     }
     return 1;
 }
+
+// The item's right of the access: by itself, or reduced with the item's others as a grid that
+// follows a kind of entry reads them.
+int entryAccess(const PermissionTables& tables, RightSource source, framework::ModelOfChoiceItem* item,
+                LinkRight::Access access)
+{
+    const PermissionEntry& now = rightsOf(tables, source, item);
+    if (source == RightSource::EntryGrid) {
+        const std::int32_t flags[4] = {now.add, now.drop, now.edit, now.view};
+        return fabrication::GridLinkRights::fromPermission(flags).denies(access) ? 1 : 0;
+    }
+    return accessOf(now, access);
+}
+
+const char* const AccessWords[] = {"add", "delete", "edit", "view"};
 
 }  // namespace
 
@@ -145,33 +157,58 @@ fabrication::GridLinkRights eventLinkRights(const char* type)
     return eventLinkRights(itemNamed(choiceNamed("EventType"), type));
 }
 
-std::int32_t Application::gridRightNow(const GridOrigin& origin, std::int32_t flag)
+fabrication::Right entryRight(const char* entry, fabrication::Right::Access access)
 {
-    if (origin.source == GridSource::Fixed)
-        return flag;
-    const PermissionEntry& now = originRights(_permissions, origin);
-    if (origin.source == GridSource::EntryGrid) {
-        const std::int32_t flags[4] = {now.add, now.drop, now.edit, now.view};
-        return fabrication::GridLinkRights::fromPermission(flags).denies(origin.right) ? 1 : 0;
-    }
-    return rightOf(now, origin.right);
+    return entryRight(itemNamed(choiceNamed("Entry"), entry), access);
 }
 
-com::String Application::gridRightDenied(const GridOrigin& origin)
+fabrication::Right eventRight(const char* type, fabrication::Right::Access access)
 {
-    using Link = fabrication::GridLinkRights::Link;
-    if (origin.source == GridSource::Fixed)
-        return com::String();
-    const PermissionEntry& now = originRights(_permissions, origin);
-    static const char* const words[] = {"add", "delete", "edit", "view"};
-    const Link order[] = {origin.right, Link::View, Link::Edit, Link::Add, Link::Delete};
-    for (Link each : order) {
-        if (rightOf(now, each) == 0)
+    return eventRight(itemNamed(choiceNamed("EventType"), type), access);
+}
+
+fabrication::Right featureRight(const char* feature)
+{
+    return {fabrication::Right::Source::Feature, itemNamed(choiceNamed("Feature"), feature)};
+}
+
+std::int32_t Application::rightNow(const LinkRight& right)
+{
+    switch (right.source) {
+    case RightSource::None: return 0;
+    case RightSource::Feature:
+        return right.item != nullptr ? _permissions.featurePermission(right.item)
+                                     : _permissions.defaultFeaturePermission();
+    case RightSource::Report: return _permissions.reportPermission(right.report) != 0 ? 1 : 0;
+    case RightSource::EntryLinks:
+    case RightSource::EntryGrid:
+    case RightSource::EventLinks: break;
+    }
+    return entryAccess(_permissions, right.source, right.item, right.access);
+}
+
+com::String Application::rightDenied(const LinkRight& right)
+{
+    switch (right.source) {
+    case RightSource::None: return com::String();
+    case RightSource::Feature: return featureDenied(right.item != nullptr ? right.item->name()->text() : "");
+    case RightSource::Report: return reportRightDenied();
+    case RightSource::EntryLinks:
+    case RightSource::EntryGrid:
+    case RightSource::EventLinks: break;
+    }
+    framework::ModelOfChoiceItem* item = right.item;
+    const LinkRight::Access access = right.access;
+    const PermissionEntry& now = rightsOf(_permissions, right.source, item);
+    // A grid's reduction denies a link for another right of the item: the first one denied says so.
+    const LinkRight::Access order[] = {access, LinkRight::View, LinkRight::Edit, LinkRight::Add, LinkRight::Delete};
+    for (LinkRight::Access each : order) {
+        if (accessOf(now, each) == 0)
             continue;
-        const char* item = origin.item != nullptr ? origin.item->name()->text() : nullptr;
-        if (origin.source == GridSource::EventLinks)
-            return eventRightDenied(words[each], item);
-        return item != nullptr ? entryRightDenied(words[each], item) : com::String();
+        const char* name = item != nullptr ? item->name()->text() : nullptr;
+        if (right.source == RightSource::EventLinks)
+            return eventRightDenied(AccessWords[each], name);
+        return name != nullptr ? entryRightDenied(AccessWords[each], name) : com::String();
     }
     return com::String();
 }

@@ -148,6 +148,11 @@ void PermissionTables::denyWithoutUser(framework::ModelOfChoiceItem* user, frame
         entry = PermissionEntry::AllDenied;
     for (auto& [item, right] : _features)
         right = 1;
+    // The defaults go with the rest: a link that follows them (the default right to add events,
+    // an item the tables lack) would otherwise stay live for a user who may do nothing.
+    _defaultEntry = PermissionEntry::AllDenied;
+    _defaultEvent = PermissionEntry::AllDenied;
+    _defaultFeature = 1;
     _reports.clear();
     _defaultReport = 1;
     _guest = true;

@@ -237,12 +237,11 @@ SessionsPage* SessionsPage::create() { return com::autorelease(new SessionsPage(
 SessionsPage::SessionsPage() : EntryPage(com::String("{Session|s}")), _grid(*this) {}
 
 // The page has no right of its own: only the console's "Other {User|s} logged in" opens it, by
-// the right to view users, which a page made or drawn before the right went must not outlive.
-void SessionsPage::writeBody(fabrication::SectWriter& writer)
-{
-    refuseEntryLink("user", fabrication::GridLinkRights::View, "{Session|s}");
-    writer.writeGridEntry(_grid);
-}
+// the right to view users, which a page made or drawn before the right went must not outlive: the
+// page is built by it.
+fabrication::Right SessionsPage::pageRight() { return entryRight("user", fabrication::Right::View); }
+
+void SessionsPage::writeBody(fabrication::SectWriter& writer) { writer.writeGridEntry(_grid); }
 
 SessionsPage::SessionQuery::SessionQuery()
     : Query(schema::table::Session), heartbeat(*this, schema::column::Session_heartbeat),
@@ -299,7 +298,7 @@ void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer, cons
     const bool one = grid() != nullptr && grid()->findSelectedIdentity(identity) &&
         grid()->findSelectedParameterObject(object) && object != nullptr;
     auto* loggable = one ? dynamic_cast<var::Boolean*>(object) : nullptr;
-    writer.link(false, com::String("Log out other user by force"));
+    writer.link(entryRight("user", fabrication::Right::View), com::String("Log out other user by force"));
     writer.linkAction().bind(this, &SessionGrid::logOutByForce);
     writer.setLinkEnabled(loggable != nullptr && loggable->value());
     writeSortMenu(writer);
@@ -307,7 +306,6 @@ void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer, cons
 
 void SessionsPage::SessionGrid::logOutByForce(qv::Link*)
 {
-    refuseEntryLink("user", fabrication::GridLinkRights::View, "Log out other user by force");
     int identity = 0;
     if (grid() == nullptr || !grid()->findSelectedIdentity(identity))
         return;

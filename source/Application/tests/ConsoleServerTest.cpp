@@ -427,7 +427,7 @@ TEST_P(ConsoleServerTest, DeniedRightsGreyTheCommands)
         {"Merge Enrolments", "Your Roles do not give the right to delete Enrolment"},
     };
     for (const auto& [caption, tip] : tips) {
-        qv::Link* link = shelltest::findLink(menu.get(), caption);
+        qv::Link* link = shelltest::findLink(menu.get(), caption, true);
         ASSERT_NE(nullptr, link) << caption;
         EXPECT_FALSE(link->isEnabled()) << caption;
         EXPECT_EQ(0u, std::string(link->tip().cString()).find(tip)) << caption << ": " << link->tip().cString();
@@ -612,7 +612,7 @@ TEST_P(ConsoleServerTest, TheGuestsGreyedCommandsSayToSignInAsAUser)
     const com::Retained<qv::Menu> menu = desk->actionMenu();
     for (const char* caption :
          {"Import from AVETMISS 8.0 files", "Calculate Database", "Defer Certificates not issued"}) {
-        qv::Link* link = shelltest::findLink(menu.get(), caption);
+        qv::Link* link = shelltest::findLink(menu.get(), caption, true);
         ASSERT_NE(nullptr, link) << caption;
         EXPECT_FALSE(link->isEnabled()) << caption;
         EXPECT_EQ("Signed in as the guest, who may manage only Users and Roles: sign in again as your User (File > "

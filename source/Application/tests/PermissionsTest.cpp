@@ -135,7 +135,10 @@ TEST_F(PermissionsTest, BrowseUsersNoUserAndAnEndedSession)
     EXPECT_EQ(PermissionEntry::AllAllowed, tables.entryPermission(role));
     EXPECT_EQ(PermissionEntry::AllDenied, tables.entryPermission(course));
     EXPECT_EQ(PermissionEntry::AllDenied, tables.eventPermission(invoice));
-    EXPECT_EQ(PermissionEntry::AllAllowed, tables.defaultEntryPermission());
+    // The defaults too: a link that follows them is denied as every other.
+    EXPECT_EQ(PermissionEntry::AllDenied, tables.defaultEntryPermission());
+    EXPECT_EQ(PermissionEntry::AllDenied, tables.defaultEventPermission());
+    EXPECT_EQ(1, tables.defaultFeaturePermission());
     EXPECT_EQ(1, tables.featurePermission(backup));
     EXPECT_EQ(1, tables.reportPermission(3));
 

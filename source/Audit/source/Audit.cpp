@@ -20,9 +20,8 @@ void Audit::linkClicked(qv::Link* link)
 {
     const auto drawn =
         std::find_if(_lines.begin(), _lines.end(), [link](const Line& line) { return line.link.get() == link; });
-    if (drawn != _lines.end() && drawn->viewEntry != nullptr)
-        refuseEntryLink(drawn->viewEntry, fabrication::GridLinkRights::View, drawn->text.text());
-    open(_page, link);
+    if (drawn != _lines.end())
+        open(_page, link);
 }
 
 namespace {
@@ -87,8 +86,12 @@ void AuditWriter::line(framework::ModelOfChoiceItem* viewEntry, const com::Strin
     requireReady(__LINE__);
     if (_lineInCell)
         _form.breakLine();
-    const bool disabled = viewEntry != nullptr && entryPermission(viewEntry).view != 0;
-    _form.writeTextLink(disabled, text);
+    // The line's list by the right to view what it lists, which its follow asks.
+    const fabrication::LinkRule rule = viewEntry != nullptr
+        ? fabrication::LinkRule(entryRight(viewEntry, fabrication::Right::View))
+        : fabrication::LinkRule();
+    const bool disabled = rule.greys();
+    _form.writeTextLink(rule, text);
     _lineInCell = true;
     _link.clear();
     qv::Link* made = nullptr;

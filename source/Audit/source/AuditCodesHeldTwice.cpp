@@ -143,7 +143,7 @@ void AuditCodesHeldTwicePage::CodeGrid::writeLinks(fabrication::MenuWriter& writ
                                                    const fabrication::GridLinkRights& rights, bool focused,
                                                    int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 void AuditCodesHeldTwicePage::CodeGrid::viewRecord(var::Identity* identity)

@@ -220,8 +220,8 @@ void AuditInvoiceNotPaidPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter&
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(audit::eventRights(CHOICE(EventType, receivePayment)).add != 0,
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(eventRight(CHOICE(EventType, receivePayment), fabrication::Right::Add),
                 com::String("{EventType.receivePayment}"));
     writer.linkAction().bind(this, &EnrolmentGrid::receivePaymentClicked);
     writer.setLinkEnabled(focused);
@@ -243,7 +243,6 @@ bool AuditInvoiceNotPaidPage::EnrolmentGrid::rowObject(com::Object*& out)
 
 void AuditInvoiceNotPaidPage::EnrolmentGrid::receivePaymentClicked(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, receivePayment), fabrication::GridLinkRights::Add, "{EventType.receivePayment}");
     com::Retained<var::Identity> enrolment = var::Identity::create(0);
     com::Object* selected = nullptr;
     if (!selectedIdentity(enrolment) || !selectedObject(selected))
@@ -282,7 +281,7 @@ void AuditInvoiceNotPaidPage::writeBody(fabrication::SectWriter& writer)
 
 void AuditInvoiceNotPaidPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Export to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export to Excel"));
     writer.linkAction().bind(this, &AuditInvoiceNotPaidPage::exportClicked);
 }
 

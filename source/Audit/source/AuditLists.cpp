@@ -20,8 +20,6 @@ const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType)
 
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return entryGridRights(entry); }
 
-fabrication::GridLinkRights gridRights(const PermissionEntry& rights) { return entryGridRights(rights); }
-
 void writeFinding(AuditWriter& writer, std::int32_t count, const char* heading, const char* label, const char* singular,
                   const char* plural, framework::ModelOfChoiceItem* viewEntry)
 {
@@ -61,9 +59,10 @@ AuditEnrolmentGrid::AuditEnrolmentGrid(fabrication::EntryContainer& page, fabric
 void AuditEnrolmentGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                     bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     if (_deferredLink) {
-        writer.link(audit::eventRights(CHOICE(EventType, awardDeferred)).add != 0, com::String("Add Deferred Event"));
+        writer.link(eventRight(CHOICE(EventType, awardDeferred), fabrication::Right::Add),
+                    com::String("Add Deferred Event"));
         writer.linkAction().bind(this, &AuditEnrolmentGrid::addDeferredClicked);
         writer.setLinkEnabled(focused);
     }
@@ -79,7 +78,6 @@ void AuditEnrolmentGrid::viewRecord(var::Identity* identity)
 
 void AuditEnrolmentGrid::addDeferredClicked(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, awardDeferred), fabrication::GridLinkRights::Add, "Add Deferred Event");
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (!selectedIdentity(identity))
         return;

@@ -45,7 +45,7 @@ void AuditPersonNotUsedPage::PersonGrid::writeLinks(fabrication::MenuWriter& wri
                                                     const fabrication::GridLinkRights& rights, bool focused,
                                                     int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 

@@ -22,15 +22,6 @@
 
 namespace {
 
-// The signed-in user's rights on an entry; an entry the tables do not know is denied.
-const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry)
-{
-    const PermissionEntry* rights = nullptr;
-    if (!Application::singleton()->permissions().entryPermissionFind(rights, entry))
-        return PermissionEntry::AllDenied;
-    return *rights;
-}
-
 // Read again as they are now where the grid keeps them.
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return audit::gridRights(entry); }
 
@@ -44,11 +35,12 @@ void openSelected(fabrication::SimpleGridEntry& grid)
 
 // "View %s", the grid's own action on the one selected row, then "Sort by".
 template <class Grid>
-void writeRowLinks(Grid& grid, fabrication::MenuWriter& writer, int viewRight, bool focused, int selectionState,
-                   int actionRight, const char* pattern, void (Grid::*action)(qv::Link*))
+void writeRowLinks(Grid& grid, fabrication::MenuWriter& writer, const fabrication::LinkRule& viewRule, bool focused,
+                   int selectionState, const fabrication::LinkRule& actionRule, const char* pattern,
+                   void (Grid::*action)(qv::Link*))
 {
-    grid.writeViewLink(writer, viewRight != 0, focused, selectionState, false);
-    writer.writeLink(actionRight != 0, true, false, com::String::formatted(pattern, grid.itemName().text()));
+    grid.writeViewLink(writer, viewRule, focused, selectionState, false);
+    writer.writeLink(actionRule, true, false, com::String::formatted(pattern, grid.itemName().text()));
     writer.linkAction().bind(&grid, action);
     writer.setLinkEnabled(selectionState == 1 && focused);
     grid.writeSortMenu(writer);
@@ -205,7 +197,8 @@ void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::viewRecord(var::Identity* i
 
 void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::openRecord(var::Identity* identity)
 {
-    refuseEntryLink(schema::item::Entry_preEnrolment, fabrication::GridLinkRights::Edit, "Link to {Enrolment}");
+    // The link, Enter and a double click: the right that greys the link.
+    refuseRight(preEnrolmentEditRight(), "Link to {Enrolment}");
     {
         com::AutoreleaseScope scope;
         fabrication::Record record(schema::table::PreEnrolment);
@@ -270,9 +263,9 @@ void FixPreEnrolmentsNotEnrolledPage::dealloc()
     ViewPage::dealloc();
 }
 
-int FixPreEnrolmentsNotEnrolledPage::preEnrolmentEditRight()
+fabrication::Right FixPreEnrolmentsNotEnrolledPage::preEnrolmentEditRight()
 {
-    return entryRights(schema::item::Entry_preEnrolment).edit;
+    return entryRight(schema::item::Entry_preEnrolment, fabrication::Right::Edit);
 }
 
 void FixPreEnrolmentsNotEnrolledPage::writeBody(fabrication::SectWriter& section)

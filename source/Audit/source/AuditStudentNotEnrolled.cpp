@@ -56,7 +56,7 @@ void AuditStudentNotEnrolledPage::StudentGrid::writeLinks(fabrication::MenuWrite
                                                           const fabrication::GridLinkRights& rights, bool focused,
                                                           int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 

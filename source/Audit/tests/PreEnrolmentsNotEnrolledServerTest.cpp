@@ -184,7 +184,7 @@ TEST_P(PreEnrolmentsServer, TheLinkStoresNothingForAChangedRowOrWithoutTheRight)
     viewtest::grantRights(*application, {schema::item::Entry_preEnrolment});
     fix->refresh();
     pump();
-    EXPECT_NE(0, FixPreEnrolmentsNotEnrolledPage::preEnrolmentEditRight());
+    EXPECT_TRUE(fabrication::LinkRule(FixPreEnrolmentsNotEnrolledPage::preEnrolmentEditRight()).denied());
     EXPECT_EQ(nullptr, findLink("Link to Enrolment"));
     EXPECT_THROW(fix->grid.openRecord(var::Identity::create(target)), e::AccessDenied);
     EXPECT_EQ("", linkedEnrolment(changed));

@@ -339,7 +339,7 @@ void WorksafeVictoriaExportPage::writeActionMenu(fabrication::MenuWriter& writer
 {
     if (_started)
         return;
-    writer.link(false, com::String("Export"));
+    writer.link(fabrication::noRight(), com::String("Export"));
     writer.linkAction().bind(this, &WorksafeVictoriaExportPage::startExport);
 }
 

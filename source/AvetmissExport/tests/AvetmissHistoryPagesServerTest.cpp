@@ -647,7 +647,8 @@ TEST_P(HistoryServer, StartExportStartsThePagesExport)
 
     // The APL page never starts one, nor any page without the add right.
     ManageAvetmissPage* apl = open(ManageAvetmissPage::APL);
-    apl->startExport();
+    EXPECT_EQ(
+        0u, shelltest::followGreyed(window(), "Start Export").find("Not Available\n - Not available: Start Export\n"));
     pump();
     EXPECT_EQ(fore(), apl);
     backTo(home.get());
@@ -658,7 +659,7 @@ TEST_P(HistoryServer, StartExportStartsThePagesExport)
     ManageAvetmissPage* rapt = open(ManageAvetmissPage::RAPT);
     EXPECT_EQ("Access Denied\n - Access denied to: Start Export\nYour Roles do not give the right to add AVETMISS "
               "Exports.",
-              testing_support::failureText([&] { rapt->startExport(); }));
+              shelltest::followGreyed(window(), "Start Export"));
     pump();
     EXPECT_EQ(fore(), rapt);
 }

@@ -116,7 +116,7 @@ void CompetencyCompletionSetupPage::writeBody(fabrication::SectWriter& writer)
 
 void CompetencyCompletionSetupPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Continue Export"));
+    writer.link(fabrication::noRight(), com::String("Continue Export"));
     writer.linkAction().bind(this, &CompetencyCompletionSetupPage::continueExport);
 }
 

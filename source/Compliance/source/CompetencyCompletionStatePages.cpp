@@ -54,8 +54,10 @@ CompetencyCompletionViewCountsPage::CountGrid::CountGrid(CompetencyCompletionVie
 
 void CompetencyCompletionViewCountsPage::CountGrid::writeGridMenu(fabrication::MenuWriter& writer, bool)
 {
-    const bool denied = _page._modules && entryPermission(CHOICE(Entry, module)).view != 0;
-    writer.link(denied, com::String("View"));
+    // A module's students are viewed by the right to view modules.
+    writer.link(_page._modules ? fabrication::LinkRule(entryRight(CHOICE(Entry, module), fabrication::Right::View))
+                               : fabrication::LinkRule(),
+                com::String("View"));
     writer.linkAction().bind(this, &CountGrid::viewStudents);
     writer.option(com::String("Sort by"), sortOption);
     writer.optionAction().bind(this, &CountGrid::sortChanged);
@@ -119,16 +121,15 @@ void CompetencyCompletionViewCountsPage::CountGrid::writeGrid(fabrication::GridW
         writeCourseNumberCells(writer, total);
 }
 
-void CompetencyCompletionViewCountsPage::CountGrid::viewStudents(qv::Link*)
+void CompetencyCompletionViewCountsPage::CountGrid::viewStudents(qv::Link* link)
 {
     int identity = 0;
     if (!selectedIdentityNumber(identity) && !onlyGridRow(*this, identity))
         return;
     try {
-        // The module page's link is greyed by the view right on modules, and a page drawn before
-        // the right went still has it live.
-        if (_page._modules)
-            refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::View, "View {Module}");
+        // Reached past the link (Enter on a row): the right the link is written by.
+        if (link == nullptr && _page._modules)
+            refuseRight(entryRight(CHOICE(Entry, module), fabrication::Right::View), "View");
         CompetencyCompletionDetail* detail = _page._detail.get();
         if (_page._modules)
             startPage(CompetencyCompletionViewModuleStudentsPage::create(detail, _page._state, identity));

@@ -231,7 +231,7 @@ void CompetencyCompletionViewStudentsPage::StudentGrid::activate()
     try {
         // No link opens it: Enter asks the right of the enrolment's view, withdrawn perhaps since the
         // page was drawn.
-        refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
+        refuseRight(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), "View {Enrolment}");
         PageArguments arguments;
         arguments.number = enrolment;
         startPage(PageFactories::makePage("ViewEnrolmentPage", arguments));
@@ -292,7 +292,7 @@ void CompetencyCompletionViewStudentsPage::writeBody(fabrication::SectWriter& wr
 
 void CompetencyCompletionViewStudentsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Print"));
+    writer.link(fabrication::noRight(), com::String("Print"));
     writer.linkAction().bind(this, &CompetencyCompletionViewStudentsPage::printReport);
 }
 

@@ -42,7 +42,7 @@ CompetencyCompletionSuccessPage::StatesGrid::StatesGrid(CompetencyCompletionSucc
 
 void CompetencyCompletionSuccessPage::StatesGrid::writeGridMenu(fabrication::MenuWriter& writer, bool)
 {
-    writer.link(false, com::String(_modules ? "View Modules" : "View Courses"));
+    writer.link(fabrication::noRight(), com::String(_modules ? "View Modules" : "View Courses"));
     writer.linkAction().bind(this, &StatesGrid::view);
 }
 
@@ -173,7 +173,7 @@ void CompetencyCompletionSuccessPage::writeBody(fabrication::SectWriter& writer)
     writer.write()->textString(folder);
     writer.writeText(com::String("."));
     writer.endParagraph();
-    writer.linkLine(false, com::String("Open folder"));
+    writer.linkLine(fabrication::noRight(), com::String("Open folder"));
     writer.lastLink()->action().bind(this, &CompetencyCompletionSuccessPage::openFolder);
     writer.endParagraph();
     writer.openParagraph();
@@ -196,7 +196,7 @@ void CompetencyCompletionSuccessPage::writeBody(fabrication::SectWriter& writer)
 
 void CompetencyCompletionSuccessPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Print"));
+    writer.link(fabrication::noRight(), com::String("Print"));
     writer.linkAction().bind(this, &CompetencyCompletionSuccessPage::printReport);
 }
 

@@ -15,6 +15,7 @@
 #include "Compliance/CompetencyCompletionStudentPages.h"
 #include "Compliance/CompetencyCompletionSuccessPage.h"
 #include "Compliance/CompliancePages.h"
+#include "FailureText.h"
 #include "ToolkitTestSupport.h"
 #include "formats/RtfPrinter.h"
 #include "io/filePath.h"
@@ -239,7 +240,7 @@ TEST_P(CompetencyCompletionResultPagesServer, TheModulePageNamesTheStateFirstAnd
     ASSERT_NE(drawn.get(), nullptr) << joined(menuLines());
 
     // Without the view right on modules the link is greyed; drawn live before the right went, it
-    // is refused at the click on an error page, and no students' page opens.
+    // is refused at the click, and no students' page opens.
     PermissionTables::Rows denied;
     denied.entry.push_back(
         {CHOICE(Entry, module), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
@@ -247,15 +248,10 @@ TEST_P(CompetencyCompletionResultPagesServer, TheModulePageNamesTheStateFirstAnd
     qv::Page* drawnOn = fore();
     counts()->grid.select(second, 0);
     counts()->grid.applySelection();
-    drawn->click();
-    pump();
-    auto* refused = dynamic_cast<qv::Error*>(fore());
-    ASSERT_NE(refused, nullptr) << joined(document());
     EXPECT_EQ("Access Denied\n - Access denied to: View Module\nYour Roles do not give the right to view Modules.",
-              std::string(e::Trace::text(refused->trace()).text()));
-    EXPECT_EQ(studentsPage(), nullptr);
-    refused->previousStep();
+              testing_support::failureText([&] { drawn->click(); }));
     pump();
+    EXPECT_EQ(studentsPage(), nullptr);
     ASSERT_EQ(fore(), drawnOn);
     openCounts(true);
     EXPECT_EQ(findLink("View"), nullptr) << joined(menuLines());

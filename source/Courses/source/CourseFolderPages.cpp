@@ -74,12 +74,9 @@ void EditCourseFolderPage::writeForm(fabrication::SectWriter&, fabrication::Form
     form.writeEntry(_name);
 }
 
-void EditCourseFolderPage::beforeStore()
+fabrication::LinkRule EditCourseFolderPage::saveRule()
 {
-    if (isAdding())
-        refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {CourseFolder}");
-    else
-        refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CourseFolder}");
+    return entryRight("course", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 // ---- DeleteCourseFolderPage -------------------------------------------------------------------
@@ -200,7 +197,7 @@ void SelectCourseFolderPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectCourseFolderPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectCourseFolderPage::cancelClicked);
 }
 
@@ -220,7 +217,4 @@ void SelectCourseFolderPage::cancel()
     previousStep();
 }
 
-void DeleteCourseFolderPage::beforeDelete(odbc::Transaction&)
-{
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CourseFolder}");
-}
+fabrication::LinkRule DeleteCourseFolderPage::deleteRule() { return entryRight("course", fabrication::Right::Delete); }

@@ -210,10 +210,7 @@ void DeleteCourseModulePage::writeQuestion(fabrication::SectWriter&, fabrication
     form.writeReferValueWithLabel(_row.module);
 }
 
-void DeleteCourseModulePage::beforeDelete(odbc::Transaction&)
-{
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete Common {Module}");
-}
+fabrication::LinkRule DeleteCourseModulePage::deleteRule() { return entryRight("course", fabrication::Right::Delete); }
 
 // ---- DeleteMultipleCourseModulesPage ----------------------------------------------------------
 
@@ -292,7 +289,7 @@ void DeleteMultipleCourseModulesPage::writeActionMenu(fabrication::MenuWriter& w
 {
     // A row gone since it was chosen: the user chooses again rather than delete the rest unseen.
     if (_missing != 0 || notFound()) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &DeleteMultipleCourseModulesPage::cancelClicked);
         return;
     }
@@ -414,9 +411,9 @@ void SelectCourseModulesPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectCourseModulesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Select {Module|s} from Master list"));
+    writer.link(fabrication::noRight(), com::String("Select {Module|s} from Master list"));
     writer.linkAction().bind(this, &SelectCourseModulesPage::masterListClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectCourseModulesPage::cancelClicked);
 }
 
@@ -540,4 +537,9 @@ void registerCourseModulePages()
         return SelectCourseModulesPage::createSingle(
             courseOf(given), answer != nullptr ? answer : CourseModules::create(0), patternOf(given), false);
     });
+}
+
+fabrication::LinkRule DeleteMultipleCourseModulesPage::deleteRule()
+{
+    return entryRight("course", fabrication::Right::Delete);
 }

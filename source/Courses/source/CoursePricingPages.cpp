@@ -207,12 +207,13 @@ bool EditCoursePricingPage::allowsNull(fabrication::Entry* entry)
     return EditPage::allowsNull(entry);
 }
 
+fabrication::LinkRule EditCoursePricingPage::saveRule()
+{
+    return entryRight("course", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
+}
+
 void EditCoursePricingPage::beforeStore()
 {
-    if (isAdding())
-        refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {CoursePricing}");
-    else
-        refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CoursePricing}");
     for (Fee* fee : {&_tuition, &_creditTransfer, &_rpl, &_resource}) {
         if (!fee->usesRate())
             fee->rate.clear();
@@ -272,23 +273,20 @@ void ViewCoursePricingPage::writeBody(fabrication::SectWriter& section)
 
 void ViewCoursePricingPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    menu.link(rights.edit != 0, com::String("Edit {CoursePricing}"));
+    menu.link(entryRight("course", fabrication::Right::Edit), com::String("Edit {CoursePricing}"));
     menu.linkAction().bind(this, &ViewCoursePricingPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {CoursePricing}"));
+    menu.link(entryRight("course", fabrication::Right::Delete), com::String("Delete {CoursePricing}"));
     menu.linkAction().bind(this, &ViewCoursePricingPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_course);
 }
 
 void ViewCoursePricingPage::editClicked(qv::Link*)
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CoursePricing}");
     EditCoursePricingPage::push(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewCoursePricingPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CoursePricing}");
     DeleteCoursePricingPage::pushThenBack(*this, var::Identity::create(_identity->identity()));
 }
 
@@ -320,7 +318,6 @@ void DeleteCoursePricingPage::writeQuestion(fabrication::SectWriter&, fabricatio
     form.writeValueWithLabel(_pricing.name);
 }
 
-void DeleteCoursePricingPage::beforeDelete(odbc::Transaction&)
-{
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CoursePricing}");
-}
+fabrication::LinkRule DeleteCoursePricingPage::deleteRule() { return entryRight("course", fabrication::Right::Delete); }
+
+fabrication::Right ViewCoursePricingPage::pageRight() { return entryRight("course", fabrication::Right::View); }

@@ -67,12 +67,9 @@ void EditCourseStudyModePage::writeForm(fabrication::SectWriter&, fabrication::F
     form.writeEntry(_duration);
 }
 
-void EditCourseStudyModePage::beforeStore()
+fabrication::LinkRule EditCourseStudyModePage::saveRule()
 {
-    if (isAdding())
-        refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {CourseStudyMode}");
-    else
-        refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CourseStudyMode}");
+    return entryRight("course", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 // ---- ViewCourseStudyModePage ------------------------------------------------------------------
@@ -123,23 +120,20 @@ void ViewCourseStudyModePage::writeBody(fabrication::SectWriter& section)
 
 void ViewCourseStudyModePage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    menu.link(rights.edit != 0, com::String("Edit {CourseStudyMode}"));
+    menu.link(entryRight("course", fabrication::Right::Edit), com::String("Edit {CourseStudyMode}"));
     menu.linkAction().bind(this, &ViewCourseStudyModePage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {CourseStudyMode}"));
+    menu.link(entryRight("course", fabrication::Right::Delete), com::String("Delete {CourseStudyMode}"));
     menu.linkAction().bind(this, &ViewCourseStudyModePage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_course);
 }
 
 void ViewCourseStudyModePage::editClicked(qv::Link*)
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CourseStudyMode}");
     pushPage(EditCourseStudyModePage::create(var::Identity::create(_identity->identity())));
 }
 
 void ViewCourseStudyModePage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CourseStudyMode}");
     // The view of a deleted row would have nothing to show: the view steps back with the delete.
     pushPageThenPreviousStep(DeleteCourseStudyModePage::create(var::Identity::create(_identity->identity())));
 }
@@ -169,7 +163,9 @@ void DeleteCourseStudyModePage::writeQuestion(fabrication::SectWriter&, fabricat
     form.writeReferValueWithLabel(_studyMode.studyMode);
 }
 
-void DeleteCourseStudyModePage::beforeDelete(odbc::Transaction&)
+fabrication::LinkRule DeleteCourseStudyModePage::deleteRule()
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CourseStudyMode}");
+    return entryRight("course", fabrication::Right::Delete);
 }
+
+fabrication::Right ViewCourseStudyModePage::pageRight() { return entryRight("course", fabrication::Right::View); }

@@ -205,7 +205,7 @@ void SelectCourseTemplatePage::writeBody(fabrication::SectWriter& writer)
 
 void SelectCourseTemplatePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectCourseTemplatePage::cancelClicked);
 }
 
@@ -468,9 +468,9 @@ void ViewCourseTemplatePage::writeBody(fabrication::SectWriter& section)
 void ViewCourseTemplatePage::writeActionMenu(fabrication::MenuWriter& menu)
 {
     const fabrication::GridLinkRights rights = courseTemplateLinkRights();
-    menu.link(rights.edit != 0, com::String("Edit {CourseTemplate}"));
+    menu.link(rights.edit, com::String("Edit {CourseTemplate}"));
     menu.linkAction().bind(this, &ViewCourseTemplatePage::editClicked);
-    menu.link(rights.remove != 0, com::String("Delete {CourseTemplate}"));
+    menu.link(rights.remove, com::String("Delete {CourseTemplate}"));
     menu.linkAction().bind(this, &ViewCourseTemplatePage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_courseTemplate);
     writePrintMenu(menu, "CourseTemplate", _identity->identity());
@@ -478,13 +478,11 @@ void ViewCourseTemplatePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCourseTemplatePage::editClicked(qv::Link*)
 {
-    refuseEntryLink("courseTemplate", fabrication::GridLinkRights::Edit, "Edit {CourseTemplate}");
     EditCourseTemplatePage::open(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewCourseTemplatePage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink("courseTemplate", fabrication::GridLinkRights::Delete, "Delete {CourseTemplate}");
     DeleteCourseTemplatePage::open(*this, var::Identity::create(_identity->identity()));
 }
 
@@ -516,9 +514,9 @@ void DeleteCourseTemplatePage::writeQuestion(fabrication::SectWriter&, fabricati
     form.writeValueWithLabel(_template.name);
 }
 
-void DeleteCourseTemplatePage::beforeDelete(odbc::Transaction&)
+fabrication::LinkRule DeleteCourseTemplatePage::deleteRule()
 {
-    refuseEntryLink("courseTemplate", fabrication::GridLinkRights::Delete, "Delete {CourseTemplate}");
+    return entryRight("courseTemplate", fabrication::Right::Delete);
 }
 
 // ---- By name -------------------------------------------------------------------------------------
@@ -552,4 +550,9 @@ void registerCourseTemplateViewPages()
     PageFactories::addPage(DeleteCourseTemplatePage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return DeleteCourseTemplatePage::create(templateOf(given));
     });
+}
+
+fabrication::Right ViewCourseTemplatePage::pageRight()
+{
+    return entryRight("courseTemplate", fabrication::Right::View);
 }

@@ -215,9 +215,9 @@ void DeleteCourseUnitOfStudyPage::writeQuestion(fabrication::SectWriter&, fabric
     form.writeReferValueWithLabel(_link.unitOfStudy);
 }
 
-void DeleteCourseUnitOfStudyPage::beforeDelete(odbc::Transaction&)
+fabrication::LinkRule DeleteCourseUnitOfStudyPage::deleteRule()
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {UnitOfStudy} from {Course}");
+    return entryRight("course", fabrication::Right::Delete);
 }
 
 // ---- SelectCourseUnitsOfStudyPage -------------------------------------------------------------
@@ -327,9 +327,9 @@ void SelectCourseUnitsOfStudyPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectCourseUnitsOfStudyPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Select {UnitOfStudy|s} from Master list"));
+    writer.link(fabrication::noRight(), com::String("Select {UnitOfStudy|s} from Master list"));
     writer.linkAction().bind(this, &SelectCourseUnitsOfStudyPage::masterListClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectCourseUnitsOfStudyPage::cancelClicked);
 }
 

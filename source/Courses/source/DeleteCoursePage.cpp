@@ -1,5 +1,6 @@
 #include "Courses/DeleteCoursePage.h"
 
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -61,3 +62,5 @@ void DeleteCoursePage::writeInUse(fabrication::SectWriter& section, fabrication:
     // may hold it.
     writeInUseCounting(section, form, constraint, enrolled.count(false), "enrolment", "enrolments");
 }
+
+fabrication::LinkRule DeleteCoursePage::deleteRule() { return entryRight("course", fabrication::Right::Delete); }

@@ -120,16 +120,16 @@ void EditCoursePage::SupersedeGrid::writeGrid(fabrication::GridWriter& writer)
 void EditCoursePage::SupersedeGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
     const bool importing = _page.importMode();
-    writer.link(false, com::String("Add superseded {Course}"));
+    writer.link(fabrication::noRight(), com::String("Add superseded {Course}"));
     writer.linkAction().bind(this, &SupersedeGrid::addClicked);
     writer.setLinkEnabled(!importing);
     Supersede* row = selectedRow();
     if (row != nullptr && !row->present()) {
-        writer.link(false, com::String("Un-delete superseded {Course}"));
+        writer.link(fabrication::noRight(), com::String("Un-delete superseded {Course}"));
         writer.linkAction().bind(this, &SupersedeGrid::undeleteClicked);
         writer.setLinkEnabled(focused && !importing);
     } else {
-        writer.link(false, com::String("Delete superseded {Course}"));
+        writer.link(fabrication::noRight(), com::String("Delete superseded {Course}"));
         writer.linkAction().bind(this, &SupersedeGrid::deleteClicked);
         writer.setLinkEnabled(focused && row != nullptr && !importing);
     }
@@ -592,10 +592,9 @@ bool EditCoursePage::check()
     return true;
 }
 
-void EditCoursePage::beforeStore()
+fabrication::LinkRule EditCoursePage::saveRule()
 {
-    refuseEntryLink("course", isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                    isAdding() ? "Add {Course}" : "Edit {Course}");
+    return entryRight("course", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 void EditCoursePage::afterSave(odbc::Transaction& transaction)
@@ -616,7 +615,8 @@ bool EditCoursePage::makeCourseFromModule(var::Identity* identity, std::int32_t 
 {
     if (identity == nullptr)
         throw e::Assertion("identity", __FILE__, __LINE__);
-    refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {Course}");
+    // Reached from the module picker, past the link that asked it.
+    refuseRight(entryRight("course", fabrication::Right::Add), "Add {Course} from single {Module}");
     ModuleAlter source;
     source.load(module);
     SupersedeRefer existing;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CourseFolderPages.h"
@@ -435,21 +436,22 @@ void EditCourseTemplatePage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& 
     trainersAllEmpty = computeTrainersAllEmpty();
     hoursAllEmpty = computeHoursAllEmpty();
     simpleDatesAllowed = computeSimpleDatesAllowed();
-    writer.link(false, com::String("Add {Module|s}"));
+    writer.link(fabrication::noRight(), com::String("Add {Module|s}"));
     writer.linkAction().bind(this, &ModuleGrid::addClicked);
-    writer.link(false, com::String("Bulk Entry"));
+    writer.link(fabrication::noRight(), com::String("Bulk Entry"));
     writer.linkAction().bind(this, &ModuleGrid::bulkClicked);
     writer.setLinkEnabled(present > 1 && focused);
-    writer.linkWithClose(false, false, com::String("Move To Folder"));
+    writer.linkWithClose(fabrication::noRight(), false, com::String("Move To Folder"));
     writer.linkAction().bind(this, &ModuleGrid::moveClicked);
     writer.setLinkEnabled(selected > 0 && focused);
     if (selected == 0 || present > 0) {
-        writer.link(false, com::String(present < 2 ? "Delete {Module}" : "Delete {Module|s}"));
+        writer.link(fabrication::noRight(), com::String(present < 2 ? "Delete {Module}" : "Delete {Module|s}"));
         writer.linkAction().bind(this, &ModuleGrid::deleteClicked);
         writer.setLinkEnabled(present > 0 && focused);
     }
     if (selected > 0 && present < selected) {
-        writer.link(false, com::String(selected - present > 1 ? "Un-delete {Module|s}" : "Un-delete {Module}"));
+        writer.link(fabrication::noRight(),
+                    com::String(selected - present > 1 ? "Un-delete {Module|s}" : "Un-delete {Module}"));
         writer.linkAction().bind(this, &ModuleGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }
@@ -466,7 +468,7 @@ void EditCourseTemplatePage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& 
     writer.option(com::String("Sort by"), sortMenu);
     writer.optionAction().bind(this, &ModuleGrid::sortChanged);
     if (sortChoice() == 3) {
-        writer.link(false, com::String("Sort again"));
+        writer.link(fabrication::noRight(), com::String("Sort again"));
         writer.linkAction().bind(this, &ModuleGrid::sortAgainClicked);
     }
 }
@@ -831,10 +833,10 @@ void EditCourseTemplatePage::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWri
             lastPresent = unit;
         }
     const bool allowed = _page.unitsAllowed();
-    writer.link(false, com::String("Add {UnitOfStudy|s}"));
+    writer.link(fabrication::noRight(), com::String("Add {UnitOfStudy|s}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::addClicked);
     writer.setLinkEnabled(allowed);
-    writer.linkWithClose(false, false, com::String("Move To {UnitOfStudy}"));
+    writer.linkWithClose(fabrication::noRight(), false, com::String("Move To {UnitOfStudy}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::moveClicked);
     writer.setLinkEnabled(k > 0 && j == 0 && focused && allowed);
     if (j == 0 || i > 0) {
@@ -845,12 +847,13 @@ void EditCourseTemplatePage::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWri
                 holdsModules = holdsModules ||
                     (!row->child().unitOfStudy.isNull() &&
                      row->child().unitOfStudy.identity() == lastPresent->child().unitOfStudy.identity());
-        writer.link(false, com::String("Delete {UnitOfStudy}"));
+        writer.link(fabrication::noRight(), com::String("Delete {UnitOfStudy}"));
         writer.linkAction().bind(this, &UnitOfStudyGrid::deleteClicked);
         writer.setLinkEnabled(lastPresent != nullptr && !holdsModules && k == 0 && focused && allowed);
     }
     if (j > 0 && i < j) {
-        writer.link(false, com::String(j - i > 1 ? "Un-delete {UnitOfStudy|s}" : "Un-delete {UnitOfStudy}"));
+        writer.link(fabrication::noRight(),
+                    com::String(j - i > 1 ? "Un-delete {UnitOfStudy|s}" : "Un-delete {UnitOfStudy}"));
         writer.linkAction().bind(this, &UnitOfStudyGrid::undeleteClicked);
         writer.setLinkEnabled(k == 0 && focused && allowed);
     }
@@ -1524,4 +1527,9 @@ void registerCourseTemplatePages()
         return EditCourseTemplatePage::createClone(coursetemplate::receiverOf(given),
                                                    var::Identity::create(given.number));
     });
+}
+
+fabrication::LinkRule EditCourseTemplatePage::saveRule()
+{
+    return entryRight("courseTemplate", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }

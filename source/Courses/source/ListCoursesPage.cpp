@@ -102,12 +102,12 @@ void ListCoursesPage::BaseGrid::writeCourseLinks(fabrication::MenuWriter& writer
                                                  const fabrication::GridLinkRights& rights, bool focused,
                                                  int selectionState)
 {
-    const bool addDenied = rights.add != 0;
-    writeAddLink(writer, addDenied, true);
-    writer.link(addDenied, com::String("Add {Course} {Course.basedOn}..."));
+    const fabrication::LinkRule add = rights.add;
+    writeAddLink(writer, add, true);
+    writer.link(add, com::String("Add {Course} {Course.basedOn}..."));
     writer.linkAction().bind(this, &BaseGrid::basedOnClicked);
     writer.setLinkEnabled(focused);
-    writer.link(addDenied, com::String("Add {Course} from single {Module}"));
+    writer.link(add, com::String("Add {Course} from single {Module}"));
     writer.linkAction().bind(this, &BaseGrid::singleModuleClicked);
     const struct {
         const char* text;
@@ -119,15 +119,15 @@ void ListCoursesPage::BaseGrid::writeCourseLinks(fabrication::MenuWriter& writer
         {"Import Accredited Course", nullptr, &BaseGrid::accreditedClicked},
     };
     for (const auto& each : imports) {
-        writer.writeLink(addDenied, false, true, com::String(each.text));
+        writer.writeLink(add, false, true, com::String(each.text));
         writer.linkAction().bind(this, each.clicked);
         // A link the menu hides leaves no line to continue.
         if (each.after != nullptr && writer.started())
             writer.appendText(com::String(each.after));
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -264,7 +264,7 @@ void ListCoursesPage::writeBody(fabrication::SectWriter& writer)
 
 void ListCoursesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ListCoursesPage::searchClicked);
 }
 
@@ -411,7 +411,7 @@ void SelectCoursePage::restrictQuery(BaseGrid::CourseQuery& query)
 void SelectCoursePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ListCoursesPage::writeActionMenu(writer);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectCoursePage::cancelClicked);
 }
 
@@ -468,7 +468,7 @@ void SelectSingleCoursePage::writeBody(fabrication::SectWriter& writer)
 
 void SelectSingleCoursePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectSingleCoursePage::cancelClicked);
 }
 

@@ -109,30 +109,30 @@ void ViewCoursePage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, 
     bool first = false, last = false;
     folderMoveLimits(first, last);
 
-    writer.link(rights.add != 0, com::String("Add {a CourseFolder-}"));
+    writer.link(rights.add, com::String("Add {a CourseFolder-}"));
     writer.linkAction().bind(this, &ModuleGrid::newFolderClicked);
     writeAddItemLink(writer);
     writeViewLink(writer, focused, false);
-    writer.link(rights.edit != 0, com::String("Edit {CourseFolder-}"));
+    writer.link(rights.edit, com::String("Edit {CourseFolder-}"));
     writer.setShortcut(CtrlE);
     writer.linkAction().bind(this, &ModuleGrid::folderEditClicked);
     writer.setLinkEnabled(oneFolder);
-    writer.link(rights.edit != 0, com::String("Move {CourseFolder-} Up"));
+    writer.link(rights.edit, com::String("Move {CourseFolder-} Up"));
     writer.setShortcut(CtrlUp);
     writer.linkAction().bind(this, &ModuleGrid::moveUpClicked);
     writer.setLinkEnabled(oneFolder && !first);
-    writer.link(rights.edit != 0, com::String("Move {CourseFolder-} Down"));
+    writer.link(rights.edit, com::String("Move {CourseFolder-} Down"));
     writer.setShortcut(CtrlDown);
     writer.linkAction().bind(this, &ModuleGrid::moveDownClicked);
     writer.setLinkEnabled(oneFolder && !last);
     bool several = false;
     const bool modules = itemSelection(several);
     // The list opens under the link, so the menu stays.
-    writer.linkWithClose(rights.edit != 0, false,
+    writer.linkWithClose(rights.edit, false,
                          com::String(several ? "Move Common {Module|s} To" : "Move Common {Module} To"));
     writer.linkAction().bind(this, &ModuleGrid::moveToClicked);
     writer.setLinkEnabled(modules);
-    writer.link(rights.remove != 0, com::String("Delete {CourseFolder-}"));
+    writer.link(rights.remove, com::String("Delete {CourseFolder-}"));
     writer.setShortcut(DeleteKey);
     writer.linkAction().bind(this, &ModuleGrid::folderDeleteClicked);
     writer.setLinkEnabled(oneFolder);
@@ -221,42 +221,26 @@ void ViewCoursePage::ModuleGrid::deleteFolder(var::Identity* identity)
         DeleteCourseFolderPage::open(*this, identity);
 }
 
-// The folder actions ask for the selection and the rights again: a short cut reaches them whatever
-// the menu shows, and a link written live stays live after the right went.
-void ViewCoursePage::ModuleGrid::newFolderClicked(qv::Link*)
-{
-    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Add,
-                                  com::String("Add {a CourseFolder-}"));
-    addFolder();
-}
+// The folder actions ask for the selection again: a short cut reaches them whatever the menu shows.
+// Their links ask the rights they are written by.
+void ViewCoursePage::ModuleGrid::newFolderClicked(qv::Link*) { addFolder(); }
 
 void ViewCoursePage::ModuleGrid::folderEditClicked(qv::Link*)
 {
-    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Edit,
-                                  com::String("Edit {CourseFolder-}"));
     if (const std::int32_t folder = oneFolder(); folder != 0)
         editFolder(var::Identity::create(folder));
 }
 
-void ViewCoursePage::ModuleGrid::moveToClicked(qv::Link* link)
-{
-    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Edit,
-                                  com::String("Move Common {Module} To"));
-    showMoveToMenu(link);
-}
+void ViewCoursePage::ModuleGrid::moveToClicked(qv::Link* link) { showMoveToMenu(link); }
 
 void ViewCoursePage::ModuleGrid::folderDeleteClicked(qv::Link*)
 {
-    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Delete,
-                                  com::String("Delete {CourseFolder-}"));
     if (const std::int32_t folder = oneFolder(); folder != 0)
         deleteFolder(var::Identity::create(folder));
 }
 
 void ViewCoursePage::ModuleGrid::moveFolder(bool up)
 {
-    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Edit,
-                                  com::String(up ? "Move {CourseFolder-} Up" : "Move {CourseFolder-} Down"));
     const std::int32_t folder = oneFolder();
     if (folder == 0)
         return;
@@ -380,9 +364,9 @@ void ViewCoursePage::UnitOfStudyGrid::writeLinks(fabrication::MenuWriter& writer
                                                  const fabrication::GridLinkRights& rights, bool focused,
                                                  int selectionState)
 {
-    writePluralAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writePluralAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -419,7 +403,7 @@ void ViewCoursePage::SupersedeGrid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 
@@ -479,16 +463,16 @@ void ViewCoursePage::TemplateGrid::writeLinks(fabrication::MenuWriter& writer,
                                               const fabrication::GridLinkRights& rights, bool focused,
                                               int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writer.link(rights.add != 0, com::String("Clone {CourseTemplate-}"));
+    writeAddLink(writer, rights.add, true);
+    writer.link(rights.add, com::String("Clone {CourseTemplate-}"));
     writer.linkAction().bind(this, &TemplateGrid::cloneClicked);
     writer.setLinkEnabled(focused);
-    writer.link(rights.add != 0, com::String("Clone {CourseTemplate-|s} from another {Course}"));
+    writer.link(rights.add, com::String("Clone {CourseTemplate-|s} from another {Course}"));
     writer.linkAction().bind(this, &TemplateGrid::cloneFromCourseClicked);
     writer.setLinkEnabled(cloneFromCourseAvailable);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -809,7 +793,7 @@ void ViewCoursePage::writeBody(fabrication::SectWriter& writer)
     _registerLinked = accredited->find(_code) || qualification->find(_code) || skillSet->find(_code);
     if (_registerLinked) {
         form.writeText(com::String(" ("));
-        form.writeTextLink(false, com::String(VANTO_TGA_WEBSITE));
+        form.writeTextLink(fabrication::noRight(), com::String(VANTO_TGA_WEBSITE));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &ViewCoursePage::registerClicked);
         form.writeText(com::String(")"));
@@ -902,24 +886,18 @@ void ViewCoursePage::writeModules(fabrication::SectWriter& writer, fabrication::
 
 void ViewCoursePage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    menu.link(rights.edit != 0, com::String("Edit {Course}"));
+    menu.link(entryRight("course", fabrication::Right::Edit), com::String("Edit {Course}"));
     menu.linkAction().bind(this, &ViewCoursePage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {Course}"));
+    menu.link(entryRight("course", fabrication::Right::Delete), com::String("Delete {Course}"));
     menu.linkAction().bind(this, &ViewCoursePage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_course);
     writePrintMenu(menu, "Course", _course->identity());
 }
 
-void ViewCoursePage::editClicked(qv::Link*)
-{
-    refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {Course}");
-    EditCoursePage::push(*this, var::Identity::create(_course->identity()));
-}
+void ViewCoursePage::editClicked(qv::Link*) { EditCoursePage::push(*this, var::Identity::create(_course->identity())); }
 
 void ViewCoursePage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {Course}");
     // The view of a deleted course would have nothing to show.
     DeleteCoursePage::pushThenBack(*this, var::Identity::create(_course->identity()));
 }
@@ -937,3 +915,5 @@ void ViewCoursePage::didBecomeFore()
 }
 
 void ViewCoursePage::openRegister() { file::Path(registerAddress(_code)).openDocument(); }
+
+fabrication::Right ViewCoursePage::pageRight() { return entryRight("course", fabrication::Right::View); }

@@ -166,8 +166,8 @@ TEST_P(ViewCourseServer, TheGridsFollowTheirRights)
         int tab;
         const char* item;
     } cases[] = {
-        {"course view denied", CHOICE(Entry, course), 0, 1, "denied", "denied", ViewCoursePage::PricingsTab,
-         "{CoursePricing-}"},
+        // Without the view right on courses the view refuses its own build and writes no link.
+        {"course view denied", CHOICE(Entry, course), 0, 1, "-", "-", ViewCoursePage::PricingsTab, "{CoursePricing-}"},
         {"course add and edit denied", CHOICE(Entry, course), 1, 0, "denied", "on", ViewCoursePage::PricingsTab,
          "{CoursePricing-}"},
         {"template add denied", CHOICE(Entry, courseTemplate), 1, 0, "denied", "-", ViewCoursePage::TemplatesTab,

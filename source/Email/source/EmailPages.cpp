@@ -80,11 +80,11 @@ void EmailManagePage::writeBody(fabrication::SectWriter& writer)
 void EmailManagePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_loading) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &EmailManagePage::cancelClicked);
         return;
     }
-    writer.link(!outsidePages::mayEditSettings(), com::String("Edit Email Settings"));
+    writer.link(outsidePages::settingsRight(), com::String("Edit Email Settings"));
     writer.linkAction().bind(this, &EmailManagePage::editClicked);
 }
 
@@ -116,7 +116,6 @@ void EmailManagePage::webSiteClicked(qv::Link*) { file::Path(EmailService::webSi
 
 void EmailManagePage::editClicked(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Edit Email Settings");
     // The totals are read again when the settings page returns.
     _loading = true;
     _failed = false;
@@ -239,21 +238,19 @@ void EmailSettingsPage::writeMarker(fabrication::Marker*, fabrication::MarkerWri
     if (_listed)
         return;
     writer.breakLine();
-    writer.link(com::String("Check"));
-    if (qv::Link* link = writer.lastLink()) {
+    writer.link(outsidePages::settingsRight(), com::String("Check"));
+    if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &EmailSettingsPage::checkClicked);
-        link->setEnabled(outsidePages::mayEditSettings());
-    }
 }
 
 void EmailSettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (!_listingRequested) {
-        writer.link(!outsidePages::mayEditSettings(), com::String("Save Changes"));
+        writer.link(outsidePages::settingsRight(), com::String("Save Changes"));
         writer.setShortcut(CtrlS);
         writer.linkAction().bind(this, &EmailSettingsPage::saveClicked);
     }
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(fabrication::noRight(), com::String("Discard Changes"));
     writer.setShortcut(CtrlD);
     writer.linkAction().bind(this, &EmailSettingsPage::discardClicked);
 }
@@ -304,7 +301,6 @@ void EmailSettingsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 
 void EmailSettingsPage::checkClicked(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Check");
     if (!_keyEntry.check())
         return;
     _working = std::make_unique<EmailSettings>();
@@ -318,7 +314,6 @@ void EmailSettingsPage::checkClicked(qv::Link*)
 
 void EmailSettingsPage::saveClicked(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Save Changes");
     if (!check())
         return;
     storeAll();

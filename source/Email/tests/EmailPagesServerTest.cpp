@@ -121,7 +121,7 @@ TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
     open(page);
     EXPECT_EQ("(Edit Email Settings)", link("Edit Email Settings"));
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Edit Email Settings") + GuestRefused,
-              testing_support::failureText([&] { page->editClicked(nullptr); }));
+              shelltest::followGreyed(window(), "Edit Email Settings"));
     pump();
     EXPECT_EQ(page, fore());
 }
@@ -223,7 +223,7 @@ TEST_P(EmailPagesServerTest, WithoutAKeyTheSettingsPageOffersCheckAndRefusesToSa
     pump();
     typeText(Secret);
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Check") + GuestRefused,
-              testing_support::failureText([&] { page->checkClicked(nullptr); }));
+              shelltest::followGreyed(window(), "Check"));
     settle();
     EXPECT_EQ(0, fake.requestCount());
     EXPECT_FALSE(page->listingRequested());

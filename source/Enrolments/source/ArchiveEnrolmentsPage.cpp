@@ -35,8 +35,6 @@ constexpr Comparison AtMost = 4;
 
 const char* const Subject = "{EventType.archiveBox}";
 
-const PermissionEntry& archiveRights() { return eventTypeRights(CHOICE(EventType, archiveBox)); }
-
 }  // namespace
 
 // ---- Records --------------------------------------------------------------------------------------
@@ -88,24 +86,16 @@ void ArchiveEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& w
                                                       const fabrication::GridLinkRights& rights, bool focused,
                                                       int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     const bool none = !focused || !hasSelection();
-    writer.link(archiveRights().add != 0 || none, com::String("Add highlighted {Enrolment|s} to {ArchiveBox}"));
+    writer.link(fabrication::LinkRule(eventRight(CHOICE(EventType, archiveBox), fabrication::Right::Add))
+                    .greyedIf(none, com::String("Highlight the {Enrolment|s} to add first.")),
+                com::String("Add highlighted {Enrolment|s} to {ArchiveBox}"));
     writer.linkAction().bind(this, &EnrolmentGrid::addClicked);
     writeSortMenu(writer);
 }
 
-void ArchiveEnrolmentsPage::EnrolmentGrid::addClicked(qv::Link*)
-{
-    try {
-        refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::Add,
-                        "Add highlighted {Enrolment|s} to {ArchiveBox}");
-    } catch (const com::Exception& refused) {
-        showException(refused);
-        return;
-    }
-    _page.archiveHighlighted();
-}
+void ArchiveEnrolmentsPage::EnrolmentGrid::addClicked(qv::Link*) { _page.archiveHighlighted(); }
 
 void ArchiveEnrolmentsPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
@@ -261,10 +251,10 @@ void ArchiveEnrolmentsPage::setRules()
 void ArchiveEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (!archiving() && !_highlighted) {
-        writer.link(false, com::String("Search"));
+        writer.link(fabrication::noRight(), com::String("Search"));
         writer.linkAction().bind(this, &ArchiveEnrolmentsPage::searchClicked);
     }
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &ArchiveEnrolmentsPage::cancelClicked);
 }
 

@@ -1,5 +1,6 @@
 #include "Enrolments/BulkEnrolmentPage.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Enrolments/AddEnrolmentProcess.h"
 #include "Enrolments/SelectIntakePage.h"
@@ -48,9 +49,9 @@ void BulkEnrolmentPage::writeBody(fabrication::SectWriter& writer)
 
 void BulkEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Add {Enrolment}"));
+    writer.link(entryRight(schema::item::Entry_enrolment, fabrication::Right::Add), com::String("Add {Enrolment}"));
     writer.linkAction().bind(this, &BulkEnrolmentPage::addClicked);
-    writer.link(false, com::String("Finish Bulk {Enrolment|s}"));
+    writer.link(fabrication::noRight(), com::String("Finish Bulk {Enrolment|s}"));
     writer.linkAction().bind(this, &BulkEnrolmentPage::finishClicked);
 }
 
@@ -165,10 +166,10 @@ BulkEnrolmentFinishedLightbox* BulkEnrolmentFinishedLightbox::create()
 void BulkEnrolmentFinishedLightbox::writeBody(fabrication::SectWriter& writer)
 {
     writer.writeText(com::String("Bulk {Enrolment|s} Finished?"));
-    writer.linkLine(false, com::String("Yes, Bulk {Enrolment|s} Finished"));
+    writer.linkLine(fabrication::noRight(), com::String("Yes, Bulk {Enrolment|s} Finished"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &BulkEnrolmentFinishedLightbox::yesClicked);
-    writer.linkLine(false, com::String("No, Continue Bulk {Enrolment|s}"));
+    writer.linkLine(fabrication::noRight(), com::String("No, Continue Bulk {Enrolment|s}"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &BulkEnrolmentFinishedLightbox::noClicked);
 }

@@ -57,8 +57,8 @@ void DeleteEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
                                                 const fabrication::GridLinkRights& rights, bool focused,
                                                 int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -208,7 +208,8 @@ void DeleteEnrolmentPage::writePreEnrolmentLink(fabrication::SectWriter& section
     if (_preEnrolment == 0)
         return;
     section.writeCText("It was made from that {PreEnrolment}, which names it as its {Enrolment}: ");
-    section.writeLink(entryPermission(CHOICE(Entry, preEnrolment)).view != 0, true, com::String(ViewPreEnrolment), 0);
+    section.writeLink(entryRight(CHOICE(Entry, preEnrolment), fabrication::Right::View), true,
+                      com::String(ViewPreEnrolment), 0);
     if (qv::Link* link = section.lastLink())
         link->action().bind(this, &DeleteEnrolmentPage::preEnrolmentClicked);
     section.writeCText(".");
@@ -217,7 +218,6 @@ void DeleteEnrolmentPage::writePreEnrolmentLink(fabrication::SectWriter& section
 
 void DeleteEnrolmentPage::preEnrolmentClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, ViewPreEnrolment);
     PageArguments arguments;
     arguments.number = _preEnrolment;
     arguments.object = pageContext();
@@ -239,3 +239,5 @@ void registerDeleteEnrolmentPage()
         return DeleteEnrolmentPage::create(var::Identity::create(given.number), given.object);
     });
 }
+
+fabrication::LinkRule DeleteEnrolmentPage::deleteRule() { return entryRight("enrolment", fabrication::Right::Delete); }

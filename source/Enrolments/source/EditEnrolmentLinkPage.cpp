@@ -202,7 +202,7 @@ void EditEnrolmentLinkPage::writeBody(fabrication::SectWriter& writer)
     writer.heading(com::String("Superseding?"));
     writer.writeGridEntry(supersededGrid);
     writer.heading(com::String("Neither?"));
-    writer.linkLine(false, com::String("Not recommencing or superseding"));
+    writer.linkLine(fabrication::noRight(), com::String("Not recommencing or superseding"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &EditEnrolmentLinkPage::neitherClicked);
 }
@@ -211,7 +211,7 @@ void EditEnrolmentLinkPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (automatic)
         return;
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &EditEnrolmentLinkPage::cancelClicked);
 }
 

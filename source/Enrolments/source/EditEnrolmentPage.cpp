@@ -4,6 +4,7 @@
 #include "Application/FundingEntries.h"
 #include "Application/FundingRules.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
@@ -419,17 +420,17 @@ EditEnrolmentPage::Funding* EditEnrolmentPage::FundingGrid::selectedRow() const
 void EditEnrolmentPage::FundingGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
     Funding* row = selectedRow();
-    writer.link(false, com::String("Add Additional {Funding}"));
+    writer.link(fabrication::noRight(), com::String("Add Additional {Funding}"));
     writer.linkAction().bind(this, &FundingGrid::addClicked);
-    writer.link(false, com::String("Make Default"));
+    writer.link(fabrication::noRight(), com::String("Make Default"));
     writer.linkAction().bind(this, &FundingGrid::makeDefaultClicked);
     writer.setLinkEnabled(focused && row != nullptr && row->present() && !row->isDefault());
     if (row == nullptr || row->present()) {
-        writer.link(false, com::String("Delete {Funding}"));
+        writer.link(fabrication::noRight(), com::String("Delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::deleteClicked);
         writer.setLinkEnabled(focused && row != nullptr && !row->isDefault());
     } else {
-        writer.link(false, com::String("Un-delete {Funding}"));
+        writer.link(fabrication::noRight(), com::String("Un-delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }
@@ -885,7 +886,7 @@ void EditEnrolmentPage::writeEnrolmentForm(fabrication::FormWriter& form, int st
             form.writeText(linked->enrolmentDate.displayText());
         }
         form.newFieldOnlyCell();
-        form.writeTextLink(false, com::String("Review"));
+        form.writeTextLink(fabrication::noRight(), com::String("Review"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &EditEnrolmentPage::reviewLink);
     }
@@ -1205,4 +1206,9 @@ void EditEnrolmentPage::afterSave(odbc::Transaction& transaction)
         preEnrolment.enrolment.storeIdentity(record.identity());
         preEnrolment.save(transaction);
     }
+}
+
+fabrication::LinkRule EditEnrolmentPage::saveRule()
+{
+    return entryRight("enrolment", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }

@@ -178,7 +178,7 @@ void EnrolmentStatisticsPage::writeBody(fabrication::SectWriter& writer)
 
 void EnrolmentStatisticsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &EnrolmentStatisticsPage::searchClicked);
 }
 

@@ -158,9 +158,9 @@ void SelectEnrolmentsPage::setRules()
 
 void SelectEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectEnrolmentsPage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectEnrolmentsPage::cancelClicked);
 }
 

@@ -118,15 +118,15 @@ void SelectIntakePage::Grid::writeLinks(fabrication::MenuWriter& writer, const f
 {
     const Policy& policy = Policy::global();
     writeSelectLink(writer, focused, selectionState, false, _page.pattern());
-    writer.writeLink(rights.add != 0, true, true, com::String("Add {a Intake}"));
+    writer.writeLink(rights.add, true, true, com::String("Add {a Intake}"));
     writer.linkAction().bind(this, &Grid::addIntake);
     writer.setLinkEnabled(policy.get(Policy::intakeNotGroup));
-    writer.writeLink(rights.add != 0, true, true, com::String("Add {a IntakeGroup}"));
+    writer.writeLink(rights.add, true, true, com::String("Add {a IntakeGroup}"));
     writer.linkAction().bind(this, &Grid::addIntakeGroup);
     writer.setLinkEnabled(policy.get(Policy::intakeGroup));
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -335,9 +335,9 @@ void SelectIntakePage::setRules()
 
 void SelectIntakePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectIntakePage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectIntakePage::cancelClicked);
 }
 

@@ -16,13 +16,7 @@
 #include "entries/SectWriter.h"
 #include "schema/Localize.h"
 
-namespace {
-
-const PermissionEntry& boxRights() { return entryPermission(schema::item::Entry_archiveBox); }
-
-const PermissionEntry& archiveEventRights() { return eventTypeRights(CHOICE(EventType, archiveBox)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Queries --------------------------------------------------------------------------------------
 
@@ -86,14 +80,16 @@ void ViewArchiveBoxPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writ
                                                    const fabrication::GridLinkRights& rights, bool focused,
                                                    int selectionState)
 {
-    const PermissionEntry& events = archiveEventRights();
-    writer.link(events.add != 0, com::String("Add {Enrolment|s}"));
+    const auto events = [](fabrication::Right::Access access) {
+        return eventRight(CHOICE(EventType, archiveBox), access);
+    };
+    writer.link(events(fabrication::Right::Add), com::String("Add {Enrolment|s}"));
     writer.linkAction().bind(this, &EnrolmentGrid::addClicked);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(events.view != 0, com::String("View {Event}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(events(fabrication::Right::View), com::String("View {Event}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewEventClicked);
     writer.setLinkEnabled(focused);
-    writer.link(events.drop != 0, com::String("Delete {Event}"));
+    writer.link(events(fabrication::Right::Delete), com::String("Delete {Event}"));
     writer.linkAction().bind(this, &EnrolmentGrid::deleteEventClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);
@@ -128,7 +124,6 @@ std::int32_t ViewArchiveBoxPage::EnrolmentGrid::selectedEvent()
 
 void ViewArchiveBoxPage::EnrolmentGrid::addClicked(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::Add, "Add {Enrolment|s}");
     PageArguments arguments;
     arguments.number = _page.box();
     if (qv::Page* archive = PageFactories::makePage("ArchiveEnrolmentsPage", arguments))
@@ -137,14 +132,12 @@ void ViewArchiveBoxPage::EnrolmentGrid::addClicked(qv::Link*)
 
 void ViewArchiveBoxPage::EnrolmentGrid::viewEventClicked(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::View, "View {Event}");
     if (const std::int32_t event = selectedEvent(); event != 0)
         ViewEventPage::open(*this, var::Identity::create(event), nullptr);
 }
 
 void ViewArchiveBoxPage::EnrolmentGrid::deleteEventClicked(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::Delete, "Delete {Event}");
     if (const std::int32_t event = selectedEvent(); event != 0)
         DeleteEventPage::open(*this, var::Identity::create(event));
 }
@@ -199,9 +192,13 @@ void ViewArchiveBoxPage::writeBody(fabrication::SectWriter& section)
 
 void ViewArchiveBoxPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    menu.link(boxRights().edit != 0 || !PageFactories::has("EditArchiveBoxPage"), com::String("Edit {ArchiveBox}"));
+    const auto boxRule = [](fabrication::Right::Access access, const char* page) {
+        return fabrication::LinkRule(entryRight(schema::item::Entry_archiveBox, access))
+            .greyedIf(!PageFactories::has(page), com::String("This page is not available yet."));
+    };
+    menu.link(boxRule(fabrication::Right::Edit, "EditArchiveBoxPage"), com::String("Edit {ArchiveBox}"));
     menu.linkAction().bind(this, &ViewArchiveBoxPage::editClicked);
-    menu.link(boxRights().drop != 0 || !PageFactories::has("DeleteArchiveBoxPage"), com::String("Delete {ArchiveBox}"));
+    menu.link(boxRule(fabrication::Right::Delete, "DeleteArchiveBoxPage"), com::String("Delete {ArchiveBox}"));
     menu.linkAction().bind(this, &ViewArchiveBoxPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_archiveBox);
     writePrintMenu(menu, "ArchiveBox", box());
@@ -221,17 +218,9 @@ void ViewArchiveBoxPage::startNamed(const char* name, bool stepBack)
         startPageInProcess(page);
 }
 
-void ViewArchiveBoxPage::editClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_archiveBox, fabrication::GridLinkRights::Edit, "Edit {ArchiveBox}");
-    startNamed("EditArchiveBoxPage", false);
-}
+void ViewArchiveBoxPage::editClicked(qv::Link*) { startNamed("EditArchiveBoxPage", false); }
 
-void ViewArchiveBoxPage::deleteClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_archiveBox, fabrication::GridLinkRights::Delete, "Delete {ArchiveBox}");
-    startNamed("DeleteArchiveBoxPage", true);
-}
+void ViewArchiveBoxPage::deleteClicked(qv::Link*) { startNamed("DeleteArchiveBoxPage", true); }
 
 void registerViewArchiveBoxPage()
 {

@@ -68,7 +68,10 @@ ViewEnrolmentAttributeGrid::ViewEnrolmentAttributeGrid(ViewEnrolmentPage& page, 
     : ModuleEnrolmentsGrid(page, 0), _page(&page), _common(&state)
 {}
 
-bool ViewEnrolmentAttributeGrid::mayEdit() { return entryPermission(schema::item::Entry_moduleEnrolment).edit == 0; }
+fabrication::Right ViewEnrolmentAttributeGrid::editRight()
+{
+    return entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Edit);
+}
 
 void ViewEnrolmentAttributeGrid::addAttribute(Attribute& attribute, fabrication::Value& value,
                                               fabrication::BooleanValue* isDefault)
@@ -121,7 +124,7 @@ void ViewEnrolmentAttributeGrid::writeTab(fabrication::SectWriter& section, fabr
 
 void ViewEnrolmentAttributeGrid::writeSetLink(fabrication::MenuWriter& writer, const char* text)
 {
-    writer.writeLink(!mayEdit(), false, true, com::String(text));
+    writer.writeLink(editRight(), false, true, com::String(text));
     writer.setLinkEnabled(hasSelectedItem());
 }
 
@@ -154,8 +157,6 @@ std::vector<ViewEnrolmentAttributeGrid::Choice> ViewEnrolmentAttributeGrid::name
 void ViewEnrolmentAttributeGrid::showList(qv::Link* link, std::vector<Choice> choices, const Apply& apply,
                                           const char* picker, bool pickerAlways)
 {
-    // Each "Set ... as" link is greyed by the right to edit module enrolments.
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     qv::Elect* elect = qv::Elect::create();
     const size_t room = qv::Elect::Capacity;
     const bool overflow = choices.size() > room;
@@ -228,7 +229,8 @@ void ViewEnrolmentAttributeGrid::writeReference(adt::Set<unsigned int>* rows, fr
 void ViewEnrolmentAttributeGrid::applyReference(framework::ModelOfTableRefer* column,
                                                 framework::ModelOfTableBoolean* flag, int value, std::int32_t fallback)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
+    // Chosen in the list the link showed, after its right may have gone.
+    refuseRight(editRight(), "Edit {ModuleEnrolment}");
     viewenrolment::applyToHighlighted<AttributeRow>(*this, referenceChange(value, fallback), column, flag);
 }
 
@@ -563,7 +565,6 @@ void ViewEnrolment_concessionTypes::ModuleGrid::showCodes(qv::Link* link)
         }
     }
     _link = link;
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     showFrom(0, nullptr);
 }
 
@@ -602,7 +603,8 @@ void ViewEnrolment_concessionTypes::ModuleGrid::applyCode(int, com::Object* obje
     } else {
         return;
     }
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
+    // Chosen in the list the link showed, after its right may have gone.
+    refuseRight(editRight(), "Edit {ModuleEnrolment}");
     viewenrolment::applyToHighlighted<ConcessionRow>(*this, [&code, isDefault](ConcessionRow& row) {
         if (code.isEmpty())
             row.code.setNull();

@@ -38,8 +38,6 @@ public:
 
 bool isSet(const fabrication::Value& value) { return !value.isNull(); }
 
-bool mayEditEnrolments() { return entryPermission(schema::item::Entry_enrolment).edit == 0; }
-
 com::String newUuid()
 {
     com::UUID made;
@@ -119,7 +117,7 @@ void ViewEnrolment_detail::ArchiveBoxGrid::writeLinks(fabrication::MenuWriter& w
                                                       int selectionState)
 {
     // The rights of the moment, as the grid reads them again.
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 
@@ -157,14 +155,14 @@ void ViewEnrolment_detail::write(fabrication::SectWriter& section, fabrication::
 
     form.writeValueWithLabel(query.uuid);
     if (Application::singleton()->changeEnrolmentUuidEnabled()) {
-        const bool denied = !mayEditEnrolments();
+        const fabrication::Right edit = entryRight(schema::item::Entry_enrolment, fabrication::Right::Edit);
         form.writeText(com::String(" "));
-        form.writeTextLink(denied, com::String("Change"));
-        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+        form.writeTextLink(edit, com::String("Change"));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &ViewEnrolment_detail::changeClicked);
         form.writeText(com::String(" | "));
-        form.writeTextLink(denied, com::String("Change All {Module|s}"));
-        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+        form.writeTextLink(edit, com::String("Change All {Module|s}"));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &ViewEnrolment_detail::changeAllClicked);
     }
     form.writeText(com::String(" (SVTS's Program Enrolment identifier)"));
@@ -247,7 +245,6 @@ void ViewEnrolment_detail::writeFunding(fabrication::FormWriter& form, Enrolment
 
 void ViewEnrolment_detail::changeClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Change");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(Application::singleton()->alterCommand());
@@ -262,7 +259,6 @@ void ViewEnrolment_detail::changeClicked(qv::Link*)
 
 void ViewEnrolment_detail::changeAllClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Change All {Module|s}");
     {
         com::AutoreleaseScope scope;
         std::vector<std::int32_t> rows;

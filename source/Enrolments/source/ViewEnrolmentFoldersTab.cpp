@@ -30,7 +30,10 @@
 
 namespace {
 
-bool mayEditModuleEnrolments() { return entryPermission(schema::item::Entry_moduleEnrolment).edit == 0; }
+fabrication::Right editModuleEnrolments()
+{
+    return entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Edit);
+}
 
 struct Folder {
     std::int32_t identity;
@@ -92,7 +95,7 @@ ViewEnrolment_folders::ModuleGrid::ModuleGrid(ViewEnrolmentPage& page, ViewEnrol
 
 void ViewEnrolment_folders::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    const bool denied = !mayEditModuleEnrolments();
+    const fabrication::Right denied = editModuleEnrolments();
     writeViewLink(writer, focused, false);
     writer.writeLink(denied, false, true, com::String("Set {CourseFolder-} as"));
     writer.linkAction().bind(this, &ModuleGrid::setFolderClicked);
@@ -126,11 +129,7 @@ qv::Elect* ViewEnrolment_folders::ModuleGrid::folderList(int from)
     return elect;
 }
 
-void ViewEnrolment_folders::ModuleGrid::setFolderClicked(qv::Link* link)
-{
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Set {CourseFolder-} as");
-    _page->showElect(folderList(0), link);
-}
+void ViewEnrolment_folders::ModuleGrid::setFolderClicked(qv::Link* link) { _page->showElect(folderList(0), link); }
 
 void ViewEnrolment_folders::ModuleGrid::otherFolderChosen(int, com::Object*)
 {
@@ -154,7 +153,8 @@ void ViewEnrolment_folders::ModuleGrid::folderPicked(qv::Page*, com::Object* ans
 
 void ViewEnrolment_folders::ModuleGrid::applyFolder(int folder, com::Object*)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Set {CourseFolder-} as");
+    // Chosen in the list or the picker the link showed, after its right may have gone.
+    refuseRight(editModuleEnrolments(), "Set {CourseFolder-} as");
     if (folder == 0)
         return;
     viewenrolment::applyToHighlighted<viewenrolment::ModuleEnrolmentFolderRow>(
@@ -163,7 +163,8 @@ void ViewEnrolment_folders::ModuleGrid::applyFolder(int folder, com::Object*)
 
 void ViewEnrolment_folders::ModuleGrid::applyMapping(const char* statement, std::int32_t owner)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Apply {CourseFolder-|s}");
+    // From a link, or from the picker a link opened.
+    refuseRight(editModuleEnrolments(), "Apply {CourseFolder-|s}");
     {
         com::AutoreleaseScope scope;
         odbc::Command* command = Application::singleton()->alterCommand();
@@ -185,9 +186,6 @@ void ViewEnrolment_folders::ModuleGrid::fromCourseClicked(qv::Link*) { applyMapp
 
 void ViewEnrolment_folders::ModuleGrid::fromTemplateClicked(qv::Link*)
 {
-    // Asked before the picker as well as at the apply, so that a refused user chooses nothing.
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit,
-                    "Apply {CourseFolder-|s} from {CourseTemplate}");
     com::Retained<var::Identity> answer = var::Identity::create(0);
     qv::Process* process = viewenrolment::courseTemplatePicker(_common->course, answer, "Add from {}",
                                                                "Apply {CourseFolder-|s} from {CourseTemplate}");

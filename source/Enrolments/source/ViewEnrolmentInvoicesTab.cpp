@@ -142,8 +142,15 @@ ViewEnrolment_invoices::InvoicesGrid::InvoicesGrid(ViewEnrolmentPage& page, View
 
 void ViewEnrolment_invoices::InvoicesGrid::openRecord(var::Identity* identity)
 {
+    // Enter and a double click receive a payment past the link.
+    refuseRight(paymentRight(), "{ReceivePayment}");
     if (held(identity))
         receivePayment(identity->identity());
+}
+
+fabrication::Right ViewEnrolment_invoices::InvoicesGrid::paymentRight()
+{
+    return eventRight(CHOICE(EventType, receivePayment), fabrication::Right::Add);
 }
 
 void ViewEnrolment_invoices::InvoicesGrid::receivePaymentClicked(qv::Link*)
@@ -155,8 +162,6 @@ void ViewEnrolment_invoices::InvoicesGrid::receivePaymentClicked(qv::Link*)
 
 void ViewEnrolment_invoices::InvoicesGrid::receivePayment(std::int32_t invoiceEvent)
 {
-    // The right again: the menu may be older than a change of login.
-    refuseEventLink(CHOICE(EventType, receivePayment), fabrication::GridLinkRights::Add, "{ReceivePayment}");
     if (invoiceEvent == 0)
         return;
     com::Retained<var::Identity> invoice = var::Identity::create(invoiceEvent);
@@ -171,18 +176,18 @@ void ViewEnrolment_invoices::InvoicesGrid::writeLinks(fabrication::MenuWriter& w
                                                       int selectionState)
 {
     if (hasPageContext()) {
-        writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+        writeViewLink(writer, rights.view, focused, selectionState, false);
         writeSortMenu(writer);
         return;
     }
     // The add right, not the edit right: a user who may only edit invoices adds none.
-    writeAddLink(writer, rights.add != 0, true);
-    writer.link(eventTypeRights(CHOICE(EventType, receivePayment)).add != 0, com::String("{ReceivePayment}"));
+    writeAddLink(writer, rights.add, true);
+    writer.link(paymentRight(), com::String("{ReceivePayment}"));
     writer.linkAction().bind(this, &InvoicesGrid::receivePaymentClicked);
     writer.setLinkEnabled(focused);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -305,7 +310,7 @@ qv::Menu* ViewEnrolment_invoices::ModuleGrid::makeGridMenu(bool focused)
 void ViewEnrolment_invoices::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
     if (pageContext() == nullptr) {
-        writer.link(eventTypeRights(CHOICE(EventType, invoice)).add != 0, com::String("Add {a Invoice}"));
+        writer.link(eventRight(CHOICE(EventType, invoice), fabrication::Right::Add), com::String("Add {a Invoice}"));
         writer.linkAction().bind(this, &ModuleGrid::addInvoiceClicked);
         writer.setLinkEnabled(focused);
     }
@@ -317,7 +322,6 @@ void ViewEnrolment_invoices::ModuleGrid::addInvoiceClicked(qv::Link*)
 {
     if (pageContext() != nullptr)
         return;
-    refuseEventLink(CHOICE(EventType, invoice), fabrication::GridLinkRights::Add, "Add {a Invoice}");
     com::Retained<adt::Set<unsigned int>> selected;
     selected.adopt(new adt::Set<unsigned int>);
     if (!selectedItems(selected.get()))

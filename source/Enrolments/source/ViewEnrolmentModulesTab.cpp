@@ -145,18 +145,19 @@ void ViewEnrolment_modules::ModuleGrid::writeGridMenu(fabrication::MenuWriter& w
         writeSortMenus(writer);
         return;
     }
-    const PermissionTables& permissions = Application::singleton()->permissions();
     writeAddItemLink(writer);
-    writer.link(permissions.entryPermission(schema::item::Entry_moduleEnrolment).add != 0,
+    writer.link(entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Add),
                 com::String("Add from {CourseTemplate}"));
     writer.linkAction().bind(this, &ModuleGrid::addFromTemplateClicked);
-    writer.link(permissions.defaultEventPermission().add != 0, com::String("Apply {a CourseTemplate}"));
+    // The template's events are of every type: the default event right.
+    writer.link(eventRight(static_cast<framework::ModelOfChoiceItem*>(nullptr), fabrication::Right::Add),
+                com::String("Apply {a CourseTemplate}"));
     writer.linkAction().bind(this, &ModuleGrid::applyTemplateClicked);
     writeViewLink(writer, focused, false);
     writeEditItemLink(writer, focused);
     writeDeleteItemLink(writer, focused);
     writeSortMenus(writer);
-    writer.link(eventTypeRights(CHOICE(EventType, internalTransfer)).add != 0,
+    writer.link(eventRight(CHOICE(EventType, internalTransfer), fabrication::Right::Add),
                 com::String("Apply {ModuleEnrolment.internalTransfer}"));
     writer.linkAction().bind(this, &ModuleGrid::internalTransferClicked);
 }
@@ -195,10 +196,8 @@ void ViewEnrolment_modules::ModuleGrid::addItem(var::Identity*)
     startAdding(process, added);
 }
 
-// The links ask again, at the click, the rights that grey them.
 void ViewEnrolment_modules::ModuleGrid::addFromTemplateClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Add, "Add from {CourseTemplate}");
     adt::Set<unsigned int>* added = newIdentitySet();
     com::Retained<var::Identity> chosen = var::Identity::create(0);
     qv::Process* process =
@@ -209,7 +208,6 @@ void ViewEnrolment_modules::ModuleGrid::addFromTemplateClicked(qv::Link*)
 
 void ViewEnrolment_modules::ModuleGrid::applyTemplateClicked(qv::Link*)
 {
-    refuseEventLink(nullptr, fabrication::GridLinkRights::Add, "Apply {a CourseTemplate}");
     com::Retained<var::Identity> chosen = var::Identity::create(0);
     qv::Process* process = viewenrolment::courseTemplatePicker(_common->course, chosen, "Apply {} to {Enrolment}",
                                                                "Apply {a CourseTemplate}");
@@ -229,9 +227,6 @@ void ViewEnrolment_modules::ModuleGrid::templateToApply(qv::Page*, com::Object* 
 
 void ViewEnrolment_modules::ModuleGrid::internalTransferClicked(qv::Link*)
 {
-    // The right again: the menu may be older than a change of login.
-    refuseEventLink(CHOICE(EventType, internalTransfer), fabrication::GridLinkRights::Add,
-                    "Apply {ModuleEnrolment.internalTransfer}");
     adt::Set<unsigned int>* selected = newIdentitySet();
     unsigned int only = 0;
     if (!selectedItems(selected) || !selected->single(only))

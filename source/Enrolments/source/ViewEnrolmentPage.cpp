@@ -275,7 +275,7 @@ void ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::writeLinks(fabrication::Menu
                                                                const fabrication::GridLinkRights& rights, bool focused,
                                                                int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 ViewEnrolmentPage::LinkedEnrolmentsPage::LinkedEnrolmentsPage(std::int32_t enrolment, bool superseding)
@@ -288,6 +288,11 @@ ViewEnrolmentPage::LinkedEnrolmentsPage* ViewEnrolmentPage::LinkedEnrolmentsPage
                                                                                          bool superseding)
 {
     return com::autorelease(new LinkedEnrolmentsPage(enrolment, superseding));
+}
+
+fabrication::Right ViewEnrolmentPage::LinkedEnrolmentsPage::pageRight()
+{
+    return entryRight(schema::item::Entry_enrolment, fabrication::Right::View);
 }
 
 void ViewEnrolmentPage::LinkedEnrolmentsPage::writeBody(fabrication::SectWriter& writer)
@@ -401,10 +406,10 @@ void ViewEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = entryPermission(schema::item::Entry_enrolment);
-    writer.link(rights.edit != 0, com::String("Edit {Enrolment}"));
+    writer.link(entryRight(schema::item::Entry_enrolment, fabrication::Right::Edit), com::String("Edit {Enrolment}"));
     writer.linkAction().bind(this, &ViewEnrolmentPage::editEnrolment);
-    writer.link(rights.drop != 0, com::String("Delete {Enrolment}"));
+    writer.link(entryRight(schema::item::Entry_enrolment, fabrication::Right::Delete),
+                com::String("Delete {Enrolment}"));
     writer.linkAction().bind(this, &ViewEnrolmentPage::deleteEnrolment);
     writePrintMenu(writer, "Enrolment", common.enrolment->identity());
     writePrintMenu(writer, "Student", common.student);
@@ -427,23 +432,20 @@ void ViewEnrolmentPage::startNamed(const char* name, std::int32_t row, com::Obje
 
 void ViewEnrolmentPage::editEnrolment(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Edit {Enrolment}");
     EditEnrolmentPage::startEdit(*this, var::Identity::create(common.enrolment->identity()));
 }
 
 void ViewEnrolmentPage::deleteEnrolment(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Delete, "Delete {Enrolment}");
     PageArguments arguments;
     arguments.number = common.enrolment->identity();
     pushPageThenPreviousStep(PageFactories::makePage("DeleteEnrolmentPage", arguments));
 }
 
-// The summary's links to the rows it names are greyed by the right to view each; the click asks
-// again, since a link drawn before the right went can still be clicked.
+// The summary's links to the rows it names are written by the right to view each, which they ask
+// again when followed.
 void ViewEnrolmentPage::viewStudent(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     if (common.student == 0)
         return;
     PageArguments arguments;
@@ -451,11 +453,7 @@ void ViewEnrolmentPage::viewStudent(qv::Link*)
     pushPage(PageFactories::makePage("ViewStudentPage", arguments));
 }
 
-void ViewEnrolmentPage::viewCourse(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
-    startNamed("ViewCoursePage", common.course);
-}
+void ViewEnrolmentPage::viewCourse(qv::Link*) { startNamed("ViewCoursePage", common.course); }
 
 void ViewEnrolmentPage::viewRecommenceEnrolment(qv::Link*)
 {
@@ -469,42 +467,23 @@ void ViewEnrolmentPage::viewSupersedeEnrolment(qv::Link*)
         push(*this, var::Identity::create(common.supersede), nullptr);
 }
 
-void ViewEnrolmentPage::viewBasedOnCourse(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
-    startNamed("ViewCoursePage", common.basedOnCourse);
-}
+void ViewEnrolmentPage::viewBasedOnCourse(qv::Link*) { startNamed("ViewCoursePage", common.basedOnCourse); }
 
-void ViewEnrolmentPage::viewArchiveBox(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_archiveBox, fabrication::GridLinkRights::View, "View {ArchiveBox}");
-    startNamed("ViewArchiveBoxPage", common.archiveBox);
-}
+void ViewEnrolmentPage::viewArchiveBox(qv::Link*) { startNamed("ViewArchiveBoxPage", common.archiveBox); }
 
 void ViewEnrolmentPage::viewApprenticeshipCentre(qv::Link* sender)
 {
-    refuseEntryLink(schema::item::Entry_apprenticeshipCentre, fabrication::GridLinkRights::View,
-                    "View {ApprenticeshipCentre}");
     auto* centre = dynamic_cast<var::Identity*>(sender != nullptr ? sender->parameterObject() : nullptr);
     if (centre != nullptr)
         startNamed("ViewApprenticeshipCentrePage", centre->identity());
 }
 
-void ViewEnrolmentPage::viewEmployer(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Employer}");
-    startNamed("ViewEmployerPage", common.employer);
-}
+void ViewEnrolmentPage::viewEmployer(qv::Link*) { startNamed("ViewEmployerPage", common.employer); }
 
-void ViewEnrolmentPage::viewEmployerGroup(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {EmployerGroup}");
-    startNamed("ViewEmployerGroupPage", common.employerGroup);
-}
+void ViewEnrolmentPage::viewEmployerGroup(qv::Link*) { startNamed("ViewEmployerGroupPage", common.employerGroup); }
 
 void ViewEnrolmentPage::viewSchool(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_school, fabrication::GridLinkRights::View, "View {School}");
     if (common.school == 0)
         return;
     PageArguments arguments;
@@ -532,7 +511,6 @@ void ViewEnrolmentPage::listSuperseded(qv::Link*)
 
 void ViewEnrolmentPage::changeCourse(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Change {Course}");
     var::Identity* answer = var::Identity::create(0);
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(SelectCoursePage::create(answer, com::String(), com::String("Change {}"), true));
@@ -615,4 +593,9 @@ void ViewEnrolmentPage::courseChosen(qv::Page*, com::Object* answer, bool&)
         transaction.commit();
     }
     refresh();
+}
+
+fabrication::Right ViewEnrolmentPage::pageRight()
+{
+    return entryRight(schema::item::Entry_enrolment, fabrication::Right::View);
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-bool mayAddEvent(framework::ModelOfChoiceItem* type) { return eventTypeRights(type).add == 0; }
-
 constexpr const char* AddHours = "Add {EventType.placementHours} {Event}";
 constexpr const char* AddComment = "Add {EventType.placementComment} {Event}";
 constexpr const char* AddCompletion = "Add {EventType.placementCompletion} {Event}";
@@ -83,10 +81,10 @@ void ViewEnrolment_placements::PlacementGrid::writeLinks(fabrication::MenuWriter
                                                          int selectionState)
 {
     if (hasPageContext()) {
-        writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+        writeViewLink(writer, rights.view, focused, selectionState, false);
         return;
     }
-    writeAddLink(writer, rights.add != 0, true);
+    writeAddLink(writer, rights.add, true);
     struct FollowUp {
         framework::ModelOfChoiceItem* type;
         const char* text;
@@ -97,11 +95,11 @@ void ViewEnrolment_placements::PlacementGrid::writeLinks(fabrication::MenuWriter
         {CHOICE(EventType, placementCompletion), AddCompletion, &PlacementGrid::addCompletion},
     };
     for (const FollowUp& each : followUps) {
-        writer.link(!mayAddEvent(each.type), com::String(each.text));
+        writer.link(eventRight(each.type, fabrication::Right::Add), com::String(each.text));
         writer.linkAction().bind(this, each.action);
         writer.setLinkEnabled(focused && selectionState == 1);
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 void ViewEnrolment_placements::PlacementGrid::addRecord(var::Identity* identity)
@@ -133,10 +131,8 @@ void ViewEnrolment_placements::PlacementGrid::addHours(qv::Link*)
 
 void ViewEnrolment_placements::PlacementGrid::addFor(framework::ModelOfChoiceItem* type, const char* caption)
 {
-    // The right again: a greyed link can still be reached.
     if (hasPageContext())
         return;
-    refuseEventLink(type, fabrication::GridLinkRights::Add, caption);
     int selected = 0;
     if (!selectedIdentityNumber(selected) || selected == 0)
         return;
@@ -232,10 +228,10 @@ void ViewEnrolment_tasks::OutstandingTaskGrid::writeLinks(fabrication::MenuWrite
                                                           int selectionState)
 {
     if (!hasPageContext()) {
-        writer.link(rights.edit != 0, com::String("Complete Task"));
+        writer.link(rights.edit, com::String("Complete Task"));
         writer.linkAction().bind(this, &OutstandingTaskGrid::completeClicked);
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 void ViewEnrolment_tasks::OutstandingTaskGrid::openRecord(var::Identity* identity)
@@ -289,5 +285,5 @@ void ViewEnrolment_tasks::CompletedTaskGrid::writeLinks(fabrication::MenuWriter&
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }

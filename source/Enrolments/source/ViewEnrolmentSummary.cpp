@@ -1,4 +1,5 @@
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/Policy.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "core/comException.h"
@@ -16,13 +17,11 @@ bool isSet(const fabrication::Value& value) { return !value.isNull(); }
 
 bool isTrue(const fabrication::BooleanValue& flag) { return !flag.isNull() && flag.storage().value() != 0; }
 
-bool denied(framework::ModelOfChoiceItem* entry, bool editRight)
+// The right a summary link is written by, and asked by when it is followed: viewing the row it
+// names, or changing the enrolment.
+fabrication::Right rightOf(framework::ModelOfChoiceItem* entry, bool editRight)
 {
-    Application* application = Application::singleton();
-    if (application == nullptr)
-        return true;
-    const PermissionEntry& rights = application->permissions().entryPermission(entry);
-    return (editRight ? rights.edit : rights.view) != 0;
+    return entryRight(entry, editRight ? fabrication::Right::Edit : fabrication::Right::View);
 }
 
 // "Yes" for one, "%d times" for more.
@@ -137,18 +136,19 @@ bool ViewEnrolmentPage::SummaryWriter::writeDateItem(int& index, fabrication::Fo
 
 void ViewEnrolmentPage::SummaryWriter::writeLink(fabrication::FormWriter& form, framework::ModelOfChoiceItem* entry,
                                                  const com::String& text, void (ViewEnrolmentPage::*action)(qv::Link*),
-                                                 bool editRight)
+                                                 bool editRight, const char* caption)
 {
-    form.writeTextLink(enrolmentsummary::denied(entry, editRight), text);
+    form.writeTextLink(enrolmentsummary::rightOf(entry, editRight), text,
+                       caption != nullptr ? com::String(caption) : com::String());
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(_page, action);
 }
 
 void ViewEnrolmentPage::SummaryWriter::writeValueLink(fabrication::FormWriter& form,
                                                       framework::ModelOfChoiceItem* entry, fabrication::Value& value,
-                                                      void (ViewEnrolmentPage::*action)(qv::Link*))
+                                                      void (ViewEnrolmentPage::*action)(qv::Link*), const char* caption)
 {
-    form.writeValueLink(enrolmentsummary::denied(entry, false), value);
+    form.writeValueLink(enrolmentsummary::rightOf(entry, false), value, com::String(caption));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(_page, action);
 }
@@ -165,16 +165,19 @@ bool ViewEnrolmentPage::SummaryWriter::writeDetailItem(int& index, fabrication::
     case 0:
         form.writeLabelOfOnSide(side, query.student, true);
         form.writeInlineValue(query.student.identifier);
-        writeValueLink(form, schema::item::Entry_student, query.student.person, &ViewEnrolmentPage::viewStudent);
+        writeValueLink(form, schema::item::Entry_student, query.student.person, &ViewEnrolmentPage::viewStudent,
+                       "View {Student}");
         break;
     case 1: {
         form.writeLabelOfOnSide(side, query.course, true);
         form.writeInlineValue(query.course.identifier);
-        writeValueLink(form, schema::item::Entry_course, query.course.name, &ViewEnrolmentPage::viewCourse);
+        writeValueLink(form, schema::item::Entry_course, query.course.name, &ViewEnrolmentPage::viewCourse,
+                       "View {Course}");
         Application* application = Application::singleton();
         if (application != nullptr && application->changeCourseModuleEnabled()) {
             form.writeText(com::String(", "));
-            writeLink(form, Entry_enrolment, com::String("Change"), &ViewEnrolmentPage::changeCourse, true);
+            writeLink(form, Entry_enrolment, com::String("Change"), &ViewEnrolmentPage::changeCourse, true,
+                      "Change {Course}");
         }
         break;
     }
@@ -182,16 +185,18 @@ bool ViewEnrolmentPage::SummaryWriter::writeDetailItem(int& index, fabrication::
         form.writeLabelOnSide(side, com::String("Part of"), true);
         form.writeInlineValue(query.course.basedOn.identifier);
         writeValueLink(form, schema::item::Entry_course, query.course.basedOn.name,
-                       &ViewEnrolmentPage::viewBasedOnCourse);
+                       &ViewEnrolmentPage::viewBasedOnCourse, "View {Course}");
         break;
     case 3:
     case 5: {
         ViewEnrolmentLinked& linked = item == 3 ? static_cast<ViewEnrolmentLinked&>(query.recommence) : query.supersede;
         form.writeLabelOfOnSide(side, linked, true);
         form.writeInlineValue(linked.course.identifier);
+        // Another enrolment's view, by the right to view enrolments, which its follow asks.
         writeValueLink(form, Entry_enrolment, linked.course.name,
                        item == 3 ? &ViewEnrolmentPage::viewRecommenceEnrolment
-                                 : &ViewEnrolmentPage::viewSupersedeEnrolment);
+                                 : &ViewEnrolmentPage::viewSupersedeEnrolment,
+                       "View {Enrolment}");
         form.writeText(com::String(" "));
         form.writeValue(linked.enrolmentDate);
         break;
@@ -200,8 +205,10 @@ bool ViewEnrolmentPage::SummaryWriter::writeDetailItem(int& index, fabrication::
     case 6: {
         const fabrication::CountValue& count = item == 4 ? query.recommencedCount : query.supersededCount;
         form.writeLabelOnSide(side, com::String(item == 4 ? "Recommenced" : "Superseded"), true);
+        // The list of the enrolments it names, by the right to view enrolments.
         writeLink(form, Entry_enrolment, enrolmentsummary::timesText(count.count()),
-                  item == 4 ? &ViewEnrolmentPage::listRecommenced : &ViewEnrolmentPage::listSuperseded);
+                  item == 4 ? &ViewEnrolmentPage::listRecommenced : &ViewEnrolmentPage::listSuperseded, false,
+                  item == 4 ? "Recommenced" : "Superseded");
         break;
     }
     case 7: form.writeValueWithLabelOnSide(side, query.intake); break;
@@ -209,26 +216,29 @@ bool ViewEnrolmentPage::SummaryWriter::writeDetailItem(int& index, fabrication::
     case 9:
         form.writeLabelOfOnSide(side, query.archiveBox, true);
         form.writeInlineValue(query.archiveBox.number);
-        writeValueLink(form, schema::item::Entry_archiveBox, query.archiveBox.name, &ViewEnrolmentPage::viewArchiveBox);
+        writeValueLink(form, schema::item::Entry_archiveBox, query.archiveBox.name, &ViewEnrolmentPage::viewArchiveBox,
+                       "View {ArchiveBox}");
         form.writeText(com::String(" ("));
-        writeLink(form, Entry_enrolment, com::String("History"), &ViewEnrolmentPage::showDetailTab);
+        writeLink(form, Entry_enrolment, com::String("History"), &ViewEnrolmentPage::showDetailTab, false, nullptr);
         form.writeText(com::String(")"));
         break;
     case 10: form.writeShortValueWithLabelOnSide(side, query.cancellationReason); break;
     case 11: form.writeValueWithLabelOnSide(side, query.trainer); break;
     case 12:
         form.writeLabelOfOnSide(side, query.school, true);
-        writeValueLink(form, schema::item::Entry_school, query.school, &ViewEnrolmentPage::viewSchool);
+        writeValueLink(form, schema::item::Entry_school, query.school, &ViewEnrolmentPage::viewSchool, "View {School}");
         break;
     case 13:
         form.writeLabelOfOnSide(side, query.employer, true);
-        writeValueLink(form, schema::item::Entry_employer, query.employer, &ViewEnrolmentPage::viewEmployer);
+        writeValueLink(form, schema::item::Entry_employer, query.employer, &ViewEnrolmentPage::viewEmployer,
+                       "View {Employer}");
         if (enrolmentsummary::isTrue(query.employerIsPlacement))
             form.writeText(com::String(" (Placement)"));
         break;
     case 14:
         form.writeLabelOfOnSide(side, query.employerGroup, true);
-        writeValueLink(form, schema::item::Entry_employer, query.employerGroup, &ViewEnrolmentPage::viewEmployerGroup);
+        writeValueLink(form, schema::item::Entry_employer, query.employerGroup, &ViewEnrolmentPage::viewEmployerGroup,
+                       "View {EmployerGroup}");
         break;
     case 15: form.writeValueWithLabelOnSide(side, query.program); break;
     case 16:
@@ -263,8 +273,8 @@ void ViewEnrolmentPage::SummaryWriter::writeFundings(fabrication::FormWriter& fo
         if (fundings.apprenticeshipCentre.isNull())
             continue;
         form.writeText(com::String(" "));
-        form.writeValueLink(enrolmentsummary::denied(schema::item::Entry_apprenticeshipCentre, false),
-                            fundings.apprenticeshipCentre.name);
+        form.writeValueLink(enrolmentsummary::rightOf(schema::item::Entry_apprenticeshipCentre, false),
+                            fundings.apprenticeshipCentre.name, com::String("View {ApprenticeshipCentre}"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
             link->setParameterObject(var::Identity::create(fundings.apprenticeshipCentre.identity()));
             link->action().bind(_page, &ViewEnrolmentPage::viewApprenticeshipCentre);

@@ -33,7 +33,7 @@ namespace {
 
 using TypeItem = framework::ModelOfChoiceItem;
 
-fabrication::GridLinkRights noLinks() { return gridLinkRights(PermissionEntry::AllDenied); }
+fabrication::GridLinkRights noLinks() { return fabrication::GridLinkRights::noLinks; }
 
 using viewenrolment::isOneOf;
 
@@ -108,20 +108,22 @@ void ViewEnrolment_events::EventGrid::writeLinks(fabrication::MenuWriter& writer
                                                  int selectionState)
 {
     if (_page->pageContext() != nullptr) {
-        writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+        writeViewLink(writer, rights.view, focused, selectionState, false);
         writeSortMenu(writer);
         return;
     }
-    const bool mayAdd = Application::singleton()->permissions().defaultEventPermission().add == 0;
-    writer.writeLink(!mayAdd, false, true, com::String("Add {Event}"));
+    // Both adds follow the default right to add events; the types offered then follow each type's own.
+    const fabrication::Right add =
+        eventRight(static_cast<framework::ModelOfChoiceItem*>(nullptr), fabrication::Right::Add);
+    writer.writeLink(add, false, true, com::String("Add {Event}"));
     writer.linkAction().bind(this, &EventGrid::addFromTemplateClicked);
-    writer.writeLink(!mayAdd, true, true, com::String("Add Other {Event}"));
+    writer.writeLink(add, true, true, com::String("Add Other {Event}"));
     writer.linkAction().bind(this, &EventGrid::addOtherClicked);
     if (!writesRowLinks())
         return;
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -175,11 +177,8 @@ qv::Elect* ViewEnrolment_events::EventGrid::templateList(int from)
     return elect;
 }
 
-// Both adds are greyed by the default right to add events, asked again at the click; the types
-// offered then follow each type's own.
 void ViewEnrolment_events::EventGrid::addFromTemplateClicked(qv::Link* link)
 {
-    refuseEventLink(nullptr, fabrication::GridLinkRights::Add, "Add {Event}");
     _addLink = link;
     _page->showElect(templateList(0), link);
 }
@@ -199,7 +198,6 @@ void ViewEnrolment_events::EventGrid::templateChosen(int, com::Object* object)
 
 void ViewEnrolment_events::EventGrid::addOtherClicked(qv::Link*)
 {
-    refuseEventLink(nullptr, fabrication::GridLinkRights::Add, "Add Other {Event}");
     com::Retained<AddOtherEventLightbox::TypeVariable> variable = AddOtherEventLightbox::TypeVariable::create(nullptr);
     AddOtherEventLightbox* box =
         AddOtherEventLightbox::create(variable.get(), _common->reportToState.value(), _common->vetFeeHelpVisible);

@@ -64,7 +64,7 @@ void ViewEnrolment_vetFeeHelp::CensusQuery::restrictTo(std::int32_t enrolled)
 
 ViewEnrolment_vetFeeHelp::CensusGrid::CensusGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
     : SimpleGridEntry(page, com::String("{UnitOfStudyEnrolment.censusDate}"), query,
-                      gridLinkRights(PermissionEntry::AllDenied), 1, 0),
+                      fabrication::GridLinkRights::noLinks, 1, 0),
       _page(&page), _common(&state)
 {
     setOfferArchived(false);
@@ -117,35 +117,36 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::writeLinks(fabrication::MenuWriter& w
                                                       const fabrication::GridLinkRights&, bool focused,
                                                       int selectionState)
 {
-    using viewenrolmentvetfeehelp::rightsOf;
-    const PermissionEntry& in = rightsOf(CHOICE(EventType, vetFeeHelpIn));
-    const PermissionEntry& can = rightsOf(CHOICE(EventType, vetFeeHelpCan));
+    const auto in = [](fabrication::Right::Access access) {
+        return eventRight(CHOICE(EventType, vetFeeHelpIn), access);
+    };
+    const auto can = [](fabrication::Right::Access access) {
+        return eventRight(CHOICE(EventType, vetFeeHelpCan), access);
+    };
     const bool one = selectionState == 1 && hasSelection();
     const std::int32_t charged = one ? selectedAssistanceNotice() : 0;
-    writer.link(in.add != 0, com::String("Add {a VetFeeHelpIn}"));
+    writer.link(in(fabrication::Right::Add), com::String("Add {a VetFeeHelpIn}"));
     writer.linkAction().bind(this, &CensusGrid::addInvoiceNotice);
     writer.setLinkEnabled(focused && censusWithoutInvoiceNotice);
-    writer.linkStyled(in.view != 0, false, com::String("View {VetFeeHelpIn}"));
+    writer.linkStyled(in(fabrication::Right::View), false, com::String("View {VetFeeHelpIn}"));
     writer.linkAction().bind(this, &CensusGrid::viewInvoiceNotice);
     writer.setLinkEnabled(focused && one);
-    writer.link(can.add != 0, com::String("Add {a VetFeeHelpCan}"));
+    writer.link(can(fabrication::Right::Add), com::String("Add {a VetFeeHelpCan}"));
     writer.linkAction().bind(this, &CensusGrid::addAssistanceNotice);
     writer.setLinkEnabled(focused && one && charged == 0);
-    writer.link(can.view != 0, com::String("View {VetFeeHelpCan}"));
+    writer.link(can(fabrication::Right::View), com::String("View {VetFeeHelpCan}"));
     writer.linkAction().bind(this, &CensusGrid::viewAssistanceNotice);
     writer.setLinkEnabled(focused && charged != 0);
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::addInvoiceNotice(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, vetFeeHelpIn), fabrication::GridLinkRights::Add, "Add {a VetFeeHelpIn}");
     addMode = AddInvoiceNotice;
     add();
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::addAssistanceNotice(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, vetFeeHelpCan), fabrication::GridLinkRights::Add, "Add {a VetFeeHelpCan}");
     addMode = AddAssistanceNotice;
     add();
 }
@@ -167,14 +168,13 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::openRecord(var::Identity* identity)
 {
     if (!viewenrolmentvetfeehelp::held(identity))
         return;
-    // The row's invoice notice, as "View {VetFeeHelpIn}" opens it.
-    refuseEventLink(CHOICE(EventType, vetFeeHelpIn), fabrication::GridLinkRights::View, "View {VetFeeHelpIn}");
+    // The row's invoice notice, as "View {VetFeeHelpIn}" opens it, past that link.
+    refuseRight(eventRight(CHOICE(EventType, vetFeeHelpIn), fabrication::Right::View), "View {VetFeeHelpIn}");
     ViewEventPage::open(*this, identity, nullptr);
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::viewInvoiceNotice(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, vetFeeHelpIn), fabrication::GridLinkRights::View, "View {VetFeeHelpIn}");
     int invoiceNotice = 0;
     if (selectedIdentityNumber(invoiceNotice) && invoiceNotice != 0)
         ViewEventPage::open(*this, var::Identity::create(invoiceNotice), nullptr);
@@ -182,7 +182,6 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::viewInvoiceNotice(qv::Link*)
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::viewAssistanceNotice(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, vetFeeHelpCan), fabrication::GridLinkRights::View, "View {VetFeeHelpCan}");
     const std::int32_t charged = selectedAssistanceNotice();
     if (charged != 0)
         ViewEventPage::open(*this, var::Identity::create(charged), nullptr);
@@ -211,7 +210,7 @@ void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::writeGridMenu(fabrication::MenuW
     writeViewFolderLink(writer, focused, false);
     com::Retained<adt::Set<unsigned int>> chosen;
     chosen.adopt(new adt::Set<unsigned int>);
-    writer.link(viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpMark)).add != 0,
+    writer.link(eventRight(CHOICE(EventType, vetFeeHelpMark), fabrication::Right::Add),
                 com::String("Add {a EventType.vetFeeHelpMark}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::addMark);
     writer.setLinkEnabled(focused && selectedUnits(chosen.get()));
@@ -221,8 +220,6 @@ void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::writeGridMenu(fabrication::MenuW
 
 void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::addMark(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, vetFeeHelpMark), fabrication::GridLinkRights::Add,
-                    "Add {a EventType.vetFeeHelpMark}");
     com::Retained<adt::Set<unsigned int>> chosen;
     chosen.adopt(new adt::Set<unsigned int>);
     if (!selectedUnits(chosen.get()))
@@ -298,15 +295,12 @@ void ViewEnrolment_vetFeeHelp::write(fabrication::SectWriter& section, fabricati
 
 void ViewEnrolment_vetFeeHelp::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const bool mayEdit = entryPermission(CHOICE(Entry, enrolment)).edit == 0;
-    writer.link(!mayEdit, com::String("Export to eCAF"));
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::Edit), com::String("Export to eCAF"));
     writer.linkAction().bind(this, &ViewEnrolment_vetFeeHelp::exportToEcaf);
 }
 
 void ViewEnrolment_vetFeeHelp::exportToEcaf(qv::Link*)
 {
-    // Asked again: the menu may be older than a change of login.
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Edit, "Export to eCAF");
     PageArguments arguments;
     arguments.number = common->enrolment->identity();
     arguments.caption = "Export to eCAF";

@@ -230,33 +230,33 @@ TEST_P(ViewArchiveBoxPageServer, FromTheListTheViewEditsAndDeletesThroughTheBoxP
     EXPECT_EQ(list.get(), fore()) << joinedDocument();
 }
 
-// An action driven past its greyed link is refused in the names the user reads, the tables'
-// placeholders filled, and opens nothing.
+// A greyed link followed is refused in the names the user reads, the tables' placeholders filled,
+// and opens nothing.
 TEST_P(ViewArchiveBoxPageServer, AnActionWithoutItsRightIsRefusedInTheTablesNames)
 {
     const auto skip = Permission::Skip, deny = Permission::Deny;
     struct Case {
         Permission add, drop, view;
-        void (*action)(ViewArchiveBoxPage::EnrolmentGrid&);
-        const char* refused;
+        const char* caption;
+        const char* why;
     } const cases[] = {
-        {deny, skip, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.addClicked(); },
-         "Add Enrolments\nYour Roles do not give the right to add Archive Box events."},
-        {skip, skip, deny, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.viewEventClicked(); },
-         "View Event\nYour Roles do not give the right to view Archive Box events."},
-        {skip, deny, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.deleteEventClicked(); },
-         "Delete Event\nYour Roles do not give the right to delete Archive Box events."},
+        {deny, skip, skip, "Add Enrolments", "Your Roles do not give the right to add Archive Box events."},
+        {skip, skip, deny, "View Event", "Your Roles do not give the right to view Archive Box events."},
+        {skip, deny, skip, "Delete Event", "Your Roles do not give the right to delete Archive Box events."},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.refused);
+        SCOPED_TRACE(each.caption);
         PermissionTables::Rows rows;
         rows.event.push_back({CHOICE(EventType, archiveBox), 1, each.add, each.drop, skip, each.view});
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
         ViewArchiveBoxPage& page = open(1);
         historical(page, true);
         highlightRows(page, page.grid, {1});
-        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refused,
-                  testing_support::failureText([&] { each.action(page.grid); }));
+        com::Retained<qv::Menu> menu = page.grid.makeGridMenu(true);
+        qv::Link* link = shelltest::findLink(menu, each.caption, true);
+        ASSERT_NE(nullptr, link) << ::testing::PrintToString(shelltest::textLines(menu));
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.caption + "\n" + each.why,
+                  testing_support::failureText([&] { link->click(); }));
         pump();
         EXPECT_EQ(fore(), &page);
     }

@@ -508,8 +508,9 @@ TEST_P(ViewEnrolmentPageServer, ABrowsingPageAndDeniedRights)
     EXPECT_NE(std::string::npos, menus.find("[Print Enrolment]")) << menus;
 }
 
-// Without the view right on enrolments the links to related enrolments, to the lists of those
-// that recommence it and to the archive box's history are greyed; the student's link stays.
+// The summary's links to related enrolments, to the lists of those that recommence it and to the
+// archive box's history are drawn with the view right on enrolments; without it the view refuses
+// its own build, saying why, and draws none of them.
 TEST_P(ViewEnrolmentPageServer, TheSummaryLinksFollowTheViewRight)
 {
     other(insertSql(schema::table::ArchiveBox, {{"_identity", "1"}, {"number", "'B-7'"}, {"name", "'Shelf 7'"}}));
@@ -528,11 +529,12 @@ TEST_P(ViewEnrolmentPageServer, TheSummaryLinksFollowTheViewRight)
         {schema::item::Entry_enrolment, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     open(row);
-    for (const char* text : {"Yes", "History"})
+    for (const char* text : links)
         EXPECT_EQ(nullptr, findLink(text)) << text << "\n" << joinedDocument();
-    EXPECT_NE(std::string::npos, joinedDocument().find("Recommence:|BSB30120 Certificate III in Business"))
+    EXPECT_NE(
+        std::string::npos,
+        joinedDocument().find("Access denied to: Enrolment\nYour Roles do not give the right to view Enrolments."))
         << joinedDocument();
-    EXPECT_NE(nullptr, findLink("Citizen, Jane"));
 }
 
 // Each link of the summary and the action menu opens its page: by name for the other modules'
@@ -614,10 +616,14 @@ TEST_P(ViewEnrolmentPageServer, TheLinksOpenTheirPages)
         const char* link;
         framework::ModelOfChoiceItem* entry;
     } const withdrawn[] = {
-        {"Citizen, Jane", schema::item::Entry_student},      {"Diploma part", schema::item::Entry_course},
-        {"Diploma of Business", schema::item::Entry_course}, {"Shelf 7", schema::item::Entry_archiveBox},
-        {"Acme Pty Ltd", schema::item::Entry_employer},      {"Acme Group", schema::item::Entry_employer},
+        {"Citizen, Jane", schema::item::Entry_student},
+        {"Diploma part", schema::item::Entry_course},
+        {"Diploma of Business", schema::item::Entry_course},
+        {"Shelf 7", schema::item::Entry_archiveBox},
+        {"Acme Pty Ltd", schema::item::Entry_employer},
+        {"Acme Group", schema::item::Entry_employer},
         {"High School", schema::item::Entry_school},
+        {"Certificate III in Business", schema::item::Entry_enrolment},
     };
     for (const Withdrawn& each : withdrawn) {
         com::Retained<qv::Link> link = findLink(each.link);
@@ -626,7 +632,7 @@ TEST_P(ViewEnrolmentPageServer, TheLinksOpenTheirPages)
         rows.entry.push_back({each.entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
         asked.clear();
-        EXPECT_THROW(link->action().call(link.get()), e::AccessDenied) << each.link;
+        EXPECT_THROW(link->click(), e::AccessDenied) << each.link;
         EXPECT_EQ(std::vector<std::string>(), asked) << each.link;
         application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
     }

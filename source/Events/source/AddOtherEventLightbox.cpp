@@ -46,7 +46,7 @@ void AddOtherEventLightbox::writeBody(fabrication::SectWriter& writer)
     for (Item* item : offered) {
         if (_links.size() == firstColumn)
             columns.nextColumn();
-        columns.linkLine(false, item->title());
+        columns.linkLine(fabrication::noRight(), item->title());
         if (qv::Link* link = columns.lastLink()) {
             link->action().bind(this, &AddOtherEventLightbox::typeChosen);
             _links.emplace_back(link, item);

@@ -258,14 +258,24 @@ AuditEventReferenceBookPage::AnalysisGrid::AnalysisGrid(AuditEventReferenceBookP
 
 AuditEventReferenceBookPage::AnalysisGrid::~AnalysisGrid() = default;
 
-void AuditEventReferenceBookPage::AnalysisGrid::activate() { viewEnrolmentClicked(); }
+void AuditEventReferenceBookPage::AnalysisGrid::activate()
+{
+    // Enter views the row's enrolment past the link.
+    try {
+        refuseRight(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), "View {Enrolment}");
+    } catch (const com::Exception& refused) {
+        showException(refused);
+        return;
+    }
+    viewEnrolmentClicked();
+}
 
 void AuditEventReferenceBookPage::AnalysisGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    writer.link(bookaudit::enrolmentRights().view != 0, com::String("View {Enrolment}"));
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &AnalysisGrid::viewEnrolmentClicked);
     writer.setLinkEnabled(focused);
-    writer.link(bookaudit::enrolmentRights().edit != 0, com::String("Archive {Enrolment|s}"));
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::Edit), com::String("Archive {Enrolment|s}"));
     writer.linkAction().bind(this, &AnalysisGrid::archiveClicked);
 }
 
@@ -281,8 +291,6 @@ void AuditEventReferenceBookPage::AnalysisGrid::viewEnrolmentClicked(qv::Link*)
     if (!selectedIdentityNumber(enrolment) || enrolment == 0)
         return;
     try {
-        // Enter comes here too, and a link written live stays live after the right went.
-        refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
         PageArguments arguments;
         arguments.number = enrolment;
         startPageInProcess(PageFactories::makePage("ViewEnrolmentPage", arguments));
@@ -293,13 +301,6 @@ void AuditEventReferenceBookPage::AnalysisGrid::viewEnrolmentClicked(qv::Link*)
 
 void AuditEventReferenceBookPage::AnalysisGrid::archiveClicked(qv::Link*)
 {
-    // The archive page changes enrolments: the same right greys the link and refuses here.
-    try {
-        refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Edit, "Archive {Enrolment|s}");
-    } catch (const com::Exception& refused) {
-        showException(refused);
-        return;
-    }
     PageArguments arguments;
     arguments.number = _page.book.type.identity();
     arguments.text = _page.startsWithEntry.text().isNull() ? std::string() : _page.startsWithEntry.text().cString();

@@ -357,13 +357,9 @@ int BulkEventEditPage::changeRight()
 
 // Without the right "Save Changes" is greyed; a save that reaches here anyway (the page opened by
 // name, or the right gone while it was open) writes neither the bulk row nor any student's event.
-bool BulkEventEditPage::canSave() { return changeRight() == 0; }
-
-void BulkEventEditPage::refuseSave()
+fabrication::LinkRule BulkEventEditPage::saveRule()
 {
-    refuseEventLink(_eventType, isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                    isAdding() ? "Add {BulkEvent}" : "Edit {BulkEvent}");
-    EditPage::refuseSave();
+    return eventRight(_eventType, isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 void BulkEventEditPage::afterLoad()
@@ -561,7 +557,7 @@ BulkEventEditPage::ModuleGrid::ModuleGrid(BulkEventEditPage& page)
 void BulkEventEditPage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool)
 {
     writer.setTitle(com::String("{Module|s}"));
-    writer.link(false, com::String("Add {Module}"));
+    writer.link(fabrication::noRight(), com::String("Add {Module}"));
     writer.linkAction().bind(this, &ModuleGrid::addModuleClicked);
 }
 
@@ -764,17 +760,17 @@ void BulkEventEditPage::StudentGrid::writeGridMenu(fabrication::MenuWriter& writ
     }
     writer.setTitle(com::String("{Student|s}"));
     if (_page._moduleType == CHOICE(ModuleEventType, assessed)) {
-        writer.link(false, com::String("Bulk Entry"));
+        writer.link(fabrication::noRight(), com::String("Bulk Entry"));
         writer.linkAction().bind(this, &StudentGrid::bulkEntryClicked);
         writer.setLinkEnabled(present > 1 && focused);
     }
     if (selected == 0 || present > 0) {
-        writer.link(false, com::String("Delete {ModuleEnrolment|s}?"));
+        writer.link(fabrication::noRight(), com::String("Delete {ModuleEnrolment|s}?"));
         writer.linkAction().bind(this, &StudentGrid::excludeClicked);
         writer.setLinkEnabled(present > 0 && focused);
     }
     if (selected > present) {
-        writer.link(false, com::String("Un-delete {ModuleEnrolment|s}?"));
+        writer.link(fabrication::noRight(), com::String("Un-delete {ModuleEnrolment|s}?"));
         writer.linkAction().bind(this, &StudentGrid::includeClicked);
         writer.setLinkEnabled(focused);
     }

@@ -119,15 +119,10 @@ void BulkEventDeletePage::dealloc()
     DeletePage::dealloc();
 }
 
-bool BulkEventDeletePage::canDelete() { return dropRight() == 0; }
-
-void BulkEventDeletePage::refuseDelete()
+fabrication::LinkRule BulkEventDeletePage::deleteRule()
 {
-    refuseEventLink(itemOf(record.type, schema::EventType_), fabrication::GridLinkRights::Delete, "Delete {BulkEvent}");
-    DeletePage::refuseDelete();
+    return eventRight(itemOf(record.type, schema::EventType_), fabrication::Right::Delete);
 }
-
-int BulkEventDeletePage::dropRight() const { return eventTypeRights(itemOf(record.type, schema::EventType_)).drop; }
 
 void BulkEventDeletePage::writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
@@ -182,13 +177,13 @@ void BulkEventSearchPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
                                                 const fabrication::GridLinkRights& rights, bool focused,
                                                 int selectionState)
 {
-    writer.link(rights.add != 0, com::String("Add an Assessment {Event}"));
+    writer.link(rights.add, com::String("Add an Assessment {Event}"));
     writer.linkAction().bind(this, &EventGrid::addAssessmentClicked);
-    writer.link(rights.add != 0, com::String("Add a Training {Event}"));
+    writer.link(rights.add, com::String("Add a Training {Event}"));
     writer.linkAction().bind(this, &EventGrid::addTrainingClicked);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -275,7 +270,7 @@ void BulkEventSearchPage::setRules()
 
 void BulkEventSearchPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &BulkEventSearchPage::searchClicked);
 }
 
@@ -498,10 +493,9 @@ void BulkEventViewPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = eventTypeRights(_type);
-    writer.link(rights.edit != 0, com::String("Edit {BulkEvent}"));
+    writer.link(eventRight(_type, fabrication::Right::Edit), com::String("Edit {BulkEvent}"));
     writer.linkAction().bind(this, &BulkEventViewPage::editClicked);
-    writer.link(rights.drop != 0, com::String("Delete {BulkEvent}"));
+    writer.link(eventRight(_type, fabrication::Right::Delete), com::String("Delete {BulkEvent}"));
     writer.linkAction().bind(this, &BulkEventViewPage::deleteClicked);
     writePrintMenu(writer, "BulkEvent", bulkIdentity());
 }
@@ -510,7 +504,6 @@ void BulkEventViewPage::editClicked(qv::Link*)
 {
     if (pageContext() != nullptr)
         return;
-    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "Edit {BulkEvent}");
     BulkEventEditPage::open(*this, var::Identity::create(bulkIdentity()));
 }
 
@@ -518,7 +511,6 @@ void BulkEventViewPage::deleteClicked(qv::Link*)
 {
     if (pageContext() != nullptr)
         return;
-    refuseEventLink(_type, fabrication::GridLinkRights::Delete, "Delete {BulkEvent}");
     BulkEventDeletePage::open(*this, var::Identity::create(bulkIdentity()));
 }
 

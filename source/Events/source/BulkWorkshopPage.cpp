@@ -147,8 +147,8 @@ void BulkWorkshopPage::EnrolmentGrid::deleteRecords(adt::Set<unsigned int>* iden
 void BulkWorkshopPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights&,
                                                  bool focused, int selectionState)
 {
-    writePluralAddLink(writer, false, _page.courseChosen());
-    writeDeleteLink(writer, false, focused, selectionState);
+    writePluralAddLink(writer, fabrication::noRight(), _page.courseChosen());
+    writeDeleteLink(writer, fabrication::noRight(), focused, selectionState);
 }
 
 // ---- The page -----------------------------------------------------------------------------------
@@ -209,27 +209,28 @@ void BulkWorkshopPage::setRules()
     enrolments.Where::close();
 }
 
-bool BulkWorkshopPage::mayRun() const
+fabrication::LinkRule BulkWorkshopPage::runRule()
 {
-    return entryPermission(CHOICE(Entry, enrolment)).edit == 0 && eventTypeRights(CHOICE(EventType, training)).add == 0;
+    return fabrication::LinkRule(entryRight(CHOICE(Entry, enrolment), fabrication::Right::Edit))
+        .andRight(eventRight(CHOICE(EventType, training), fabrication::Right::Add));
 }
 
 void BulkWorkshopPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (!_started) {
-        writer.link(!mayRun(), com::String("Save Workshop"));
+        writer.link(runRule(), com::String("Save Workshop"));
         writer.linkAction().bind(this, &BulkWorkshopPage::saveClicked);
         writer.setLinkEnabled(courseChosen());
         return;
     }
     if (!_finished) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &BulkWorkshopPage::cancelClicked);
         return;
     }
-    writer.link(false, com::String("Start again"));
+    writer.link(fabrication::noRight(), com::String("Start again"));
     writer.linkAction().bind(this, &BulkWorkshopPage::startAgainClicked);
-    writer.link(false, com::String("Start again with reset"));
+    writer.link(fabrication::noRight(), com::String("Start again with reset"));
     writer.linkAction().bind(this, &BulkWorkshopPage::startAgainWithResetClicked);
 }
 
@@ -300,9 +301,6 @@ void BulkWorkshopPage::modulesChosen(qv::Page*, com::Object* answer, bool&)
 
 void BulkWorkshopPage::saveClicked(qv::Link*)
 {
-    // As mayRun: the edit right on enrolments and the add right on training events.
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Edit, "Save Workshop");
-    refuseEventLink(CHOICE(EventType, training), fabrication::GridLinkRights::Add, "Save Workshop");
     if (_started || !courseChosen() || !check())
         return;
     if (_enrolments->isEmpty()) {

@@ -77,12 +77,10 @@ framework::ModelOfChoiceItem* DeleteEventPage::eventType() const
 
 bool DeleteEventPage::mayDrop() const { return eventTypeRights(eventType()).drop == 0; }
 
-bool DeleteEventPage::canDelete() { return !isBulkMember() && mayDrop(); }
-
-void DeleteEventPage::refuseDelete()
+fabrication::LinkRule DeleteEventPage::deleteRule()
 {
-    refuseEventLink(eventType(), fabrication::GridLinkRights::Delete, "Delete {Event}");
-    DeletePage::refuseDelete();
+    return fabrication::LinkRule(eventRight(eventType(), fabrication::Right::Delete))
+        .greyedIf(isBulkMember(), com::String("The {Event} is one of a {BulkEvent}: delete it from the {BulkEvent}."));
 }
 
 void DeleteEventPage::beforeDelete(odbc::Transaction& transaction)

@@ -76,13 +76,12 @@ void ViewEventDelegate_contact::write(fabrication::SectWriter& section, fabricat
 
 void ViewEventDelegate_contact::writeMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(page().eventRights().edit != 0, com::String("Convert to {EventType.training}"));
+    writer.link(page().typeRight(fabrication::Right::Edit), com::String("Convert to {EventType.training}"));
     writer.linkAction().bind(this, &ViewEventDelegate_contact::convertToTraining);
 }
 
 void ViewEventDelegate_contact::convertToTraining(qv::Link*)
 {
-    refuseEventLink(page().eventType(), fabrication::GridLinkRights::Edit, "Convert to {EventType.training}");
     // The view is made again for the training event the editor leaves behind.
     com::Retained<ViewEventDelegate_contact> self(this);
     EditEventPage::openAsTraining(page(), eventIdentity());

@@ -251,7 +251,7 @@ void EditEventDelegate::ModuleGrid::writeSectionOrAddLink(fabrication::SectWrite
         writeSection(writer);
         return;
     }
-    writer.linkLineFormat(false, "Add %s {Module|s}", _title.text());
+    writer.linkLineFormat(fabrication::noRight(), "Add %s {Module|s}", _title.text());
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &ModuleGrid::addLine);
 }
@@ -373,27 +373,27 @@ void EditEventDelegate::ModuleGrid::writeGridMenu(fabrication::MenuWriter& write
         ++selected;
         present += row->present() ? 1 : 0;
     }
-    writer.link(false, com::String("Add {Module|s}"));
+    writer.link(fabrication::noRight(), com::String("Add {Module|s}"));
     writer.linkAction().bind(this, &ModuleGrid::addClicked);
     if (offersBulkEntry()) {
-        writer.link(false, com::String("Bulk Entry"));
+        writer.link(fabrication::noRight(), com::String("Bulk Entry"));
         writer.linkAction().bind(this, &ModuleGrid::bulkClicked);
         writer.setLinkEnabled(present > 1 && focused);
     }
     if (_delegate.canMoveModules()) {
-        writer.linkWithClose(false, false, com::String("Move To"));
+        writer.linkWithClose(fabrication::noRight(), false, com::String("Move To"));
         writer.linkAction().bind(this, &ModuleGrid::moveClicked);
         writer.setLinkEnabled(selected > 0 && focused);
     }
     bool undelete = true;
     if (selected == 0 || present > 0) {
-        writer.linkFormat(false, "Delete {Module%s}", present >= 2 ? "|s" : "");
+        writer.linkFormat(fabrication::noRight(), "Delete {Module%s}", present >= 2 ? "|s" : "");
         writer.linkAction().bind(this, &ModuleGrid::deleteClicked);
         writer.setLinkEnabled(present > 0 && focused);
         undelete = present < selected;
     }
     if (undelete) {
-        writer.linkFormat(false, "Un-delete {Module%s}", present + 1 < selected ? "|s" : "");
+        writer.linkFormat(fabrication::noRight(), "Un-delete {Module%s}", present + 1 < selected ? "|s" : "");
         writer.linkAction().bind(this, &ModuleGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }
@@ -407,7 +407,7 @@ void EditEventDelegate::ModuleGrid::writeGridMenu(fabrication::MenuWriter& write
     writer.option(com::String("Sort by"), _sortOption);
     writer.optionAction().bind(this, &ModuleGrid::sortMenuChanged);
     if (_delegate.sortMode() == SortByDate) {
-        writer.link(false, com::String("Sort again"));
+        writer.link(fabrication::noRight(), com::String("Sort again"));
         writer.linkAction().bind(this, &ModuleGrid::sortAgainClicked);
     }
 }
@@ -694,21 +694,21 @@ void EditEventDelegate::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWriter& 
             holdsModules = holdsModules || !sortedModules(unit).empty();
         }
     const int unitCount = static_cast<int>(units.size());
-    writer.link(false, com::String("Add {UnitOfStudy|s}"));
+    writer.link(fabrication::noRight(), com::String("Add {UnitOfStudy|s}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::addClicked);
-    writer.linkWithClose(false, false, com::String("Move To {UnitOfStudy}"));
+    writer.linkWithClose(fabrication::noRight(), false, com::String("Move To {UnitOfStudy}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::moveClicked);
     writer.setLinkEnabled(!modules.empty() && units.empty() && focused);
     if (unitCount == 0 || presentUnits > 0) {
         // A unit with modules under it stays, whichever of the selected units it is: deleted, it
         // would leave its modules saved under a unit the event no longer has.
-        writer.link(false, com::String("Delete {UnitOfStudy}"));
+        writer.link(fabrication::noRight(), com::String("Delete {UnitOfStudy}"));
         writer.linkAction().bind(this, &UnitOfStudyGrid::deleteClicked);
         writer.setLinkEnabled(presentUnits > 0 && !holdsModules && modules.empty() && focused);
         if (presentUnits >= unitCount)
             return;
     }
-    writer.link(false,
+    writer.link(fabrication::noRight(),
                 com::String(presentUnits + 1 < unitCount ? "Un-delete {UnitOfStudy|s}" : "Un-delete {UnitOfStudy}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::undeleteClicked);
     writer.setLinkEnabled(modules.empty() && focused);

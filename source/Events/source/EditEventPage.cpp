@@ -1140,19 +1140,20 @@ void EditEventPage::fillUnitsOfStudyEndedOn(const fabrication::DateValue& date)
 
 // ---- Saving -------------------------------------------------------------------------------------
 
-bool EditEventPage::canSave()
+fabrication::LinkRule EditEventPage::changeRule() const
 {
-    // A bulk member, a type without a delegate and a right the user lacks are never saved here.
-    if (isBulkMember() || !_delegate || !mayChange())
-        return false;
-    return !isAdding() || _delegate->canSaveNew();
+    return eventRight(eventType(), _wasAdding ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
-void EditEventPage::refuseSave()
+// A bulk member, a type without a delegate and a right the user lacks are never saved here; a new
+// event whose form says it cannot be added is not saved either.
+fabrication::LinkRule EditEventPage::saveRule()
 {
-    refuseEventLink(eventType(), _wasAdding ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                    _wasAdding ? "Add {Event}" : "Edit {Event}");
-    EditPage::refuseSave();
+    return changeRule()
+        .greyedIf(isBulkMember(), com::String("The {Event} is one of a {BulkEvent}: change it from the {BulkEvent}."))
+        .greyedIf(!_delegate, com::String("Events of this type have no form."))
+        .greyedIf(isAdding() && _delegate && !_delegate->canSaveNew(),
+                  com::String("The form says why this {Event} cannot be added."));
 }
 
 void EditEventPage::afterStore()

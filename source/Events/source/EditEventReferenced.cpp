@@ -117,7 +117,7 @@ bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, con
     form.writeSubheading(com::String(_identifierMissing ? "{UniqueStudentIdentifier} does not exist!"
                                                         : "{UniqueStudentIdentifier} must be verified!"));
     form.writeWideText(com::String("Adjust this policy from Management, "));
-    form.writeTextLink(entryPermission(CHOICE(Entry, user)).view != 0, com::String("Manage Policy"));
+    form.writeTextLink(entryRight(CHOICE(Entry, user), fabrication::Right::View), com::String("Manage Policy"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &EditEventDelegate_referenced::openPolicy);
     form.writeText(com::String(", scroll down to the {UniqueStudentIdentifier} heading."));
@@ -126,8 +126,6 @@ bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, con
 
 void EditEventDelegate_referenced::openPolicy(qv::Link*)
 {
-    // Asked again when the link is used: the rights may have changed since the form was written.
-    refuseEntryLink(CHOICE(Entry, user), fabrication::GridLinkRights::View, "Manage Policy");
     // Greyed too while the policy page is not built.
     if (!PageFactories::has("ManagePolicyPage"))
         return;

@@ -90,9 +90,10 @@ void ViewEventDelegate_sent::write(fabrication::SectWriter&, fabrication::FormWr
     form.writeInlineValue(query.sentEventDate);
     form.writeText(com::String(" "));
     Item* type = sentType();
-    const bool mayView = type != nullptr && Application::singleton()->permissions().eventPermission(type).view == 0;
-    form.writeTextLink(!mayView,
-                       query.sentEventSubject.isNull() ? com::String("") : query.sentEventSubject.displayText());
+    form.writeTextLink(fabrication::LinkRule(eventRight(type, fabrication::Right::View))
+                           .greyedIf(type == nullptr, com::String("The sent {Event} is of no type.")),
+                       query.sentEventSubject.isNull() ? com::String("") : query.sentEventSubject.displayText(),
+                       com::String("View {Event}"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &ViewEventDelegate_sent::openSent);
 }
@@ -103,6 +104,5 @@ void ViewEventDelegate_sent::openSent(qv::Link*)
     Item* type = sentType();
     if (sentEvent == 0 || type == nullptr)
         return;
-    refuseEventLink(type, fabrication::GridLinkRights::View, "View {Event}");
     page().startPageInProcess(ViewEventPage::create(var::Identity::create(sentEvent), nullptr));
 }

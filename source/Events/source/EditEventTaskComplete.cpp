@@ -14,8 +14,6 @@
 
 namespace editeventtask {
 
-bool mayViewTasks() { return entryPermission(CHOICE(Entry, task)).view == 0; }
-
 // The task's label and its name as a link to the task, greyed without the view right on tasks;
 // the link carries the task's identity.
 void writeTask(fabrication::FormWriter& form, TaskRefer& task, void (*bind)(qv::Link*, void*), void* owner)
@@ -23,7 +21,8 @@ void writeTask(fabrication::FormWriter& form, TaskRefer& task, void (*bind)(qv::
     form.writeFieldLabel(com::String("{Task}"), true);
     if (task.isNull())
         return;
-    form.writeTextLink(!mayViewTasks(), task.name.isNull() ? com::String("") : task.name.displayText());
+    form.writeTextLink(entryRight(CHOICE(Entry, task), fabrication::Right::View),
+                       task.name.isNull() ? com::String("") : task.name.displayText(), com::String("View {Task}"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
         link->setParameterObject(var::Identity::create(task.identity()));
         bind(link, owner);
@@ -36,7 +35,6 @@ qv::Page* taskPage(qv::Link* link)
     auto* task = dynamic_cast<var::Identity*>(link != nullptr ? link->parameterObject() : nullptr);
     if (task == nullptr || task->identity() == 0)
         return nullptr;
-    refuseEntryLink(CHOICE(Entry, task), fabrication::GridLinkRights::View, "View {Task}");
     PageArguments arguments;
     arguments.number = task->identity();
     return PageFactories::makePage("EditTaskPage", arguments);

@@ -154,13 +154,12 @@ void ViewEventDelegate_training::write(fabrication::SectWriter& section, fabrica
 
 void ViewEventDelegate_training::writeMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(page().eventRights().edit != 0, com::String("Convert to {EventType.contact}"));
+    writer.link(page().typeRight(fabrication::Right::Edit), com::String("Convert to {EventType.contact}"));
     writer.linkAction().bind(this, &ViewEventDelegate_training::convertToContact);
 }
 
 void ViewEventDelegate_training::convertToContact(qv::Link*)
 {
-    refuseEventLink(page().eventType(), fabrication::GridLinkRights::Edit, "Convert to {EventType.contact}");
     // The view is made again for the contact event the editor leaves behind.
     com::Retained<ViewEventDelegate_training> self(this);
     EditEventPage::openAsContact(page(), eventIdentity());

@@ -138,7 +138,7 @@ void EditEventDelegate_trainingPlan::writeForm(fabrication::SectWriter& section,
 
 void EditEventDelegate_trainingPlan::writeMenu(fabrication::MenuWriter& writer)
 {
-    const bool disabled = !page().mayChange();
+    const fabrication::LinkRule disabled = page().changeRule();
     writer.link(disabled, com::String("Apply {CourseTemplate}"));
     writer.linkAction().bind(this, &EditEventDelegate_trainingPlan::applyLink);
     if (!vetFeeHelpCourse())

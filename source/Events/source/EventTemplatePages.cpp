@@ -109,18 +109,18 @@ void ManageEventTemplatesPage::EventTemplateGrid::writeLinks(fabrication::MenuWr
                                                              const fabrication::GridLinkRights& rights, bool focused,
                                                              int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writer.link(rights.edit != 0, com::String("Move Up"));
+    writeAddLink(writer, rights.add, true);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writer.link(rights.edit, com::String("Move Up"));
     writer.linkAction().bind(this, &EventTemplateGrid::moveUpClicked);
     writer.setLinkEnabled(focused && selectionState != 0 && !endSelected(true));
-    writer.link(rights.edit != 0, com::String("Move Down"));
+    writer.link(rights.edit, com::String("Move Down"));
     writer.linkAction().bind(this, &EventTemplateGrid::moveDownClicked);
     writer.setLinkEnabled(focused && selectionState != 0 && !endSelected(false));
     com::Object* object = nullptr;
     const bool builtin = grid() != nullptr && grid()->findSelectedParameterObject(object) &&
         dynamic_cast<var::Boolean*>(object) != nullptr && static_cast<var::Boolean*>(object)->value();
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writer.setLinkEnabled(focused && selectionState == 1 && !builtin);
     writeSortMenu(writer);
 }
@@ -274,26 +274,25 @@ void ViewEventTemplatePage::writeBody(fabrication::SectWriter& writer)
 
 void ViewEventTemplatePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const PermissionEntry& rights = eventTemplateRights();
-    writer.link(rights.edit != 0, com::String("Edit {EventTemplate}"));
+    const auto templates = [](fabrication::Right::Access access) {
+        return entryRight(CHOICE(Entry, eventTemplate), access);
+    };
+    writer.link(templates(fabrication::Right::Edit), com::String("Edit {EventTemplate}"));
     writer.linkAction().bind(this, &ViewEventTemplatePage::editClicked);
     // The list offers no delete of a built-in template either: its built-in row stays behind.
-    writer.link(rights.drop != 0 || _builtin, com::String("Delete {EventTemplate}"));
+    writer.link(fabrication::LinkRule(templates(fabrication::Right::Delete))
+                    .greyedIf(_builtin, com::String("A built-in {EventTemplate} is never deleted.")),
+                com::String("Delete {EventTemplate}"));
     writer.linkAction().bind(this, &ViewEventTemplatePage::deleteClicked);
 }
 
-void ViewEventTemplatePage::editClicked(qv::Link*)
-{
-    refuseEntryLink(CHOICE(Entry, eventTemplate), fabrication::GridLinkRights::Edit, "Edit {EventTemplate}");
-    startPageInProcess(EditEventTemplatePage::create(_identity));
-}
+void ViewEventTemplatePage::editClicked(qv::Link*) { startPageInProcess(EditEventTemplatePage::create(_identity)); }
 
 void ViewEventTemplatePage::deleteClicked(qv::Link*)
 {
     // A built-in template is never deleted: its link is always greyed.
     if (_builtin)
         return;
-    refuseEntryLink(CHOICE(Entry, eventTemplate), fabrication::GridLinkRights::Delete, "Delete {EventTemplate}");
     startPage(DeleteEventTemplatePage::create(_identity));
 }
 
@@ -339,28 +338,14 @@ void EditEventTemplatePage::writeMarkNote(fabrication::Marker*, fabrication::Mar
         return;
     writer.breakLine();
     writer.text(com::String("No {Mark|s} have been set up yet: add them in "));
-    writer.link(com::String("Manage {Mark|s}"));
-    if (qv::Link* link = writer.lastLink()) {
-        link->action().bind(this, &EditEventTemplatePage::manageMarksClicked);
-        const bool mayView = Application::singleton()->entryRights("mark").view == 0;
-        const bool built = PageFactories::has(MarksPage);
-        link->setEnabled(mayView && built);
-        if (!mayView)
-            link->setTip(framework::localize(com::String("Your {Role|s} do not give the right to view {Mark|s}.")));
-        else if (!built)
-            link->setTip(com::String("This page is not available yet."));
-    }
+    writer.link(fabrication::LinkRule(entryRight("mark", fabrication::Right::View))
+                    .greyedIf(!PageFactories::has(MarksPage), com::String("This page is not available yet.")),
+                com::String("Manage {Mark|s}"));
+    writer.lastLink()->action().bind(this, &EditEventTemplatePage::manageMarksClicked);
     writer.text(com::String(" first."));
 }
 
-void EditEventTemplatePage::manageMarksClicked(qv::Link*)
-{
-    refuseEntryLink(std::string("mark"), fabrication::GridLinkRights::View, "Manage {Mark|s}");
-    // Greyed too while the marks' page is not built.
-    if (!PageFactories::has(MarksPage))
-        return;
-    pushPage(PageFactories::makePage(MarksPage));
-}
+void EditEventTemplatePage::manageMarksClicked(qv::Link*) { pushPage(PageFactories::makePage(MarksPage)); }
 
 void EditEventTemplatePage::didBecomeFore()
 {
@@ -631,12 +616,9 @@ DeleteEventTemplatePage* DeleteEventTemplatePage::create(var::Identity* identity
 
 void DeleteEventTemplatePage::dealloc() { DeletePage::dealloc(); }
 
-bool DeleteEventTemplatePage::canDelete() { return eventTemplateRights().drop == 0 && DeletePage::canDelete(); }
-
-void DeleteEventTemplatePage::refuseDelete()
+fabrication::LinkRule DeleteEventTemplatePage::deleteRule()
 {
-    refuseEntryLink(CHOICE(Entry, eventTemplate), fabrication::GridLinkRights::Delete, "Delete {EventTemplate}");
-    DeletePage::refuseDelete();
+    return entryRight(CHOICE(Entry, eventTemplate), fabrication::Right::Delete);
 }
 
 void DeleteEventTemplatePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

@@ -172,8 +172,8 @@ void ManageEventReferenceRegisterPage::Grid::writeLinks(fabrication::MenuWriter&
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
+    writeViewLink(writer, rights.view, focused, selectionState, true);
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
@@ -181,7 +181,6 @@ void ManageEventReferenceRegisterPage::Grid::writeLinks(fabrication::MenuWriter&
 
 void ManageEventReferenceRegisterPage::Grid::viewEnrolmentClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* object = nullptr;
     if (!selectedObject(object))
         return;
@@ -270,7 +269,10 @@ void ManageEventReferenceRegisterPage::writeList(fabrication::SectWriter& writer
     writer.writeGridEntry(grid);
 }
 
-bool ManageEventReferenceRegisterPage::mayExport() { return entryPermission(CHOICE(Entry, student)).view == 0; }
+fabrication::Right ManageEventReferenceRegisterPage::exportRight()
+{
+    return entryRight(CHOICE(Entry, student), fabrication::Right::View);
+}
 
 void ManageEventReferenceRegisterPage::applyCriteria()
 {
@@ -309,8 +311,6 @@ com::String ManageEventReferenceRegisterPage::workbookTitle() const
 
 void ManageEventReferenceRegisterPage::writeTo(fabrication::TableWriter& writer)
 {
-    // Its rows name students: the print and the workbook follow the right to view them.
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "{Student|s}");
     writer.begin(workbookTitle());
     if (typeChosen())
         writer.criterion(com::String("Type:"), search.eventReferenceType.name.displayText());

@@ -252,7 +252,7 @@ void QueenslandEmploymentSurveyOutcomesPage::writeActionMenu(fabrication::MenuWr
         ProgressPage::writeActionMenu(writer);
         return;
     }
-    writer.link(false, com::String("Print"));
+    writer.link(fabrication::noRight(), com::String("Print"));
     writer.linkAction().bind(this, &QueenslandEmploymentSurveyOutcomesPage::printClicked);
 }
 

@@ -231,7 +231,7 @@ void ReportEventsEnteredLatePage::writeActionMenu(fabrication::MenuWriter& write
         ProgressPage::writeActionMenu(writer);
         return;
     }
-    writer.link(false, com::String("Report"));
+    writer.link(fabrication::noRight(), com::String("Report"));
     writer.linkAction().bind(this, &ReportEventsEnteredLatePage::reportClicked);
 }
 

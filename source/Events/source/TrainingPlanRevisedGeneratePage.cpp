@@ -178,7 +178,7 @@ TrainingPlanRevisedGeneratePage::TrainingPlanRevisedGeneratePage() : ProgressPag
 
 void TrainingPlanRevisedGeneratePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &TrainingPlanRevisedGeneratePage::cancelClicked);
 }
 

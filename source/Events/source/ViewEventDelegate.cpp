@@ -28,11 +28,6 @@ std::map<std::string, ViewEventDelegate::Factory>& factories()
 
 std::string keyOf(framework::ModelOfChoiceItem* type) { return type != nullptr ? type->name()->text() : ""; }
 
-const PermissionEntry& sentRights()
-{
-    return Application::singleton()->permissions().eventPermission(CHOICE(EventType, sent));
-}
-
 // The AVETMISS state of the enrolment's report-to body, 0 without one.
 int reportToState(ViewEventQuery& query)
 {
@@ -133,7 +128,7 @@ ViewEventDelegate::SentQuery::~SentQuery() = default;
 
 void ViewEventDelegate::writeSentState(fabrication::FormWriter& form, bool allowSend)
 {
-    const PermissionEntry& rights = vieweventdelegate::sentRights();
+    const auto sent = [](fabrication::Right::Access access) { return eventRight(CHOICE(EventType, sent), access); };
     int written = 0;
     if (_eventQuery->sentCount.count() >= 1) {
         SentQuery sending;
@@ -146,7 +141,7 @@ void ViewEventDelegate::writeSentState(fabrication::FormWriter& form, bool allow
                 form.breakLine();
             form.writeValue(sending.date);
             form.writeText(com::String(" "));
-            form.writeValueLink(rights.view != 0, sending.subject);
+            form.writeValueLink(sent(fabrication::Right::View), sending.subject, com::String("View {Event}"));
             qv::Link* link = nullptr;
             if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
                 link->action().bind(_page, &ViewEventPage::viewSentEvent);
@@ -159,10 +154,10 @@ void ViewEventDelegate::writeSentState(fabrication::FormWriter& form, bool allow
         return;
     if (written > 0) {
         form.breakLine();
-        form.writeTextLink(rights.add != 0, com::String("Send again"));
+        form.writeTextLink(sent(fabrication::Right::Add), com::String("Send again"));
     } else {
         form.writeFieldLabel(com::String("Not sent"), true);
-        form.writeTextLink(rights.add != 0, com::String("Send"));
+        form.writeTextLink(sent(fabrication::Right::Add), com::String("Send"));
     }
     qv::Link* link = nullptr;
     if (form.lastLink() != nullptr && form.lastLink()->asLink(link))

@@ -199,7 +199,7 @@ void ViewEventPage::chooseDelegate() { ViewEventDelegate::factoryFor(_type)(*thi
 void ViewEventPage::writeReferLink(fabrication::FormWriter& form, fabrication::ReferValue& value, const char* pageName,
                                    std::int32_t row, framework::ModelOfChoiceItem* entry, const char* caption)
 {
-    form.writeValueLink(entryPermission(entry).view != 0, value);
+    form.writeValueLink(entryRight(entry, fabrication::Right::View), value, com::String(caption));
     qv::Link* link = nullptr;
     if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
         link->action().bind(this, &ViewEventPage::viewReferred);
@@ -244,28 +244,32 @@ const PermissionEntry& ViewEventPage::rights() const
     return Application::singleton()->permissions().eventPermission(_type);
 }
 
+fabrication::Right ViewEventPage::typeRight(fabrication::Right::Access access) const
+{
+    return eventRight(_type, access);
+}
+
 void ViewEventPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr || _type == nullptr)
         return;
-    const PermissionEntry& allowed = rights();
     if (_bulk == 0) {
-        writer.link(allowed.edit != 0, com::String("Edit {Event}"));
+        writer.link(typeRight(fabrication::Right::Edit), com::String("Edit {Event}"));
         writer.linkAction().bind(this, &ViewEventPage::editEvent);
-        writer.link(allowed.drop != 0, com::String("Delete {Event}"));
+        writer.link(typeRight(fabrication::Right::Delete), com::String("Delete {Event}"));
         writer.linkAction().bind(this, &ViewEventPage::deleteEvent);
     } else {
         // Viewing the bulk event follows the edit right of the type, as the bulk pages do.
-        writer.link(allowed.edit != 0, com::String("View {BulkEvent}"));
+        writer.link(typeRight(fabrication::Right::Edit), com::String("View {BulkEvent}"));
         writer.linkAction().bind(this, &ViewEventPage::viewBulkEvent);
-        writer.link(allowed.edit != 0, com::String("Edit {BulkEvent}"));
+        writer.link(typeRight(fabrication::Right::Edit), com::String("Edit {BulkEvent}"));
         writer.linkAction().bind(this, &ViewEventPage::editBulkEvent);
-        writer.link(allowed.drop != 0, com::String("Delete {BulkEvent}"));
+        writer.link(typeRight(fabrication::Right::Delete), com::String("Delete {BulkEvent}"));
         writer.linkAction().bind(this, &ViewEventPage::deleteBulkEvent);
     }
     // The six document types print their document: an event shows the link of its own type only.
     if (Parchment::forEventType(_type) != nullptr) {
-        writer.linkFormat(allowed.view != 0, "Print {EventType.%s}", _type->name()->text());
+        writer.linkFormat(typeRight(fabrication::Right::View), "Print {EventType.%s}", _type->name()->text());
         writer.linkAction().bind(this, &ViewEventPage::printDocument);
     }
     writePrintMenu(writer, "Event", _type, _event->identity());
@@ -291,49 +295,26 @@ void ViewEventPage::startNamed(const char* name, std::int32_t number, bool asChi
         startProcess(PageFactories::makeProcess(name, arguments));
 }
 
-void ViewEventPage::editEvent(qv::Link*)
-{
-    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "Edit {Event}");
-    startNamed("EditEventPage", _event->identity(), false);
-}
+void ViewEventPage::editEvent(qv::Link*) { startNamed("EditEventPage", _event->identity(), false); }
 
-void ViewEventPage::deleteEvent(qv::Link*)
-{
-    refuseEventLink(_type, fabrication::GridLinkRights::Delete, "Delete {Event}");
-    startNamed("DeleteEventPage", _event->identity(), true);
-}
+void ViewEventPage::deleteEvent(qv::Link*) { startNamed("DeleteEventPage", _event->identity(), true); }
 
 // Viewing the bulk event follows the edit right of the type, as its link does.
-void ViewEventPage::viewBulkEvent(qv::Link*)
-{
-    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "View {BulkEvent}");
-    startNamed("BulkEventViewPage", _bulk, false);
-}
+void ViewEventPage::viewBulkEvent(qv::Link*) { startNamed("BulkEventViewPage", _bulk, false); }
 
-void ViewEventPage::editBulkEvent(qv::Link*)
-{
-    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "Edit {BulkEvent}");
-    startNamed("BulkEventEditPage", _bulk, false);
-}
+void ViewEventPage::editBulkEvent(qv::Link*) { startNamed("BulkEventEditPage", _bulk, false); }
 
-void ViewEventPage::deleteBulkEvent(qv::Link*)
-{
-    refuseEventLink(_type, fabrication::GridLinkRights::Delete, "Delete {BulkEvent}");
-    startNamed("BulkEventDeletePage", _bulk, false);
-}
+void ViewEventPage::deleteBulkEvent(qv::Link*) { startNamed("BulkEventDeletePage", _bulk, false); }
 
 void ViewEventPage::printDocument(qv::Link*)
 {
     if (_type == nullptr)
         return;
-    refuseEventLink(_type, fabrication::GridLinkRights::View,
-                    com::String::formatted("Print {EventType.%s}", _type->name()->text()).cString());
     printEventByKind(*this, _event->identity(), _type);
 }
 
 void ViewEventPage::sendEvent(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, sent), fabrication::GridLinkRights::Add, "Send");
     PageArguments arguments;
     arguments.number = _enrolment;
     arguments.object = _event.get();
@@ -345,7 +326,6 @@ void ViewEventPage::viewSentEvent(qv::Link* link)
     const int sending = link != nullptr ? fabrication::linkNumber(link) : 0;
     if (sending == 0)
         return;
-    refuseEventLink(CHOICE(EventType, sent), fabrication::GridLinkRights::View, "View {Event}");
     startPageInProcess(create(var::Identity::create(sending), nullptr));
 }
 
@@ -354,8 +334,6 @@ void ViewEventPage::viewReferred(qv::Link* link)
     auto* referred = link != nullptr ? dynamic_cast<viewevent::ReferredPage*>(link->parameterObject()) : nullptr;
     if (referred == nullptr)
         return;
-    // A link written live stays live after the right went.
-    refuseEntryLink(referred->entry, fabrication::GridLinkRights::View, referred->caption);
     if (referred->identity != 0)
         startNamed(referred->name, referred->identity, false);
 }

@@ -61,7 +61,7 @@ void ViewEventDelegate_refresherLetter::write(fabrication::SectWriter& section, 
         suggestionGrid.query.letter.whereEquals(letter.refresherLetter.identity());
         section.writeGrid(suggestionGrid, qv::Para::Justified);
     } else {
-        section.linkLine(false, com::String("On {RefresherLetter.primary} {RefresherLetter}"));
+        section.linkLine(fabrication::noRight(), com::String("On {RefresherLetter.primary} {RefresherLetter}"));
         if (qv::Link* link = section.lastLink())
             link->action().bind(this, &ViewEventDelegate_refresherLetter::openPrimary);
     }

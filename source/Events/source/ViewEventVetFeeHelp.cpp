@@ -115,7 +115,7 @@ void ViewEventDelegate_vetFeeHelpCan::write(fabrication::SectWriter& section, fa
     writeHeader(form);
     writeFooter(form);
     form.writeFieldLabel(com::String("HEPCAT"), true);
-    form.writeTextLink(false, com::String("Export"));
+    form.writeTextLink(fabrication::noRight(), com::String("Export"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &ViewEventDelegate_vetFeeHelpCan::exportClicked);
     canEvent.Where::clear();

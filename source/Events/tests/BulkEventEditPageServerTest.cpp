@@ -336,9 +336,9 @@ TEST_P(BulkEventEditServer, SaveFollowsTheTypesAddOrEditRight)
         }
         EXPECT_EQ(each.save, fieldState(edited.makeActionMenu(), "Save Changes"));
         if (each.save[0] == '(') {
-            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") +
-                          (each.adding ? "Add Bulk Event\nYour Roles do not give the right to add Training events."
-                                       : "Edit Bulk Event\nYour Roles do not give the right to edit Training events."),
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: Save Changes\n") +
+                          (each.adding ? "Your Roles do not give the right to add Training events."
+                                       : "Your Roles do not give the right to edit Training events."),
                       testing_support::failureText([&] { edited.save(); }));
             pump();
             EXPECT_EQ(before, rows(stored));

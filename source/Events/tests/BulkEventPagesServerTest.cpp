@@ -274,7 +274,7 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     com::Retained<BulkEventDeletePage> denied = BulkEventDeletePage::create(var::Identity::create(11));
     show(denied);
     EXPECT_EQ(linkState(*denied, "Confirm Delete"), "(Confirm Delete)");
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete Bulk Event\nYour Roles do not give the right to delete "
+    EXPECT_EQ("Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to delete "
               "Training events.",
               testing_support::failureText([&] { denied->confirmDelete(); }));
     pump();

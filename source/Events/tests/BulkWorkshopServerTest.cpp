@@ -257,7 +257,12 @@ TEST_P(BulkWorkshopServer, TheFormChecksAndTheEnrolmentList)
     EXPECT_EQ(fieldState(page->makeActionMenu(), "Save Workshop"), "(Save Workshop)");
     EXPECT_EQ("Access Denied\n - Access denied to: Save Workshop\nYour Roles do not give the right to add Training "
               "events.",
-              testing_support::failureText([&] { shown.saveClicked(); }));
+              testing_support::failureText([&] {
+                  com::Retained<qv::Menu> menu = page->makeActionMenu();
+                  qv::Link* save = shelltest::findLink(menu, "Save Workshop", true);
+                  ASSERT_NE(nullptr, save);
+                  save->click();
+              }));
     pump();
     EXPECT_FALSE(shown.started());
     viewtest::grantRights(*application);

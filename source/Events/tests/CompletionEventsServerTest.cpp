@@ -9,6 +9,7 @@
 
 #include "Events/EditEventCompletion.h"
 #include "Events/EditEventSent.h"
+#include "FailureText.h"
 #include "TrainingEventsTestSupport.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvOptionValue.h"
@@ -96,7 +97,7 @@ TEST_P(CompletionEventsServer, CompletionsFollowTheStateAndTheOutstandingModules
     openNew(CHOICE(EventType, completeUnsuccessfully), 3);
     EXPECT_NE(std::string::npos, form().find("Cannot close enrolment whilst module enrolments are outstanding."))
         << form();
-    EXPECT_FALSE(editor->save());
+    EXPECT_EQ(0u, testing_support::failureText([&] { editor->save(); }).find("Not Available\n"));
 }
 
 // A completion's view shows the completion type stored and the trainer; an award deferred its

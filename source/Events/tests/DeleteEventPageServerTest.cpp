@@ -163,14 +163,17 @@ TEST_P(DeleteEventPageServer, ABulkMemberCannotBeDeletedHere)
     DeleteEventPage& shown = open(event);
     EXPECT_NE(std::string::npos, body().find("Bulk Comment")) << body();
     EXPECT_EQ("(Confirm Delete)", confirmState());
-    shown.confirmDelete();
+    // Reached all the same, the delete is refused, saying why.
+    EXPECT_EQ(0u, testing_support::failureText([&] {
+                      shown.confirmDelete();
+                  }).find("Not Available\n - Not available: Confirm Delete\n"));
     pump();
     EXPECT_EQ("1", count("Event", event));
 }
 
 // "Confirm Delete" follows the drop right of the event's own type; the other rights and other
-// types' rights do not matter. A delete driven past the greyed link, on the page opened by name
-// without the right or left open as the right went, is refused and deletes nothing.
+// types' rights do not matter. Opened by name without the right or left open as the right went, the
+// page refuses its own build, and a delete driven all the same is refused and deletes nothing.
 TEST_P(DeleteEventPageServer, ConfirmDeleteFollowsTheDropRightOfTheType)
 {
     struct Case {
@@ -179,8 +182,9 @@ TEST_P(DeleteEventPageServer, ConfirmDeleteFollowsTheDropRightOfTheType)
         bool deniedWhileOpen;
         const char* state;
     } const cases[] = {
-        {CHOICE(EventType, comment), true, false, false, "(Confirm Delete)"},
-        {CHOICE(EventType, comment), true, false, true, "(Confirm Delete)"},
+        // Refused, the page refuses its own build and writes no link.
+        {CHOICE(EventType, comment), true, false, false, "-"},
+        {CHOICE(EventType, comment), true, false, true, "-"},
         {CHOICE(EventType, comment), false, true, false, "Confirm Delete"},
         {CHOICE(EventType, invoice), true, false, false, "Confirm Delete"},
     };
@@ -200,7 +204,7 @@ TEST_P(DeleteEventPageServer, ConfirmDeleteFollowsTheDropRightOfTheType)
         EXPECT_EQ(each.state, confirmState());
         const bool allowed = std::string(each.state) == "Confirm Delete";
         EXPECT_EQ(allowed ? ""
-                          : "Access Denied\n - Access denied to: Delete Event\nYour Roles do not give the right to "
+                          : "Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to "
                             "delete Comment events.",
                   testing_support::failureText([&] { shown.confirmDelete(); }));
         pump();

@@ -182,7 +182,7 @@ TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
     EXPECT_TRUE(formHas("USI does not exist!")) << form();
     // The notice and the sentence under it are lines of their own.
     EXPECT_FALSE(formHas("exist!Adjust")) << form();
-    EXPECT_FALSE(editor->save());
+    EXPECT_EQ(0u, testing_support::failureText([&] { editor->save(); }).find("Not Available\n"));
     other("delete from [UniqueStudentIdentifier]");
     policy(R"(,"usiToIssue":"no")");
     editor->refresh();
@@ -328,7 +328,7 @@ TEST_P(DocumentEventsServer, AlreadyIssuedDocumentsAndTheInterimDefault)
     openNew(CHOICE(EventType, certificate));
     EXPECT_TRUE(formHas("Certificate already issued!")) << form();
     EXPECT_FALSE(formHas("Subject")) << form();
-    EXPECT_FALSE(editor->save());
+    EXPECT_EQ(0u, testing_support::failureText([&] { editor->save(); }).find("Not Available\n"));
     open(certificate);
     EXPECT_FALSE(formHas("already issued")) << form();
     EXPECT_TRUE(formHas("Certificate #")) << form();

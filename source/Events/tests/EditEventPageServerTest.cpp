@@ -398,9 +398,10 @@ TEST_P(EditEventPageServer, ABulkMemberIsShownReadOnlyAndNeverSaved)
     static int statements = 0;
     statements = 0;
     odbc::Command::setStatementHook([](const char*) { ++statements; });
-    const bool saved = edit.save();
+    // Its save is refused, saying why, and sends nothing.
+    const std::string refused = testing_support::failureText([&] { edit.save(); });
     odbc::Command::setStatementHook(nullptr);
-    EXPECT_FALSE(saved);
+    EXPECT_EQ(0u, refused.find("Not Available\n - Not available: Save Changes\n")) << refused;
     EXPECT_EQ(0, statements);
 }
 
@@ -529,7 +530,7 @@ TEST_P(EditEventPageServer, OutstandingModuleEnrolmentsKeepTheEnrolmentOpen)
         if (each.outstanding) {
             EXPECT_EQ(std::string(EnrolmentRows) + "Comment|" + notice, form()) << title;
             EXPECT_EQ("(Save Changes)", saveState()) << title;
-            EXPECT_FALSE(edit.save()) << title;
+            EXPECT_EQ(0u, testing_support::failureText([&] { edit.save(); }).find("Not Available\n")) << title;
         } else {
             EXPECT_EQ(std::string::npos, form().find(notice)) << title;
             EXPECT_EQ("Save Changes", saveState()) << title;
@@ -639,9 +640,9 @@ TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
         EXPECT_EQ(each.save, saveState());
         if (each.save[0] == '(') {
             const std::string events = single("select count(*) from [Event]");
-            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") +
-                          (each.adding ? "Add Event\nYour Roles do not give the right to add Comment events."
-                                       : "Edit Event\nYour Roles do not give the right to edit Comment events."),
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: Save Changes\n") +
+                          (each.adding ? "Your Roles do not give the right to add Comment events."
+                                       : "Your Roles do not give the right to edit Comment events."),
                       testing_support::failureText([&] { edit.save(); }));
             EXPECT_EQ(events, single("select count(*) from [Event]"));
             EXPECT_TRUE(edit.isAdding() ? edit.record.isNew() : true);

@@ -119,8 +119,8 @@ TEST_P(WritersServer, TheSentStateListsTheSendingEventsOldestFirstThenSendAgain)
     denyEvent(CHOICE(EventType, sent), true, false, false, true);
     view(letter);
     EXPECT_EQ("Sent:|01/04/2025 First post01/05/2025 Second postSend again\n", afterEnrolment(body()));
-    EXPECT_EQ("Access Denied\n - Access denied to: Send\nYour Roles do not give the right to add Sent events.",
-              testing_support::failureText([&] { page->sendEvent(nullptr); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Send again\nYour Roles do not give the right to add Sent events.",
+              shelltest::followGreyed(window(), "Send again"));
     EXPECT_EQ(1u, caught.size());
 }
 

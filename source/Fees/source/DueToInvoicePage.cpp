@@ -485,7 +485,17 @@ const fabrication::GridLinkRights& DueToInvoicePage::Grid::linkRights()
     return _rights;
 }
 
-void DueToInvoicePage::Grid::openRecord(var::Identity*) { addInvoiceClicked(); }
+void DueToInvoicePage::Grid::openRecord(var::Identity*)
+{
+    // Enter and a double click add an invoice past the link.
+    refuseRight(addInvoiceRight(), "Add {a Invoice}");
+    addInvoiceClicked();
+}
+
+fabrication::Right DueToInvoicePage::Grid::addInvoiceRight()
+{
+    return eventRight(CHOICE(EventType, invoice), fabrication::Right::Add);
+}
 
 void DueToInvoicePage::Grid::viewRecord(var::Identity* identity)
 {
@@ -495,8 +505,8 @@ void DueToInvoicePage::Grid::viewRecord(var::Identity* identity)
 void DueToInvoicePage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                         bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(eventTypeRights(CHOICE(EventType, invoice)).add != 0, com::String("Add {a Invoice}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(addInvoiceRight(), com::String("Add {a Invoice}"));
     writer.linkAction().bind(this, &Grid::addInvoiceClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);
@@ -505,8 +515,6 @@ void DueToInvoicePage::Grid::writeLinks(fabrication::MenuWriter& writer, const f
 
 void DueToInvoicePage::Grid::addInvoiceClicked(qv::Link*)
 {
-    // Enter and a double click come here too: the right is asked, not only the link greyed.
-    refuseEventLink(CHOICE(EventType, invoice), fabrication::GridLinkRights::Add, "Add {a Invoice}");
     if (selectionState() != 1)
         return;
     com::Retained<var::Identity> enrolment = var::Identity::create(0);
@@ -734,9 +742,9 @@ void DueToInvoicePage::writeList(fabrication::SectWriter& writer)
 void DueToInvoicePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ListPage::writeActionMenu(writer);
-    writer.link(false, com::String("Export {Enrolment|s} to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export {Enrolment|s} to Excel"));
     writer.linkAction().bind(this, &DueToInvoicePage::exportToExcelClicked);
-    writer.link(false, com::String("Export {ModuleEnrolment|s} to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export {ModuleEnrolment|s} to Excel"));
     writer.linkAction().bind(this, &DueToInvoicePage::exportModuleEnrolmentsClicked);
 }
 

@@ -358,15 +358,15 @@ void EditEventFees::OtherFeeGrid::writeGridMenu(fabrication::MenuWriter& writer,
         ++selected;
         active += row->active() ? 1 : 0;
     }
-    writer.link(false, local.addOtherFee);
+    writer.link(fabrication::noRight(), local.addOtherFee);
     writer.linkAction().bind(this, &OtherFeeGrid::addClicked);
     if (selected == 0 || active > 0) {
-        writer.link(false, active >= 2 ? local.deleteOtherFees : local.deleteOtherFee);
+        writer.link(fabrication::noRight(), active >= 2 ? local.deleteOtherFees : local.deleteOtherFee);
         writer.linkAction().bind(this, &OtherFeeGrid::deleteClicked);
         writer.setLinkEnabled(active > 0 && focused);
     }
     if (selected > active) {
-        writer.link(false, selected - active == 1 ? local.undeleteOtherFee : local.undeleteOtherFees);
+        writer.link(fabrication::noRight(), selected - active == 1 ? local.undeleteOtherFee : local.undeleteOtherFees);
         writer.linkAction().bind(this, &OtherFeeGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }

@@ -363,7 +363,7 @@ void EditEventFees::writeForm(fabrication::SectWriter& section, fabrication::For
 
 void EditEventFees::writeMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Apply {CoursePricing-}"));
+    writer.link(fabrication::noRight(), com::String("Apply {CoursePricing-}"));
     writer.linkAction().bind(this, &EditEventFees::pricingClicked);
 }
 

@@ -398,10 +398,24 @@ void SearchInvoicesPage::Grid::subjectTicked(qv::Tick*)
 
 void SearchInvoicesPage::Grid::openRecord(var::Identity*)
 {
-    if (_page.dueTicked())
+    // Enter and a double click follow the link in bold past it: its right first.
+    if (_page.dueTicked()) {
+        refuseRight(paymentRight(), "{ReceivePayment}");
         receivePaymentClicked();
-    else
+    } else {
+        refuseRight(enrolmentRight(), "View {Enrolment}");
         viewEnrolmentClicked();
+    }
+}
+
+fabrication::Right SearchInvoicesPage::Grid::enrolmentRight()
+{
+    return entryRight(CHOICE(Entry, enrolment), fabrication::Right::View);
+}
+
+fabrication::Right SearchInvoicesPage::Grid::paymentRight()
+{
+    return eventRight(CHOICE(EventType, receivePayment), fabrication::Right::Add);
 }
 
 void SearchInvoicesPage::Grid::viewRecord(var::Identity* identity)
@@ -430,7 +444,6 @@ SearchInvoicesItem* SearchInvoicesPage::Grid::selectedItem()
 
 void SearchInvoicesPage::Grid::viewEnrolmentClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     if (SearchInvoicesItem* item = selectedItem())
         fees::startByName(*this, "ViewEnrolmentPage", item->enrolment);
 }
@@ -443,7 +456,6 @@ void SearchInvoicesPage::Grid::viewStudentClicked(qv::Link*)
 
 void SearchInvoicesPage::Grid::receivePaymentClicked(qv::Link*)
 {
-    refuseEventLink(CHOICE(EventType, receivePayment), fabrication::GridLinkRights::Add, "{ReceivePayment}");
     SearchInvoicesItem* item = selectedItem();
     if (item == nullptr || item->invoiceEvent == 0)
         return;
@@ -454,18 +466,16 @@ void SearchInvoicesPage::Grid::receivePaymentClicked(qv::Link*)
 void SearchInvoicesPage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                           bool focused, int selectionState)
 {
-    const PermissionTables& tables = Application::singleton()->permissions();
     const bool due = _page.dueTicked();
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     // What a double click does is the link in bold: the payment with "Due?", else the enrolment.
-    writer.linkStyled(tables.entryPermission(CHOICE(Entry, enrolment)).view != 0, due, com::String("View {Enrolment}"));
+    writer.linkStyled(enrolmentRight(), due, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolmentClicked);
     writer.setLinkEnabled(focused);
-    writer.link(tables.entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
+    writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &Grid::viewStudentClicked);
     writer.setLinkEnabled(focused);
-    writer.linkStyled(eventTypeRights(CHOICE(EventType, receivePayment)).add != 0, !due,
-                      com::String("{ReceivePayment}"));
+    writer.linkStyled(paymentRight(), !due, com::String("{ReceivePayment}"));
     writer.linkAction().bind(this, &Grid::receivePaymentClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);
@@ -494,7 +504,10 @@ SearchInvoicesPage::SearchInvoicesPage()
     prepareEntries();
 }
 
-bool SearchInvoicesPage::mayExportDetails() { return entryPermission(CHOICE(Entry, student)).view == 0; }
+fabrication::Right SearchInvoicesPage::detailsRight()
+{
+    return entryRight(CHOICE(Entry, student), fabrication::Right::View);
+}
 
 void SearchInvoicesPage::load()
 {
@@ -550,21 +563,17 @@ void SearchInvoicesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ListPage::writeActionMenu(writer);
     // The postal details are the students': greyed without the view right on them.
-    writer.link(!mayExportDetails(), com::String("Export to Excel with Extra details"));
+    writer.link(detailsRight(), com::String("Export to Excel with Extra details"));
     writer.linkAction().bind(this, &SearchInvoicesPage::exportWithDetailsClicked);
 }
 
 void SearchInvoicesPage::exportWithDetailsClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "Export to Excel with Extra details");
     writeAndOpen([this](file::Path& written) { writeWorkbook(written, true); });
 }
 
 void SearchInvoicesPage::writeWorkbook(file::Path& written, bool details)
 {
-    if (details)
-        refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View,
-                        "Export to Excel with Extra details");
     com::AutoreleaseScope scope;
     WorkbookTableWriter writer(written, workbookLayout());
     writeInvoices(writer, details);

@@ -84,7 +84,8 @@ void ViewEventDelegate_receivePayment::writeNumber(fabrication::FormWriter& form
     form.writeLabelOf(_payment.method);
     if (_payment.method.isNull())
         return;
-    form.writeValueLink(PaymentMethod::instance()->permission().view != 0, _payment.method);
+    form.writeValueLink(PaymentMethod::instance()->linkRights().view, _payment.method,
+                        com::String("View {PaymentMethod}"));
     qv::Link* link = nullptr;
     if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
         link->action().bind(this, &ViewEventDelegate_receivePayment::viewMethod);
@@ -94,8 +95,6 @@ void ViewEventDelegate_receivePayment::viewMethod(qv::Link*)
 {
     if (_payment.method.isNull())
         return;
-    fabrication::refuseDeniedLink(PaymentMethod::instance()->linkRights(), fabrication::GridLinkRights::View,
-                                  com::String("View {PaymentMethod}"));
     PaymentMethod::instance()->startView(page(), var::Identity::create(_payment.method.identity()));
 }
 

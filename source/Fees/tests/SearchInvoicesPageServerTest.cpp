@@ -413,13 +413,14 @@ TEST_P(SearchInvoicesServer, TheStudentsViewIsRefusedOnceTheRightIsWithdrawn)
     list.grid.selectSet(set, 0);
     list.grid.focusGrid();
     pump();
-    ASSERT_NE(nullptr, findLink("View Student")) << ::testing::PrintToString(menuLines());
+    com::Retained<qv::Link> drawn = findLink("View Student");
+    ASSERT_NE(nullptr, drawn.get()) << ::testing::PrintToString(menuLines());
     PermissionTables::Rows rows;
     rows.entry.push_back(
         {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     EXPECT_EQ("Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.",
-              testing_support::failureText([&] { list.grid.viewStudentClicked(); }));
+              testing_support::failureText([&] { drawn->click(); }));
     EXPECT_EQ(opened, std::vector<std::string>());
 }
 
@@ -588,13 +589,13 @@ TEST_P(SearchInvoicesServer, TheDetailsNeedTheStudentViewRight)
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     SearchInvoicesPage& list = showPage();
-    // Greyed: written as a label, not a link.
+    // Greyed: drawn as its caption, a link that says why when followed.
     EXPECT_EQ(findLink("Export to Excel with Extra details"), nullptr);
     EXPECT_NE(findLink("Export to Excel"), nullptr);
     // Reached all the same, the export is refused in the link's name, and so is its workbook.
     const std::string refused = "Access Denied\n - Access denied to: Export to Excel with Extra details\nYour Roles "
                                 "do not give the right to view Students.";
-    EXPECT_EQ(refused, testing_support::failureText([&] { list.exportWithDetailsClicked(); }));
+    EXPECT_EQ(refused, shelltest::followGreyed(window(), "Export to Excel with Extra details"));
     pump();
     EXPECT_EQ(opener.opened(), "");
     file::Path written;

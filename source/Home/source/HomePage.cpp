@@ -123,7 +123,7 @@ void HomePage::writeBody(fabrication::SectWriter& writer)
     if (reportsPending) {
         writer.openParagraph();
         writer.writeCText("An update of the built in reports failed. ");
-        writer.writeLink(false, true, com::String("Try again"), 0);
+        writer.writeLink(fabrication::noRight(), true, com::String("Try again"), 0);
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &HomePage::showBuiltinReports);
         writer.writeCText(".");
@@ -176,7 +176,7 @@ void HomePage::writeStatus(fabrication::SectWriter& writer)
     fabrication::FormWriter form(writer, false);
     if (application->isLocalDB()) {
         form.writeFieldLabel(com::String("LocalDB"), true);
-        form.writeTextLink(links::rightsValue(links::feature("backupLocalDB")) != 0, com::String("Backup database"));
+        form.writeTextLink(links::rightOf(links::feature("backupLocalDB")), com::String("Backup database"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &HomePage::backup);
     }
@@ -195,15 +195,9 @@ void HomePage::writeStatus(fabrication::SectWriter& writer)
     }
     if (!application->loginEnforced()) {
         form.writeFieldLabel(com::String("Security"), true);
-        form.writeTextLink(links::entryRight("user", links::Rights::Edit) != 0,
-                           com::String("Enforce logins using Vanto users"));
-        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
-            links::LinkTarget* target = links::LinkTarget::create("ManageUsersPage", 0);
-            target->caption = com::String("Enforce logins using Vanto users");
-            target->rights = links::edit("user");
-            link->setParameterObject(target);
-            link->action().bind(this, &HomePage::follow);
-        }
+        static constexpr links::Link Enforce = {
+            .caption = "Enforce logins using Vanto users", .rights = links::edit("user"), .target = "ManageUsersPage"};
+        links::writeFormLink(form, Enforce, com::Closure<qv::Link*>(this, &HomePage::follow));
     }
 }
 
@@ -224,7 +218,7 @@ void HomePage::writeStudentSearch(fabrication::SectWriter& writer)
         _picker->setEnabled(mayView);
     }
     form.writeText(com::String(" "));
-    form.writeTextLink(!mayView, com::String("Go"));
+    form.writeTextLink(links::rightOf(links::view("student")), com::String("Go"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &HomePage::openStudent);
 }
@@ -244,17 +238,6 @@ void HomePage::writeColumns(fabrication::SectWriter& writer)
     linkWriter.writeSections(home::homeAfterRegisters());
 }
 
-namespace {
-
-// Why a link the page writes itself is greyed, as the tables' rows say it.
-com::String whyGreyed(const links::Rights& rights, const char* target)
-{
-    const links::Link row{.caption = "", .rights = rights, .target = target};
-    return links::whyGreyed(row);
-}
-
-}  // namespace
-
 void HomePage::writeRegisterLinks(links::LinkWriter& linkWriter, fabrication::SectWriter& writer, int kind)
 {
     const ParchmentKind& parchment = Parchments[kind];
@@ -262,7 +245,7 @@ void HomePage::writeRegisterLinks(links::LinkWriter& linkWriter, fabrication::Se
         return;
     const links::Rights view = links::eventView(parchment.eventType);
     auto write = [&](const com::String& caption, const char* target, const char* title = nullptr) {
-        linkWriter.writeTargetLink(caption, view, target, kind, nullptr, whyGreyed(view, target), title);
+        linkWriter.writeTargetLink(caption, view, target, kind, nullptr, title);
     };
     writer.openParagraph();
     write(com::String::formatted("{%s} Register", parchment.table),
@@ -288,21 +271,21 @@ void HomePage::writeTrainerMonths(links::LinkWriter& linkWriter, fabrication::Se
 {
     constexpr const char* Target = "AnalyseMonthlyTrainerReportPage";
     const links::Rights view = links::view("trainer");
-    const com::String why = whyGreyed(view, Target);
     com::Calendar month = today;
     month.setDay(1);
     writer.openParagraph();
     const char* const title = "Monthly {Trainer} Report";
     writer.writeCText("Monthly {Trainer} Report - ");
-    linkWriter.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
+    linkWriter.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, title);
     writer.writeCText(" - ");
     month.addMonths(1);
-    linkWriter.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
+    linkWriter.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, title);
 }
 
 void HomePage::advanceFrom(fabrication::Entry* after)
 {
     if (_picker && after == _picker.get()) {
+        refuseStudentSearch();
         openStudent();
         return;
     }
@@ -312,6 +295,7 @@ void HomePage::advanceFrom(fabrication::Entry* after)
 void HomePage::entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid)
 {
     if (_picker && entry == _picker.get() && !_search->student.isNull()) {
+        refuseStudentSearch();
         openStudent();
         return;
     }
@@ -320,10 +304,12 @@ void HomePage::entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid
 
 bool HomePage::mayViewStudents() { return links::entryRight("student", links::Rights::View) == 0; }
 
+// The picker is greyed without the right; a page drawn before it went still has it, and a name
+// chosen in it opens a student past "Go", which asks the right itself.
+void HomePage::refuseStudentSearch() { links::refuseDenied(links::view("student"), com::String("Go")); }
+
 void HomePage::openStudent(qv::Link*)
 {
-    // "Go" and the picker are greyed without the right; a page drawn before it went still has them.
-    shared::refuseStudentView();
     PageArguments arguments;
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();
@@ -337,11 +323,7 @@ void HomePage::openStudent(qv::Link*)
 
 void HomePage::follow(qv::Link* link) { links::follow(this, link); }
 
-void HomePage::backup(qv::Link*)
-{
-    links::refuseDenied(links::feature("backupLocalDB"), com::String("Backup database"));
-    Application::singleton()->startBackupLocalDB(this);
-}
+void HomePage::backup(qv::Link*) { Application::singleton()->startBackupLocalDB(this); }
 
 void HomePage::showBuiltinReports(qv::Link*) { links::open(this, "BuiltinReportsPage"); }
 

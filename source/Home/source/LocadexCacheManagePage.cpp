@@ -197,11 +197,11 @@ void LocadexCacheManagePage::writeBody(fabrication::SectWriter& writer)
                 writer.openParagraph();
                 break;
             case WebSite:
-                writer.link(false, com::String(webSite()));
+                writer.link(fabrication::noRight(), com::String(webSite()));
                 writer.lastLink()->action().bind(this, &LocadexCacheManagePage::webSiteClicked);
                 break;
             case Import:
-                writer.link(false, com::String(part.text));
+                writer.link(fabrication::noRight(), com::String(part.text));
                 writer.lastLink()->action().bind(this, &LocadexCacheManagePage::importClicked);
                 break;
             }
@@ -214,7 +214,7 @@ void LocadexCacheManagePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_state != Importing)
         return;
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &LocadexCacheManagePage::cancelClicked);
 }
 

@@ -27,13 +27,6 @@ using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 constexpr Comparison AtMost = 4;
 
-PermissionEntry entryRights(framework::ModelOfChoiceItem* item)
-{
-    PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    return item != nullptr && tables.entryPermissionFind(found, item) ? *found : tables.defaultEntryPermission();
-}
-
 // The date as the documents write it, "dd/mm/yyyy".
 com::String dateText(const fabrication::DateValue& value) { return value.storage().toText(); }
 
@@ -305,9 +298,10 @@ void ManageEnrolmentsByFundingPage::EnrolmentGrid::writeLinks(fabrication::MenuW
                                                               const fabrication::GridLinkRights& rights, bool focused,
                                                               int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.writeLink(entryRights(schema::item::Entry_student).view != 0, true, true, com::String("View {Student}"));
+    writeAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, true);
+    writer.writeLink(entryRight(schema::item::Entry_student, fabrication::Right::View), true, true,
+                     com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudent);
     writer.setLinkEnabled(hasSelection());
     writeSortMenu(writer);

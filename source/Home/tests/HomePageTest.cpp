@@ -206,7 +206,7 @@ TEST_F(HomePages, ALinkDrawnLiveAsksItsRightAgainWhenFollowed)
     const std::pair<const char*, std::string> cases[] = {
         {"Add {a Enrolment}", "Add an Enrolment\nYour Roles do not give the right to add Enrolments."},
         {"Certificate Register", "Certificate Register\nYour Roles do not give the right to view Certificate events."},
-        {"Go", "View Student\nYour Roles do not give the right to view Students."},
+        {"Go", "Go\nYour Roles do not give the right to view Students."},
     };
     std::vector<com::Retained<qv::Link>> drawn;
     for (const auto& [caption, refusal] : cases) {
@@ -356,13 +356,15 @@ TEST_F(HomePages, TheGuestHasTheRightsOfUsersAndRolesAndTheLinksOfNoRight)
               live(documentOf(page)));
     ASSERT_NE(nullptr, page->studentPicker());
     EXPECT_FALSE(page->studentPicker()->fieldCanTakeFocus());
-    // Driven past the greyed picker and "Go", the search is refused, with what the guest lacks: a
-    // sign-in as a user.
-    const std::string refused = "Access Denied\n - Access denied to: View Student\nSigned in as the guest, who may "
+    // Driven past the greyed picker, or "Go" followed, the search is refused in the link's name,
+    // with what the guest lacks: a sign-in as a user.
+    const std::string refused = "Access Denied\n - Access denied to: Go\nSigned in as the guest, who may "
                                 "manage only Users and Roles: sign in again as your User (File > Exit, then start "
                                 "again) for the rights of its Role.";
     EXPECT_EQ(refused, testing_support::failureText([&] { page->advanceFrom(page->studentPicker()); }));
-    EXPECT_EQ(refused, testing_support::failureText([&] { page->openStudent(); }));
+    qv::Link* go = shelltest::findLink(page->findWindow()->document(), "Go", true);
+    ASSERT_NE(nullptr, go);
+    EXPECT_EQ(refused, testing_support::failureText([&] { go->click(); }));
     pump();
     EXPECT_EQ(0, opened);
     EXPECT_EQ("", childTitle(page));

@@ -131,9 +131,9 @@ bool ImportOptionsPage::allowsNull(fabrication::Entry* entry)
 
 void ImportOptionsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Start Import"));
+    writer.link(fabrication::noRight(), com::String("Start Import"));
     writer.linkAction().bind(this, &ImportOptionsPage::startImport);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &ImportOptionsPage::cancel);
 }
 

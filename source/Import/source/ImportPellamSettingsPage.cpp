@@ -154,11 +154,9 @@ qv::Menu* ImportPellamSettingsPage::makeActionMenu()
     menu->setTitle(com::String("I would like to"));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    qv::Link* save = write->link();
-    save->action().bind(this, &ImportPellamSettingsPage::saveClicked);
-    save->setEnabled(outsidePages::mayEditSettings());
-    write->text("Save Changes");
-    write->endLink();
+    fabrication::writeLink(*write, outsidePages::settingsRight(), com::String("Save Changes"))
+        ->action()
+        .bind(this, &ImportPellamSettingsPage::saveClicked);
     write->nextPara();
     write->link()->action().bind(this, &ImportPellamSettingsPage::discardClicked);
     write->text("Discard Changes");
@@ -169,7 +167,8 @@ qv::Menu* ImportPellamSettingsPage::makeActionMenu()
 
 bool ImportPellamSettingsPage::save()
 {
-    outsidePages::refuseSettingsEdit("Save Changes");
+    // Asked again here: the page's question before it is left saves past the link.
+    fabrication::LinkRule(outsidePages::settingsRight()).refuse(com::String("Save Changes"));
     keepTexts();
     ImportPellamSettings changed(_settings);
     const std::vector<Field>& all = fields();

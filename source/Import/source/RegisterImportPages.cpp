@@ -248,10 +248,10 @@ qv::Document* RegisterImportPage::makeDocument(qv::Glyph*& focus)
 qv::Menu* RegisterImportPage::makeActionMenu()
 {
     fabrication::MenuWriter menu;
-    menu.link(false, com::String("Search"));
+    menu.link(fabrication::noRight(), com::String("Search"));
     menu.linkAction().bind(this, &RegisterImportPage::searchClicked);
     writeChoiceLinks(menu);
-    menu.link(false, com::String("Cancel"));
+    menu.link(fabrication::noRight(), com::String("Cancel"));
     menu.linkAction().bind(this, &RegisterImportPage::cancelClicked);
     return menu.finish();
 }
@@ -291,8 +291,8 @@ void RegisterImportPage::selectionChanged(qv::Grid*)
 void RegisterImportPage::refuseNewRow() const
 {
     const bool modules = _kind.answersModules;
-    refuseEntryLink(std::string(modules ? "module" : "course"), fabrication::GridLinkRights::Add,
-                    modules ? "Add {Module}" : "Add {Course}");
+    refuseRight(entryRight(modules ? "module" : "course", fabrication::Right::Add),
+                modules ? "Add {Module}" : "Add {Course}");
 }
 
 bool RegisterImportPage::startEditor(const com::String& code, var::Identity* holder, const Completion& completion)
@@ -330,7 +330,9 @@ void RegisterImportOnePage::dealloc()
 
 void RegisterImportOnePage::writeChoiceLinks(fabrication::MenuWriter& menu)
 {
-    menu.link(highlightedRow() < 0, com::String("Select highlighted item"));
+    menu.link(
+        fabrication::LinkRule().greyedIf(highlightedRow() < 0, com::String("Highlight an item in the list first.")),
+        com::String("Select highlighted item"));
     menu.linkAction().bind(this, &RegisterImportOnePage::selectClicked);
 }
 
@@ -427,7 +429,9 @@ void ImportUnitsPage::writeRowStart(qv::Write* write, qv::Lay* lay, int row)
 
 void ImportUnitsPage::writeChoiceLinks(fabrication::MenuWriter& menu)
 {
-    menu.link(tickedCodes().empty(), com::String("Import {Module|s}"));
+    menu.link(
+        fabrication::LinkRule().greyedIf(tickedCodes().empty(), com::String("Tick the {Module|s} to import first.")),
+        com::String("Import {Module|s}"));
     menu.linkAction().bind(this, &ImportUnitsPage::importClicked);
 }
 

@@ -96,14 +96,12 @@ TEST_P(ImportPellamSettingsPageServer, TheSettingsAreEditedWithTheirSecretsSeale
     refused->editOf("siteHost")->text().setString("other.example.org");
     EXPECT_EQ("Access Denied\n - Access denied to: Save Changes\nYour Roles do not give the right to edit Users.",
               testing_support::failureText([&] { refused->save(); }));
-    qv::Link* greyed = findLink("Save Changes");
+    qv::Link* greyed = shelltest::findWindowLink(window(), "Save Changes", true);
     ASSERT_NE(greyed, nullptr);
     EXPECT_FALSE(greyed->isEnabled());
-    // Reached all the same, the refusal stands on an error page over the settings.
-    greyed->click();
-    pump();
-    ASSERT_NE(fore(), refused);
-    fore()->previousStep();
+    // Followed all the same, it says why and stays on the settings.
+    EXPECT_EQ("Access Denied\n - Access denied to: Save Changes\nYour Roles do not give the right to edit Users.",
+              testing_support::failureText([&] { greyed->click(); }));
     pump();
     EXPECT_EQ(fore(), refused);
     loadPellamSettings(*application, loaded);

@@ -124,9 +124,9 @@ void ViewAgentPage::writeBody(fabrication::SectWriter& section)
     fabrication::FormWriter form(section, false);
     form.writeLabelOf(query.group);
     if (_group != 0) {
-        const bool denied = AgentGroup::instance()->permission().view != 0;
-        form.writeValueLink(denied, query.group.name);
-        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+        form.writeValueLink(AgentGroup::instance()->linkRights().view, query.group.name,
+                            com::String("View {AgentGroup}"));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &ViewAgentPage::groupClicked);
     }
     form.writeValueWithLabel(query.name);
@@ -254,7 +254,6 @@ ViewAgentGroupPage::AgentGrid::AgentGrid(ViewAgentGroupPage& page) : FamilyGrid(
 
 void ViewAgentGroupPage::AgentGrid::addRecord(var::Identity* identity)
 {
-    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditAgentPage::startWithContext(*this, identity, _page.shown());
 }
 

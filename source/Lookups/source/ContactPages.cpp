@@ -140,13 +140,9 @@ void EditContactPage::useExisting(ExistingPerson* answer)
     setFocusEntry(&positionEntry, false);
 }
 
-void EditContactPage::beforeStore()
+fabrication::LinkRule EditContactPage::saveRule()
 {
-    if (row.isNew())
-        contactFamily().refuseDenied(fabrication::GridLinkRights::Add, "Add");
-    else
-        contactFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
-    EditPersonBasePage::beforeStore();
+    return contactFamily().rule(row.isNew() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit);
 }
 
 void EditContactPage::afterSave(odbc::Transaction& transaction)
@@ -229,7 +225,6 @@ SelectContactPage::ContactGrid::ContactGrid(SelectContactPage& page, std::int32_
 
 void SelectContactPage::ContactGrid::addRecord(var::Identity* identity)
 {
-    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditContactPage::startWithEmployer(*this, identity, var::Identity::create(_employer));
 }
 
@@ -258,7 +253,7 @@ void SelectContactPage::writeSearchRow(fabrication::FormWriter& form)
     _primary = employer.primaryContact.isNull() ? 0 : employer.primaryContact.identity();
     form.writeLabelOf(employer.primaryContact);
     if (_primary != 0) {
-        form.writeValueLink(false, employer.primaryContact.person.name);
+        form.writeValueLink(fabrication::noRight(), employer.primaryContact.person.name);
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr)
             link->action().bind(this, &SelectContactPage::primaryClicked);
     }
@@ -335,22 +330,16 @@ void ViewContactPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened to answer a question, the view offers only the question.
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = contactFamily().rights();
-    menu.link(rights.edit != 0, com::String("Edit {Contact}"));
+    menu.link(contactFamily().rule(fabrication::GridLinkRights::Edit), com::String("Edit {Contact}"));
     menu.linkAction().bind(this, &ViewContactPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {Contact}"));
+    menu.link(contactFamily().rule(fabrication::GridLinkRights::Delete), com::String("Delete {Contact}"));
     menu.linkAction().bind(this, &ViewContactPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_employer);
 }
 
-void ViewContactPage::editClicked(qv::Link*)
-{
-    contactFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
-    EditContactPage::open(*this, var::Identity::create(shownIdentity()));
-}
+void ViewContactPage::editClicked(qv::Link*) { EditContactPage::open(*this, var::Identity::create(shownIdentity())); }
 
 void ViewContactPage::deleteClicked(qv::Link*)
 {
-    contactFamily().refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     DeleteContactPage::startFromPage(*this, var::Identity::create(shownIdentity()));
 }

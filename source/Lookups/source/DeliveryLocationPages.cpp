@@ -26,16 +26,16 @@ var::Identity* locationOrNew(var::Identity* identity)
     return identity != nullptr ? identity : var::Identity::create(0);
 }
 
-const PermissionEntry& employerRights() { return employerFamily().rights(); }
+// The employers' right an action needs, as its link is written by it.
+fabrication::LinkRule employerRule(fabrication::GridLinkRights::Link link) { return employerFamily().rule(link); }
 
 // Separating saves the delivery location without its employer's link: an edit of both.
-void refuseSeparatingUnlessAllowed()
+fabrication::LinkRule separatingRule()
 {
-    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
-    deliveryLocationFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
+    return deliveryLocationFamily()
+        .rule(fabrication::GridLinkRights::Edit)
+        .andRight(employerFamily().right(fabrication::GridLinkRights::Edit));
 }
-
-bool separatingDenied() { return employerRights().edit != 0 || deliveryLocationFamily().rights().edit != 0; }
 
 }  // namespace
 
@@ -105,25 +105,24 @@ void ManageDeliveryLocationsPage::DeliveryLocationGrid::writeLinks(fabrication::
 {
     const bool one = focused && selectionState == 1;
     const bool isEmployers = one && selectedEmployer() != 0;
-    writeAddLink(writer, rights.add != 0, true);
-    writer.writeLink(employerRights().add != 0, true, true, com::String("Save as {Employer}"));
+    writeAddLink(writer, rights.add, true);
+    writer.writeLink(employerRule(fabrication::GridLinkRights::Add), true, true, com::String("Save as {Employer}"));
     writer.linkAction().bind(this, &DeliveryLocationGrid::saveAsEmployerClicked);
     writer.setLinkEnabled(one && !isEmployers);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writer.writeLink(employerRights().edit != 0, true, true, com::String("Edit {Employer}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writer.writeLink(employerRule(fabrication::GridLinkRights::Edit), true, true, com::String("Edit {Employer}"));
     writer.linkAction().bind(this, &DeliveryLocationGrid::editEmployerClicked);
     writer.setLinkEnabled(isEmployers);
-    writer.writeLink(separatingDenied(), true, true, com::String("Separate from {Employer}"));
+    writer.writeLink(separatingRule(), true, true, com::String("Separate from {Employer}"));
     writer.linkAction().bind(this, &DeliveryLocationGrid::separateClicked);
     writer.setLinkEnabled(isEmployers);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
 void ManageDeliveryLocationsPage::DeliveryLocationGrid::saveAsEmployer()
 {
-    employerFamily().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     var::Identity* selected = var::Identity::create(0);
     if (selectionState() != 1 || !selectedIdentity(selected) || selected->identity() == 0 || selectedEmployer() != 0)
         return;
@@ -132,7 +131,6 @@ void ManageDeliveryLocationsPage::DeliveryLocationGrid::saveAsEmployer()
 
 void ManageDeliveryLocationsPage::DeliveryLocationGrid::separateFromEmployer()
 {
-    refuseSeparatingUnlessAllowed();
     var::Identity* selected = var::Identity::create(0);
     if (selectionState() != 1 || !selectedIdentity(selected) || selected->identity() == 0)
         return;
@@ -141,7 +139,6 @@ void ManageDeliveryLocationsPage::DeliveryLocationGrid::separateFromEmployer()
 
 void ManageDeliveryLocationsPage::DeliveryLocationGrid::editEmployer()
 {
-    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     const std::int32_t employer = selectedEmployer();
     if (employer != 0)
         EditEmployerPage::start(*this, var::Identity::create(employer));
@@ -227,19 +224,19 @@ void ViewDeliveryLocationPage::writeBody(fabrication::SectWriter& section)
 
 void ViewDeliveryLocationPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry& rights = deliveryLocationFamily().rights();
-    menu.link(employerRights().add != 0, com::String("Save as {Employer}"));
+    const RowFamily& locations = deliveryLocationFamily();
+    menu.link(employerRule(fabrication::GridLinkRights::Add), com::String("Save as {Employer}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::saveAsEmployerClicked);
     menu.setLinkEnabled(_employer == 0);
-    menu.link(rights.edit != 0, com::String("Edit {DeliveryLocation}"));
+    menu.link(locations.rule(fabrication::GridLinkRights::Edit), com::String("Edit {DeliveryLocation}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::editClicked);
-    menu.link(employerRights().edit != 0, com::String("Edit {Employer}"));
+    menu.link(employerRule(fabrication::GridLinkRights::Edit), com::String("Edit {Employer}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::editEmployerClicked);
     menu.setLinkEnabled(_employer != 0);
-    menu.link(separatingDenied(), com::String("Separate from {Employer}"));
+    menu.link(separatingRule(), com::String("Separate from {Employer}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::separateClicked);
     menu.setLinkEnabled(_employer != 0);
-    menu.link(rights.drop != 0, com::String("Delete {DeliveryLocation}"));
+    menu.link(locations.rule(fabrication::GridLinkRights::Delete), com::String("Delete {DeliveryLocation}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::deleteClicked);
     // The tick follows archiveRights, so the entry it is given is not read.
     writeArchivedToggle(menu, nullptr);
@@ -247,7 +244,6 @@ void ViewDeliveryLocationPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewDeliveryLocationPage::saveAsEmployer()
 {
-    employerFamily().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     if (_employer == 0)
         EditEmployerPage::openForDeliveryLocation(*this, var::Identity::create(0),
                                                   var::Identity::create(shown()->identity()));
@@ -255,29 +251,22 @@ void ViewDeliveryLocationPage::saveAsEmployer()
 
 void ViewDeliveryLocationPage::editClicked(qv::Link*)
 {
-    deliveryLocationFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     EditDeliveryLocationPage::open(*this, var::Identity::create(shown()->identity()));
 }
 
 void ViewDeliveryLocationPage::editEmployer()
 {
-    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     if (_employer != 0)
         EditEmployerPage::open(*this, var::Identity::create(_employer));
 }
 
 void ViewDeliveryLocationPage::separateFromEmployer()
 {
-    refuseSeparatingUnlessAllowed();
     if (_employer != 0)
         EditDeliveryLocationPage::openSeparating(*this, var::Identity::create(shown()->identity()));
 }
 
-void ViewDeliveryLocationPage::deleteClicked(qv::Link*)
-{
-    deliveryLocationFamily().refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
-    DeleteDeliveryLocationPage::startFromPage(*this, shown());
-}
+void ViewDeliveryLocationPage::deleteClicked(qv::Link*) { DeleteDeliveryLocationPage::startFromPage(*this, shown()); }
 
 // ---- The editor ---------------------------------------------------------------------------------
 
@@ -350,13 +339,9 @@ void EditDeliveryLocationPage::afterStore()
     row.address.assign(employerAddress);
 }
 
-bool EditDeliveryLocationPage::canSave() { return !(_separating && separatingDenied()) && EditRowPage::canSave(); }
-
-void EditDeliveryLocationPage::refuseSave()
+fabrication::LinkRule EditDeliveryLocationPage::saveRule()
 {
-    if (_separating)
-        refuseSeparatingUnlessAllowed();
-    EditRowPage::refuseSave();
+    return _separating ? separatingRule() : EditRowPage::saveRule();
 }
 
 // ---- The delete page ----------------------------------------------------------------------------

@@ -152,18 +152,18 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::writeLinks(fabrication::Menu
                                                                const fabrication::GridLinkRights& rights, bool focused,
                                                                int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     com::Object* object = nullptr;
     const bool known = selectionState == 1 && selectedObject(object) && dynamic_cast<var::Boolean*>(object) != nullptr;
     const bool archived = known && static_cast<var::Boolean*>(object)->value();
-    writer.link(rights.edit != 0,
+    writer.link(rights.edit,
                 com::String(known && !archived ? "Archive {DeliveryMethod}" : "Un-archive {DeliveryMethod}"));
     writer.linkAction().bind(this, &DeliveryMethodGrid::archiveClicked);
     writer.setLinkEnabled(known);
-    writer.link(entryPermission(schema::item::Entry_enrolment).view != 0,
+    writer.link(entryRight(schema::item::Entry_enrolment, fabrication::Right::View),
                 com::String("{Enrolment|s} using {DeliveryMethod}"));
     writer.linkAction().bind(this, &DeliveryMethodGrid::enrolmentsClicked);
     writer.setLinkEnabled(selectionState == 1);
@@ -172,7 +172,6 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::writeLinks(fabrication::Menu
 
 void ManageDeliveryMethodsPage::DeliveryMethodGrid::toggleArchived()
 {
-    family().refuseDenied(fabrication::GridLinkRights::Edit, "Archive");
     int selected = 0;
     if (!selectedIdentityNumber(selected) || selected == 0)
         return;
@@ -195,7 +194,6 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::toggleArchived()
 
 void ManageDeliveryMethodsPage::DeliveryMethodGrid::searchEnrolments()
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::View, "View {Enrolment}");
     int selected = 0;
     if (!selectedIdentityNumber(selected) || selected == 0)
         return;
@@ -220,7 +218,7 @@ void ManageDeliveryMethodsPage::writeBody(fabrication::SectWriter& writer) { wri
 
 void ManageDeliveryMethodsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageDeliveryMethodsPage::searchClicked);
 }
 

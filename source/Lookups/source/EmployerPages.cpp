@@ -167,7 +167,7 @@ qv::Page* ManageEmployersPage::pageFor(fabrication::Entry* entry, int action, in
 void ManageEmployersPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ManageRowsPage::writeActionMenu(writer);
-    writer.link(false, com::String("Export Contact Details to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export Contact Details to Excel"));
     writer.linkAction().bind(this, &ManageEmployersPage::exportClicked);
 }
 
@@ -262,7 +262,6 @@ ViewEmployerPage::ContactGrid::ContactGrid(ViewEmployerPage& page)
 
 void ViewEmployerPage::ContactGrid::addRecord(var::Identity* identity)
 {
-    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditContactPage::startWithEmployer(*this, identity, var::Identity::create(_page.shown()->identity()));
 }
 
@@ -270,14 +269,16 @@ void ViewEmployerPage::ContactGrid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
+    writeAddLink(writer, rights.add, true);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
     int selected = 0;
     const bool one = selectionState == 1 && selectedIdentityNumber(selected) && selected != 0;
-    writer.writeLink(employerFamily().rights().edit != 0, true, true, com::String("Set as Primary Contact"));
+    // Setting the primary contact changes the employer: its edit right, refused in the link's name.
+    writer.writeLink(employerFamily().rule(fabrication::GridLinkRights::Edit), true, true,
+                     com::String("Set as Primary Contact"));
     writer.linkAction().bind(this, &ContactGrid::setAsPrimaryClicked);
     writer.setLinkEnabled(focused && one && selected != _page.primaryContact());
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -303,7 +304,6 @@ void ViewEmployerPage::ContactGrid::setAsPrimaryClicked(qv::Link*)
 
 void ViewEmployerPage::ContactGrid::setAsPrimary(std::int32_t contact)
 {
-    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());
@@ -345,9 +345,9 @@ void ViewEmployerPage::writeBody(fabrication::SectWriter& section)
         fabrication::FormWriter form(section, false);
         if (_group != 0) {
             form.writeLabelOf(query.group);
-            const bool denied = EmployerGroup::instance()->permission().view != 0;
-            form.writeValueLink(denied, query.group.name);
-            if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+            form.writeValueLink(EmployerGroup::instance()->linkRights().view, query.group.name,
+                                com::String("View {EmployerGroup}"));
+            if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
                 link->action().bind(this, &ViewEmployerPage::groupClicked);
         }
         form.writeValueWithLabel(query.name);
@@ -364,9 +364,9 @@ void ViewEmployerPage::writeBody(fabrication::SectWriter& section)
         form.writeHeading(com::String("{Contact|s}"));
         form.writeFieldLabel(com::String("Primary Contact"), true);
         if (_primary != 0) {
-            const bool denied = entryPermission(schema::item::Entry_student).view != 0;
-            form.writeValueLink(denied, query.primaryContact.person.name);
-            if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+            form.writeValueLink(entryRight(schema::item::Entry_student, fabrication::Right::View),
+                                query.primaryContact.person.name, com::String("View {Contact}"));
+            if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
                 link->action().bind(this, &ViewEmployerPage::primaryClicked);
         }
     }
@@ -390,7 +390,6 @@ void ViewEmployerPage::groupClicked(qv::Link*)
 
 void ViewEmployerPage::primaryClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Contact}");
     if (_primary != 0)
         ViewContactPage::open(*this, var::Identity::create(_primary), nullptr);
 }
@@ -640,7 +639,6 @@ ViewEmployerGroupPage::EmployerGrid::EmployerGrid(ViewEmployerGroupPage& page)
 
 void ViewEmployerGroupPage::EmployerGrid::addRecord(var::Identity* identity)
 {
-    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditEmployerPage::startWithContext(*this, identity, _page.shown());
 }
 

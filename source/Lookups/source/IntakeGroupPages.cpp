@@ -184,7 +184,7 @@ void ViewIntakeGroupPage::CourseGrid::writeLinks(fabrication::MenuWriter& writer
                                                  const fabrication::GridLinkRights& rights, bool focused,
                                                  int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 
@@ -192,7 +192,6 @@ void ViewIntakeGroupPage::CourseGrid::viewRecord(var::Identity* identity)
 {
     if (identity == nullptr || identity->identity() == 0)
         return;
-    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
     ViewCoursePage::open(*this, var::Identity::create(identity->identity()));
 }
 
@@ -291,15 +290,15 @@ EditIntakeGroupPage::Course* EditIntakeGroupPage::CourseGrid::selectedRow() cons
 
 void EditIntakeGroupPage::CourseGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    writer.link(false, com::String("Add {Course}"));
+    writer.link(fabrication::noRight(), com::String("Add {Course}"));
     writer.linkAction().bind(this, &CourseGrid::addClicked);
     Course* selected = selectedRow();
     if (selected != nullptr && !selected->kept()) {
-        writer.link(false, com::String("Un-delete {Course}"));
+        writer.link(fabrication::noRight(), com::String("Un-delete {Course}"));
         writer.linkAction().bind(this, &CourseGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     } else {
-        writer.link(false, com::String("Delete {Course}"));
+        writer.link(fabrication::noRight(), com::String("Delete {Course}"));
         writer.linkAction().bind(this, &CourseGrid::deleteClicked);
         writer.setLinkEnabled(focused && selected != nullptr);
     }

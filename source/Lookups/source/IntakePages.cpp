@@ -119,7 +119,7 @@ void ManageIntakesPage::writeBody(fabrication::SectWriter& writer)
 
 void ManageIntakesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageIntakesPage::searchClicked);
 }
 
@@ -184,9 +184,9 @@ void ViewIntakePage::writeBody(fabrication::SectWriter& section)
     fabrication::FormWriter form(section, false);
     form.writeLabelOf(query.course);
     if (_course != 0) {
-        const bool denied = entryPermission(schema::item::Entry_course).view != 0;
-        form.writeValueLink(denied, query.course);
-        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+        form.writeValueLink(entryRight(schema::item::Entry_course, fabrication::Right::View), query.course,
+                            com::String("View {Course}"));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &ViewIntakePage::courseClicked);
     }
     form.writeValueWithLabel(query.startDate);
@@ -204,11 +204,7 @@ void ViewIntakePage::writeActionMenu(fabrication::MenuWriter& menu)
     writePrintMenu(menu, "Intake", shown()->identity());
 }
 
-void ViewIntakePage::courseClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
-    ViewCoursePage::open(*this, var::Identity::create(_course));
-}
+void ViewIntakePage::courseClicked(qv::Link*) { ViewCoursePage::open(*this, var::Identity::create(_course)); }
 
 // ---- The editor ---------------------------------------------------------------------------------
 

@@ -316,10 +316,10 @@ void ManagePolicyPage::writeBody(fabrication::SectWriter& writer)
 
 void ManagePolicyPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(editDenied(), com::String("Save Changes"));
+    writer.link(entryRight(schema::item::Entry_user, fabrication::Right::Edit), com::String("Save Changes"));
     writer.setShortcut(CtrlS);
     writer.linkAction().bind(this, &ManagePolicyPage::save);
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(fabrication::noRight(), com::String("Discard Changes"));
     writer.setShortcut(CtrlD);
     writer.linkAction().bind(this, &ManagePolicyPage::discard);
 }
@@ -333,9 +333,6 @@ void ManagePolicyPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 
 void ManagePolicyPage::save(qv::Link*)
 {
-    // The link is greyed without the right, but a short cut or a page left standing since the
-    // rights changed still reaches here.
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Save {Policy}");
     if (!EntryPage::check())
         return;
     {

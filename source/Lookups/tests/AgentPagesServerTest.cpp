@@ -527,13 +527,13 @@ TEST_P(AgentPagesServer, AnEditorOrDeletePageDrawnWithoutItsRightGreysItsLinkAnd
             DeleteAgentPage& remove = showPage(DeleteAgentPage::create(var::Identity::create(each.row)));
             drawn = &remove;
             link = "Confirm Delete";
-            allows = [&remove] { return remove.canDelete(); };
+            allows = [&remove] { return !remove.deleteRule().greys(); };
             act = [&remove] { remove.confirmDelete(); };
         } else {
             editor = &showPage(EditAgentPage::create(var::Identity::create(each.row)));
             type(editor->nameEntry, "Changed");
             drawn = editor;
-            allows = [editor] { return editor->canSave(); };
+            allows = [editor] { return !editor->saveRule().greys(); };
             act = [editor] { editor->save(); };
         }
         if (each.deniedWhileOpen) {

@@ -138,8 +138,8 @@ void ActiveModulesPage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer,
                                                int selectionState)
 {
     Grid::writeLinks(writer, rights, focused, selectionState);
-    writeOtherRecordActionLink(writer, rights.edit != 0, focused, selectionState, false, com::String("Archive {}"));
-    writeRecordActionLink(writer, rights.edit != 0, focused, selectionState, false, com::String("Unarchive {}"));
+    writeOtherRecordActionLink(writer, rights.edit, focused, selectionState, false, com::String("Archive {}"));
+    writeRecordActionLink(writer, rights.edit, focused, selectionState, false, com::String("Unarchive {}"));
 }
 
 void ActiveModulesPage::ModuleGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
@@ -231,9 +231,9 @@ void ActiveModulesPage::writeBody(fabrication::SectWriter& writer)
 
 void ActiveModulesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ActiveModulesPage::searchClicked);
-    writer.link(false, com::String("Export to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export to Excel"));
     writer.linkAction().bind(this, &ActiveModulesPage::exportClicked);
 }
 
@@ -252,9 +252,6 @@ bool ActiveModulesPage::isSuperseded(std::int32_t identity, const com::String& c
 
 void ActiveModulesPage::setArchived(adt::Set<unsigned int>& identities, bool archive)
 {
-    // The links are greyed without the right; a right withdrawn since changes nothing.
-    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::Edit,
-                    archive ? "Archive {Module}" : "Unarchive {Module}");
     adt::Set<unsigned int>::Iterate walk(&identities);
     unsigned int each = 0;
     while (walk.next(each)) {

@@ -132,15 +132,21 @@ void EditModulePage::SupersedeGrid::writeGrid(fabrication::GridWriter& writer)
 
 void EditModulePage::SupersedeGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    const bool fixed = _page.fromRegister();
+    // A unit of the register has the register's superseded units, which the page does not change.
+    const fabrication::LinkRule fixed = fabrication::LinkRule().greyedIf(
+        _page.fromRegister(),
+        com::String("The {Module} is the register's: its superseded {Module|s} are the register's too."));
     writer.link(fixed, com::String("Add superseded {Module}"));
     writer.linkAction().bind(this, &SupersedeGrid::addClicked);
     Supersede* selected = selectedRow();
     if (selected == nullptr || selected->present()) {
-        writer.link(!focused || selected == nullptr || fixed, com::String("Delete superseded {Module}"));
+        writer.link(fixed.greyedIf(!fixed.greys() && (!focused || selected == nullptr),
+                                   com::String("Highlight a superseded {Module} first.")),
+                    com::String("Delete superseded {Module}"));
         writer.linkAction().bind(this, &SupersedeGrid::deleteClicked);
     } else {
-        writer.link(!focused || fixed, com::String("Un-delete superseded {Module}"));
+        writer.link(fixed.greyedIf(!fixed.greys() && !focused, com::String("Highlight a superseded {Module} first.")),
+                    com::String("Un-delete superseded {Module}"));
         writer.linkAction().bind(this, &SupersedeGrid::undeleteClicked);
     }
 }
@@ -449,7 +455,7 @@ void EditModulePage::writeForm(fabrication::SectWriter& section, fabrication::Fo
             form.writeText(com::String(" Nationally agreed nominal hours of "));
             form.writeFormat("%d", static_cast<int>(_register->nominalHours));
             form.writeText(com::String(", "));
-            form.writeTextLink(false, com::String("Apply"));
+            form.writeTextLink(fabrication::noRight(), com::String("Apply"));
             qv::Link* link = nullptr;
             if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
                 link->action().bind(this, &EditModulePage::applyClicked);

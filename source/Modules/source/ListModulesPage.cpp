@@ -39,12 +39,12 @@ const fabrication::GridLinkRights& ListModulesPage::Grid::linkRights()
 void ListModulesPage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                        bool focused, int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    modules::writeImportLinks(writer, rights.add != 0, this, &Grid::importUnitsClicked,
+    writeAddLink(writer, rights.add, true);
+    modules::writeImportLinks(writer, rights.add, this, &Grid::importUnitsClicked,
                               &Grid::importAccreditedModuleClicked);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -207,6 +207,6 @@ void ManageModulesPage::writeBody(fabrication::SectWriter& writer)
 
 void ManageModulesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageModulesPage::searchClicked);
 }

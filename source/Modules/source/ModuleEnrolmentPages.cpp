@@ -227,7 +227,7 @@ void DeleteModuleEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& w
                                                       const fabrication::GridLinkRights& rights, bool focused,
                                                       int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 void DeleteModuleEnrolmentPage::EventGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)
@@ -398,4 +398,19 @@ void DeleteMultipleModuleEnrolmentsPage::writeQuestion(fabrication::SectWriter&,
     fabrication::RecordChildren<fabrication::Record, Module>::Iterate walk(modules);
     while (Module* each = walk.next())
         form.writeReferValueWithLabel(each->module);
+}
+
+fabrication::LinkRule DeleteModuleEnrolmentPage::deleteRule()
+{
+    return entryRight("moduleEnrolment", fabrication::Right::Delete);
+}
+
+fabrication::LinkRule DeleteMultipleModuleEnrolmentsPage::deleteRule()
+{
+    return entryRight("moduleEnrolment", fabrication::Right::Delete);
+}
+
+fabrication::LinkRule EditModuleEnrolmentPage::saveRule()
+{
+    return entryRight("moduleEnrolment", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }

@@ -207,16 +207,15 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::writeLinks(fabrication::MenuWrite
                                                           const fabrication::GridLinkRights& rights, bool focused,
                                                           int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    const bool mayViewStudents = entryLinkRights(CHOICE(Entry, student)).view == 0;
-    writer.link(!mayViewStudents, com::String("View {Student}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &BySheetGrid::viewStudentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
     // The addresses are the students' own: only for who may view students.
     writer.tick(com::String("Export Email"), exportEmail);
     writer.tickAction().bind(this, &BySheetGrid::exportEmailTicked);
-    writer.setTickEnabled(mayViewStudents);
+    writer.setTickEnabled(entryLinkRights(CHOICE(Entry, student)).view == 0);
     writer.tick(com::String("Export {FundingType}"), exportFundingType);
 }
 

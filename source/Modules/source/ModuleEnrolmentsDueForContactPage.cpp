@@ -131,8 +131,8 @@ void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeLinks(fabrication::M
                                                                   const fabrication::GridLinkRights& rights,
                                                                   bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(entryLinkRights(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);

@@ -20,15 +20,15 @@ inline qv::Page* editModulePage(var::Identity* identity)
 // "Import Units of Competency" continued by " from a Training Package", then "Import Accredited
 // Module", both greyed without the add right.
 template <class Grid>
-void writeImportLinks(fabrication::MenuWriter& writer, bool disabled, Grid* grid, void (Grid::*units)(qv::Link*),
-                      void (Grid::*accredited)(qv::Link*))
+void writeImportLinks(fabrication::MenuWriter& writer, const fabrication::LinkRule& rule, Grid* grid,
+                      void (Grid::*units)(qv::Link*), void (Grid::*accredited)(qv::Link*))
 {
-    writer.writeLink(disabled, false, true, com::String("Import Units of Competency"));
+    writer.writeLink(rule, false, true, com::String("Import Units of Competency"));
     writer.linkAction().bind(grid, units);
     // A link the menu hides leaves no line to continue.
     if (writer.started())
         writer.appendText(com::String(" from a Training Package"));
-    writer.link(disabled, com::String("Import Accredited Module"));
+    writer.link(rule, com::String("Import Accredited Module"));
     writer.linkAction().bind(grid, accredited);
 }
 

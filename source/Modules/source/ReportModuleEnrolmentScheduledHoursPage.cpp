@@ -304,7 +304,7 @@ void ReportModuleEnrolmentScheduledHoursPage::writeActionMenu(fabrication::MenuW
         ProgressPage::writeActionMenu(writer);
         return;
     }
-    writer.link(false, com::String("Report"));
+    writer.link(fabrication::noRight(), com::String("Report"));
     writer.linkAction().bind(this, &ReportModuleEnrolmentScheduledHoursPage::reportClicked);
 }
 

@@ -234,8 +234,8 @@ void SearchModuleEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::MenuWrit
                                                            const fabrication::GridLinkRights& rights, bool focused,
                                                            int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(!maySeeStudents(), com::String("View {Student}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(studentsRight(), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);
@@ -328,7 +328,10 @@ void SearchModuleEnrolmentsPage::presetDefaults()
 
 bool SearchModuleEnrolmentsPage::slimsOffered() { return Installation::slimsExport(); }
 
-bool SearchModuleEnrolmentsPage::maySeeStudents() { return entryLinkRights(CHOICE(Entry, student)).view == 0; }
+fabrication::Right SearchModuleEnrolmentsPage::studentsRight()
+{
+    return entryRight(CHOICE(Entry, student), fabrication::Right::View);
+}
 
 // ---- The entries --------------------------------------------------------------------------------
 
@@ -603,7 +606,7 @@ void SearchModuleEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer
     ListPage::writeActionMenu(writer);
     if (slimsOffered()) {
         // The students' own details: only for who may view students.
-        writer.link(!maySeeStudents(), com::String("Export to SLIMS"));
+        writer.link(studentsRight(), com::String("Export to SLIMS"));
         writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::exportToSlimsClicked);
     }
 }
@@ -612,6 +615,5 @@ void SearchModuleEnrolmentsPage::exportToSlimsClicked(qv::Link*)
 {
     if (!slimsOffered())
         return;
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "Export to SLIMS");
     writeAndOpen([this](file::Path& written) { writeSlimsExcel(written); });
 }

@@ -87,10 +87,8 @@ SelectInternalTransferPage::ModuleGrid::ModuleGrid(SelectInternalTransferPage& p
 
 void SelectInternalTransferPage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    const bool denied = entryPermission(schema::item::Entry_enrolment).edit != 0;
-    writer.link(denied, com::String("Apply {ModuleEnrolment}"));
-    if (!denied)
-        writer.linkAction().bind(this, &ModuleGrid::applyClicked);
+    writer.link(applyRight(), com::String("Apply {ModuleEnrolment}"));
+    writer.linkAction().bind(this, &ModuleGrid::applyClicked);
     writer.setLinkEnabled(focused);
 }
 
@@ -141,9 +139,20 @@ void SelectInternalTransferPage::ModuleGrid::writeGrid(fabrication::GridWriter& 
     query.close();
 }
 
+fabrication::Right SelectInternalTransferPage::ModuleGrid::applyRight()
+{
+    return entryRight(schema::item::Entry_enrolment, fabrication::Right::Edit);
+}
+
+void SelectInternalTransferPage::ModuleGrid::activate()
+{
+    // Enter on a row applies it past the link.
+    refuseRight(applyRight(), "Apply {ModuleEnrolment}");
+    apply();
+}
+
 void SelectInternalTransferPage::ModuleGrid::apply()
 {
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Apply {ModuleEnrolment}");
     bool several = false;
     int chosen = 0;
     if (!selectionCount(several) || several || !selectedIdentityNumber(chosen) || chosen == 0)
@@ -209,6 +218,6 @@ void SelectInternalTransferPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectInternalTransferPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectInternalTransferPage::cancelClicked);
 }

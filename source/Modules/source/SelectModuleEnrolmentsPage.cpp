@@ -52,7 +52,7 @@ void EnrolmentRowsPicker::dealloc()
 
 void EnrolmentRowsPicker::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &EnrolmentRowsPicker::cancelClicked);
 }
 

@@ -47,12 +47,12 @@ void SelectModulePage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer,
 {
     const com::String pattern = _page.pattern().isEmpty() ? com::String("Select {}") : _page.pattern();
     writeSelectLink(writer, focused, selectionState, false, pattern);
-    writeAddLink(writer, rights.add != 0, true);
-    modules::writeImportLinks(writer, rights.add != 0, this, &ModuleGrid::importUnitsClicked,
+    writeAddLink(writer, rights.add, true);
+    modules::writeImportLinks(writer, rights.add, this, &ModuleGrid::importUnitsClicked,
                               &ModuleGrid::importAccreditedModuleClicked);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -276,9 +276,9 @@ void SelectModulePage::writeBody(fabrication::SectWriter& writer)
 
 void SelectModulePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectModulePage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectModulePage::cancelClicked);
 }
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-bool viewerMayEdit(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).edit == 0; }
-
 // Taking back an internal transfer undoes what applying one did: the right to add internal
 // transfers governs both.
 bool mayTakeBackTransfers() { return eventTypeRights(CHOICE(EventType, internalTransfer)).add == 0; }
@@ -123,11 +121,11 @@ void ViewModuleEnrolmentPage::dealloc()
     EntryPage::dealloc();
 }
 
-void ViewModuleEnrolmentPage::writeLink(fabrication::FormWriter& form, bool disabled, const char* text,
-                                        void (ViewModuleEnrolmentPage::*action)(qv::Link*))
+void ViewModuleEnrolmentPage::writeLink(fabrication::FormWriter& form, const fabrication::LinkRule& rule,
+                                        const char* text, void (ViewModuleEnrolmentPage::*action)(qv::Link*))
 {
-    form.writeTextLink(disabled, com::String(text));
-    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !disabled)
+    form.writeTextLink(rule, com::String(text));
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, action);
 }
 
@@ -166,14 +164,15 @@ void ViewModuleEnrolmentPage::writeForm(fabrication::FormWriter& form, ModuleEnr
     form.writeReferValueWithLabel(query.folder);
     form.writeLabelOf(query.module);
     form.writeInlineValue(query.module.identifier);
-    const bool moduleDenied =
-        application->permissions().entryPermission(schema::item::Entry_module).view != 0 || query.module.isNull();
-    form.writeValueLink(moduleDenied, query.module.name);
-    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !moduleDenied)
+    // The module's view, by the right to view modules, which its follow asks.
+    form.writeValueLink(fabrication::LinkRule(entryRight(schema::item::Entry_module, fabrication::Right::View))
+                            .greyedIf(query.module.isNull(), com::String("The {ModuleEnrolment} has no {Module}.")),
+                        query.module.name, com::String("View {Module}"));
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &ViewModuleEnrolmentPage::moduleClicked);
     if (application->changeCourseModuleEnabled()) {
         form.writeText(com::String(", "));
-        writeLink(form, !viewerMayEdit(schema::item::Entry_moduleEnrolment), "Change",
+        writeLink(form, entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Edit), "Change",
                   &ViewModuleEnrolmentPage::changeModuleClicked);
     }
     if (!query.trainer.isNull())
@@ -191,7 +190,7 @@ void ViewModuleEnrolmentPage::writeForm(fabrication::FormWriter& form, ModuleEnr
     form.writeValueWithLabel(query.uuid);
     if (application->changeEnrolmentUuidEnabled()) {
         form.writeText(com::String(" "));
-        writeLink(form, !viewerMayEdit(schema::item::Entry_moduleEnrolment), "Change",
+        writeLink(form, entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Edit), "Change",
                   &ViewModuleEnrolmentPage::changeUuidClicked);
     }
     form.writeText(com::String(" (SVTS's Enrolment identifier)"));
@@ -204,10 +203,14 @@ void ViewModuleEnrolmentPage::writeStatusRows(fabrication::FormWriter& form, Mod
 {
     fabrication::ChoiceValue& status = query.status;
     if (status.is(CHOICE(ModuleEnrolmentStatus, internalTransfer))) {
+        // Shown by the right to take a transfer back, and greyed by the right to change the
+        // enrolment: the link asks both.
         if (mayTakeBackTransfers()) {
             form.writeText(com::String(", "));
-            writeLink(form, !viewerMayEdit(schema::item::Entry_enrolment), "Remove",
-                      &ViewModuleEnrolmentPage::removeClicked);
+            writeLink(form,
+                      fabrication::LinkRule(eventRight(CHOICE(EventType, internalTransfer), fabrication::Right::Add))
+                          .andRight(entryRight(schema::item::Entry_enrolment, fabrication::Right::Edit)),
+                      "Remove", &ViewModuleEnrolmentPage::removeClicked);
         }
         return;
     }
@@ -258,20 +261,16 @@ void ViewModuleEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = entryPermission(schema::item::Entry_moduleEnrolment);
-    writer.link(rights.edit != 0, com::String("Edit {ModuleEnrolment}"));
-    if (rights.edit == 0)
-        writer.linkAction().bind(this, &ViewModuleEnrolmentPage::editClicked);
-    writer.link(rights.drop != 0, com::String("Delete {ModuleEnrolment}"));
-    if (rights.drop == 0)
-        writer.linkAction().bind(this, &ViewModuleEnrolmentPage::deleteClicked);
+    writer.link(entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Edit),
+                com::String("Edit {ModuleEnrolment}"));
+    writer.linkAction().bind(this, &ViewModuleEnrolmentPage::editClicked);
+    writer.link(entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::Delete),
+                com::String("Delete {ModuleEnrolment}"));
+    writer.linkAction().bind(this, &ViewModuleEnrolmentPage::deleteClicked);
 }
 
 void ViewModuleEnrolmentPage::editClicked(qv::Link*)
 {
-    // Neither the editor nor the delete page asks: a page drawn before the right went still has
-    // the link live.
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     PageArguments arguments;
     arguments.number = identity();
     startPageInProcess(PageFactories::makePage("EditModuleEnrolmentPage", arguments));
@@ -279,8 +278,6 @@ void ViewModuleEnrolmentPage::editClicked(qv::Link*)
 
 void ViewModuleEnrolmentPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Delete,
-                    "Delete {ModuleEnrolment}");
     PageArguments arguments;
     arguments.number = identity();
     startPage(PageFactories::makePage("DeleteModuleEnrolmentPage", arguments));
@@ -297,7 +294,6 @@ void ViewModuleEnrolmentPage::moduleClicked(qv::Link*)
 
 void ViewModuleEnrolmentPage::changeModuleClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Change {Module}");
     CourseModules* answer = CourseModules::create(0);
     PageArguments arguments;
     arguments.number = _course;
@@ -333,8 +329,6 @@ void ViewModuleEnrolmentPage::moduleChosen(qv::Page*, com::Object* answer, bool&
 
 void ViewModuleEnrolmentPage::changeUuidClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit,
-                    "Change {ModuleEnrolment.uuid}");
     {
         com::AutoreleaseScope scope;
         com::UUID made;
@@ -351,9 +345,6 @@ void ViewModuleEnrolmentPage::changeUuidClicked(qv::Link*)
 
 void ViewModuleEnrolmentPage::removeClicked(qv::Link*)
 {
-    // The rights again: the page may be older than a change of login.
-    refuseEventLink(CHOICE(EventType, internalTransfer), fabrication::GridLinkRights::Add, "Remove");
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Remove");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(Application::singleton()->alterCommand());
@@ -365,4 +356,9 @@ void ViewModuleEnrolmentPage::removeClicked(qv::Link*)
         transaction.commit();
     }
     nextStep();
+}
+
+fabrication::Right ViewModuleEnrolmentPage::pageRight()
+{
+    return entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::View);
 }

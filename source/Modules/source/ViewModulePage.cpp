@@ -55,7 +55,7 @@ namespace {
 void writeViewAndSort(fabrication::SimpleGridEntry& grid, fabrication::MenuWriter& writer,
                       const fabrication::GridLinkRights& rights, bool focused, int selectionState)
 {
-    grid.writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    grid.writeViewLink(writer, rights.view, focused, selectionState, false);
     grid.writeSortMenu(writer);
 }
 
@@ -235,7 +235,7 @@ void ViewModulePage::writeBody(fabrication::SectWriter& section)
     form.writeValueWithLabel(query.identifier);
     if (registerKnows(_code)) {
         form.writeText(com::String(" ("));
-        form.writeTextLink(false, fabrication::TgaSite::displayName());
+        form.writeTextLink(fabrication::noRight(), fabrication::TgaSite::displayName());
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &ViewModulePage::registerClicked);
         form.writeText(com::String(")"));
@@ -308,9 +308,9 @@ void ViewModulePage::writeDetail(fabrication::SectWriter& section, fabrication::
 void ViewModulePage::writeActionMenu(fabrication::MenuWriter& menu)
 {
     const fabrication::GridLinkRights rights = entryLinkRights(CHOICE(Entry, module));
-    menu.link(rights.edit != 0, com::String("Edit {Module}"));
+    menu.link(rights.edit, com::String("Edit {Module}"));
     menu.linkAction().bind(this, &ViewModulePage::editClicked);
-    menu.link(rights.remove != 0, com::String("Delete {Module}"));
+    menu.link(rights.remove, com::String("Delete {Module}"));
     menu.linkAction().bind(this, &ViewModulePage::deleteClicked);
     writeArchivedToggle(menu, CHOICE(Entry, module));
 }
@@ -341,7 +341,6 @@ void ViewModulePage::openRegister()
 
 void ViewModulePage::editModule()
 {
-    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::Edit, "Edit {Module}");
     PageArguments arguments;
     arguments.object = var::Identity::create(module());
     arguments.caption = "Edit {Module}";
@@ -350,7 +349,6 @@ void ViewModulePage::editModule()
 
 void ViewModulePage::deleteModule()
 {
-    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::Delete, "Delete {Module}");
     pushPageForAnswer(DeleteModulePage::create(var::Identity::create(module())),
                       qv::Page::Completion(this, &ViewModulePage::deleteReturned), nullptr);
 }
@@ -405,3 +403,7 @@ void DeleteModulePage::writeInUse(fabrication::SectWriter& section, fabrication:
     // Another reference (a module that supersedes this one, a course folder...) may hold it.
     writeInUseCounting(section, form, constraint, enrolled.count(false), "module enrolment", "module enrolments");
 }
+
+fabrication::Right ViewModulePage::pageRight() { return entryRight(CHOICE(Entry, module), fabrication::Right::View); }
+
+fabrication::LinkRule DeleteModulePage::deleteRule() { return entryRight("module", fabrication::Right::Delete); }

@@ -289,7 +289,7 @@ void ExecuteParchmentRulePage::writeBody(fabrication::SectWriter& writer)
 
 void ExecuteParchmentRulePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &ExecuteParchmentRulePage::cancelClicked);
 }
 

@@ -99,7 +99,6 @@ ManageParchmentDeferredPage::Grid::Grid(ManageParchmentDeferredPage& page, Defer
 
 void ManageParchmentDeferredPage::Grid::viewRecord(var::Identity* identity)
 {
-    refuseEventLink(CHOICE(EventType, awardDeferred), fabrication::GridLinkRights::View, "View Deferral");
     parchmentlisting::startPageByName(*this, "ViewEventPage", identity != nullptr ? identity->identity() : 0);
 }
 
@@ -113,8 +112,8 @@ void ManageParchmentDeferredPage::Grid::writeLinks(fabrication::MenuWriter& writ
                                                    const fabrication::GridLinkRights& rights, bool focused,
                                                    int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
+    writeViewLink(writer, rights.view, focused, selectionState, true);
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolment);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
@@ -122,7 +121,6 @@ void ManageParchmentDeferredPage::Grid::writeLinks(fabrication::MenuWriter& writ
 
 void ManageParchmentDeferredPage::Grid::viewEnrolment(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* object = nullptr;
     if (!selectedObject(object))
         return;

@@ -135,9 +135,9 @@ void ManageParchmentNotSentPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter& 
                                                        const fabrication::GridLinkRights& rights, bool focused,
                                                        int selectionState)
 {
-    this->writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    this->writeRecordActionLinkPlain(writer, rights.view != 0, focused, selectionState, com::String("Print {}"));
-    this->writeOtherRecordActionLinkPlain(writer, rights.view != 0, focused, selectionState, com::String("Send {}"));
+    this->writeViewLink(writer, rights.view, focused, selectionState, true);
+    this->writeRecordActionLinkPlain(writer, rights.view, focused, selectionState, com::String("Print {}"));
+    this->writeOtherRecordActionLinkPlain(writer, rights.view, focused, selectionState, com::String("Send {}"));
     this->writeSortMenu(writer);
 }
 
@@ -196,7 +196,7 @@ void ManageParchmentNotSentPage0::writeSearchForm(fabrication::FormWriter& form)
 
 void ManageParchmentNotSentPage0::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageParchmentNotSentPage0::searchClicked);
 }
 

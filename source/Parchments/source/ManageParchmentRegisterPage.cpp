@@ -78,8 +78,8 @@ void ManageParchmentRegisterPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter&
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
 {
-    this->writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
+    this->writeViewLink(writer, rights.view, focused, selectionState, true);
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid0::viewEnrolment);
     writer.setLinkEnabled(focused && selectionState == 1);
     this->writeSortMenu(writer);
@@ -88,7 +88,6 @@ void ManageParchmentRegisterPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter&
 template <class Q>
 void ManageParchmentRegisterPage0::Grid0<Q>::viewEnrolment(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     this->startByName("ViewEnrolmentPage", this->selectedEnrolment());
 }
 
@@ -342,7 +341,7 @@ void ManageParchmentRegisterPage::writeRows(fabrication::TableWriter& writer)
 void ManageParchmentRegisterPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ManageParchmentRegisterPage0::writeActionMenu(writer);
-    writer.link(false, com::String("Export last 5 days to Excel for mail merge"));
+    writer.link(fabrication::noRight(), com::String("Export last 5 days to Excel for mail merge"));
     writer.linkAction().bind(this, &ManageParchmentRegisterPage::mailMergeClicked);
 }
 

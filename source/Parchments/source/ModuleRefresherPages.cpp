@@ -68,7 +68,6 @@ ModuleRefresherGridBase::ModuleRefresherGridBase(fabrication::EntryPage& page, i
 
 void ModuleRefresherGridBase::addRecord(var::Identity*)
 {
-    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     // A refresher starts from its module: nothing is added until one is chosen.
     var::Identity* chosen = var::Identity::create(0);
     SelectModulePage* page =
@@ -131,7 +130,7 @@ void SelectModuleRefresherPage::ModuleRefresherGrid::writeLinks(fabrication::Men
                                                                 int selectionState)
 {
     const com::String pattern = _page.titlePattern().isEmpty() ? com::String("Select {}") : _page.titlePattern();
-    writer.writeLink(false, true, false, patternText(pattern, itemName(), false));
+    writer.writeLink(fabrication::noRight(), true, false, patternText(pattern, itemName(), false));
     writer.linkAction().bind(static_cast<SimpleGridEntry*>(this), &ModuleRefresherGrid::selectClicked);
     writer.setLinkEnabled(hasSelection() && focused);
     writeStandardLinks(writer, rights, focused, selectionState, false);
@@ -191,9 +190,9 @@ void SelectModuleRefresherPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectModuleRefresherPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectModuleRefresherPage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectModuleRefresherPage::cancelClicked);
 }
 
@@ -275,15 +274,15 @@ void EditModuleRefresherPage::IncludeGrid::writeGrid(fabrication::GridWriter& wr
 
 void EditModuleRefresherPage::IncludeGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    writer.link(false, com::String("Add included {Module}"));
+    writer.link(fabrication::noRight(), com::String("Add included {Module}"));
     writer.linkAction().bind(this, &IncludeGrid::addClicked);
     Include* row = selectedRow();
     if (row == nullptr || row->present()) {
-        writer.link(false, com::String("Delete included {Module}"));
+        writer.link(fabrication::noRight(), com::String("Delete included {Module}"));
         writer.linkAction().bind(this, &IncludeGrid::deleteClicked);
         writer.setLinkEnabled(row != nullptr && focused);
     } else {
-        writer.link(false, com::String("Un-delete included {Module}"));
+        writer.link(fabrication::noRight(), com::String("Un-delete included {Module}"));
         writer.linkAction().bind(this, &IncludeGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }
@@ -443,7 +442,12 @@ ModuleRefresherAlter::Include* EditModuleRefresherPage::presentSelfInclude()
 
 // An include of the refresher itself (from an import or an older database) would stop every
 // letter run: the save waits until it is deleted.
-bool EditModuleRefresherPage::canSave() { return presentSelfInclude() == nullptr && EditRowPage::canSave(); }
+fabrication::LinkRule EditModuleRefresherPage::saveRule()
+{
+    return EditRowPage::saveRule().greyedIf(
+        presentSelfInclude() != nullptr,
+        com::String("The {ModuleRefresher} includes itself: delete that include first."));
+}
 
 // ---- The view -----------------------------------------------------------------------------------
 
@@ -476,15 +480,16 @@ ViewModuleRefresherPage::IncludedGrid::IncludedGrid(ViewModuleRefresherPage& pag
 const fabrication::GridLinkRights& ViewModuleRefresherPage::IncludedGrid::linkRights()
 {
     _rights = moduleRefresherFamily().linkRights();
-    _rights.fix(fabrication::GridLinkRights::Add, 1);
-    _rights.fix(fabrication::GridLinkRights::Edit, 1);
-    _rights.fix(fabrication::GridLinkRights::Delete, 1);
+    // The includes are changed in the refresher's editor, not here.
+    const char* inEditor = "The included {ModuleRefresher|s} are changed in the {ModuleRefresher}'s editor.";
+    _rights.grey(fabrication::GridLinkRights::Add, inEditor);
+    _rights.grey(fabrication::GridLinkRights::Edit, inEditor);
+    _rights.grey(fabrication::GridLinkRights::Delete, inEditor);
     return _rights;
 }
 
 void ViewModuleRefresherPage::IncludedGrid::viewRecord(var::Identity* identity)
 {
-    moduleRefresherFamily().refuseDenied(fabrication::GridLinkRights::View, "View");
     if (identity == nullptr)
         return;
     // A row stands for the refresher it includes.

@@ -129,9 +129,9 @@ void ManageParchmentRulesPage0::Grid0::writeLinks(fabrication::MenuWriter& write
                                                   const fabrication::GridLinkRights& rights, bool focused,
                                                   int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeAddLink(writer, rights.add, true);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 

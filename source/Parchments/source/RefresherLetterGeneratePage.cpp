@@ -80,7 +80,7 @@ void RefresherLetterGeneratePage::open(qv::Page& page, std::int32_t student) { p
 
 void RefresherLetterGeneratePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &RefresherLetterGeneratePage::cancelClicked);
 }
 
@@ -91,7 +91,8 @@ void RefresherLetterGeneratePage::writeBody(fabrication::SectWriter& writer)
         writer.writeCText(NoRefreshers);
         writer.openParagraph();
         writer.writeCText(WhereRefreshers);
-        writer.writeLink(entryPermission(CHOICE(Entry, module)).view != 0, true, com::String(ManageRefreshers), 0);
+        writer.writeLink(entryRight(CHOICE(Entry, module), fabrication::Right::View), true,
+                         com::String(ManageRefreshers), 0);
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &RefresherLetterGeneratePage::manageRefreshersClicked);
         writer.writeCText(".");
@@ -136,7 +137,6 @@ void RefresherLetterGeneratePage::threadDidFinish(e::Trace* trace)
 
 void RefresherLetterGeneratePage::manageRefreshersClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::View, ManageRefreshers);
     // Back from the list, the page runs again over the refreshers as they are then.
     _noRefreshers = false;
     _thread.clear();

@@ -31,7 +31,8 @@ namespace c = schema::column;
 namespace t = schema::table;
 
 framework::ModelOfChoiceItem* letterType() { return CHOICE(EventType, refresherLetter); }
-const PermissionEntry& letterRights() { return eventTypeRights(letterType()); }
+// The letters' right a link is written by.
+fabrication::Right letterRight(fabrication::Right::Access access) { return eventRight(letterType(), access); }
 const char* const LettersCaption = "{RefresherLetter|s}";
 
 using Suggestions = RefresherLetterHomePage::Suggestions;
@@ -183,7 +184,6 @@ void RefresherLetterHomePage::LetterGrid::showSentTicked(qv::Tick*) { _page.refr
 
 void RefresherLetterHomePage::LetterGrid::viewRecord(var::Identity* identity)
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "View {RefresherLetter}");
     if (identity != nullptr && identity->identity() != 0)
         ViewEventPage::open(*this, identity, nullptr);
 }
@@ -196,7 +196,6 @@ bool RefresherLetterHomePage::LetterGrid::rowObject(com::Object*& out)
 
 void RefresherLetterHomePage::LetterGrid::viewEnrolmentClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* selected = nullptr;
     if (!selectedObject(selected))
         return;
@@ -209,8 +208,8 @@ void RefresherLetterHomePage::LetterGrid::writeLinks(fabrication::MenuWriter& wr
                                                      const fabrication::GridLinkRights& rights, bool focused,
                                                      int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
+    writeViewLink(writer, rights.view, focused, selectionState, true);
+    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &LetterGrid::viewEnrolmentClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);
@@ -268,12 +267,12 @@ void RefresherLetterHomePage::writeBody(fabrication::SectWriter& writer)
             fabrication::FormWriter form(writer, false);
             form.writeEntry(dateEntry);
             form.writeText(com::String(" "));
-            form.writeTextLink(false, com::String("Today"));
+            form.writeTextLink(fabrication::noRight(), com::String("Today"));
             qv::Link* link = nullptr;
             if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
                 link->action().bind(this, &RefresherLetterHomePage::todayClicked);
             form.writeText(com::String(" "));
-            form.writeTextLink(false, com::String("Yesterday"));
+            form.writeTextLink(fabrication::noRight(), com::String("Yesterday"));
             if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
                 link->action().bind(this, &RefresherLetterHomePage::yesterdayClicked);
         }
@@ -309,14 +308,13 @@ void RefresherLetterHomePage::yesterdayClicked(qv::Link*) { setDate(1); }
 
 void RefresherLetterHomePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const PermissionEntry& rights = letterRights();
-    const bool viewDenied = rights.view != 0;
-    const bool addDenied = rights.add != 0;
+    const fabrication::Right viewDenied = letterRight(fabrication::Right::View);
+    const fabrication::Right addDenied = letterRight(fabrication::Right::Add);
     writer.link(addDenied, com::String("Settings"));
     writer.linkAction().bind(this, &RefresherLetterHomePage::settingsClicked);
     writer.link(addDenied, com::String("Generate"));
     writer.linkAction().bind(this, &RefresherLetterHomePage::generateClicked);
-    const bool sendDenied = viewDenied || eventTypeRights(CHOICE(EventType, sent)).add != 0;
+    const fabrication::LinkRule sendDenied = sendRule();
     if (Policy::global().get(Policy::email)) {
         writer.link(sendDenied, com::String("Send all by Email"));
         writer.linkAction().bind(this, &RefresherLetterHomePage::emailClicked);
@@ -340,15 +338,10 @@ void RefresherLetterHomePage::writeActionMenu(fabrication::MenuWriter& writer)
     }
 }
 
-void RefresherLetterHomePage::settingsClicked(qv::Link*)
-{
-    refuseEventLink(letterType(), fabrication::GridLinkRights::Add, "Settings");
-    RefresherLetterSettingsPage::open(*this);
-}
+void RefresherLetterHomePage::settingsClicked(qv::Link*) { RefresherLetterSettingsPage::open(*this); }
 
 void RefresherLetterHomePage::generateClicked(qv::Link*)
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::Add, "Generate");
     // Back from a run the list is read again, so that it shows the letters just written.
     pushPageForAnswer(RefresherLetterGeneratePage::create(_student),
                       qv::Page::Completion(this, &RefresherLetterHomePage::generated), nullptr);
@@ -356,15 +349,14 @@ void RefresherLetterHomePage::generateClicked(qv::Link*)
 
 void RefresherLetterHomePage::generated(qv::Page*, com::Object*, bool&) { refresh(); }
 
-void RefresherLetterHomePage::refuseSending(const char* caption)
+fabrication::LinkRule RefresherLetterHomePage::sendRule()
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, caption);
-    refuseEventLink(CHOICE(EventType, sent), fabrication::GridLinkRights::Add, caption);
+    return fabrication::LinkRule(letterRight(fabrication::Right::View))
+        .andRight(eventRight(CHOICE(EventType, sent), fabrication::Right::Add));
 }
 
 void RefresherLetterHomePage::emailClicked(qv::Link* sender)
 {
-    refuseSending("Send all by Email");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, email), qv::Elect::Action(this, &RefresherLetterHomePage::emailChosen),
                            true);
@@ -372,14 +364,12 @@ void RefresherLetterHomePage::emailClicked(qv::Link* sender)
 
 void RefresherLetterHomePage::smsClicked(qv::Link* sender)
 {
-    refuseSending("Send all by SMS");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, sms), qv::Elect::Action(this, &RefresherLetterHomePage::smsChosen), true);
 }
 
 void RefresherLetterHomePage::printAllClicked(qv::Link* sender)
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "Print all");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, rtf), qv::Elect::Action(this, &RefresherLetterHomePage::printAllChosen),
                            true);
@@ -387,7 +377,6 @@ void RefresherLetterHomePage::printAllClicked(qv::Link* sender)
 
 void RefresherLetterHomePage::pdfAllClicked(qv::Link* sender)
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "PDF");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, rtf), qv::Elect::Action(this, &RefresherLetterHomePage::pdfAllChosen),
                            true);
@@ -399,7 +388,8 @@ void RefresherLetterHomePage::smsChosen(int version, com::Object*) { sendChosen(
 
 void RefresherLetterHomePage::sendChosen(int version, bool email)
 {
-    refuseSending(email ? "Send all by Email" : "Send all by SMS");
+    // Chosen in the list the link showed, after its right may have gone.
+    refuseRight(sendRule(), email ? "Send all by Email" : "Send all by SMS");
     if (!dateIsValid())
         return;
     reports::ExecuteReportIterator* letters = email
@@ -414,7 +404,8 @@ void RefresherLetterHomePage::pdfAllChosen(int version, com::Object*) { printCho
 
 void RefresherLetterHomePage::printChosen(int version, bool pdf)
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, pdf ? "PDF" : "Print all");
+    // Chosen in the list the link showed, after its right may have gone.
+    refuseRight(letterRight(fabrication::Right::View), pdf ? "PDF" : "Print all");
     std::vector<int> events;
     collectLetterEvents(events);
     // Nothing to print (no letter that day, or no valid date) starts no run.
@@ -428,7 +419,6 @@ void RefresherLetterHomePage::printChosen(int version, bool pdf)
 
 void RefresherLetterHomePage::summaryClicked(qv::Link* sender)
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "Print Summary for Date");
     if (sender != nullptr && fabrication::linkNumber(sender) == 1) {
         runSummary();
         return;
@@ -450,7 +440,8 @@ void RefresherLetterHomePage::reportChosen()
 
 void RefresherLetterHomePage::runSummary()
 {
-    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "Print Summary for Date");
+    // From the link, or from the report chosen in the picker it opened.
+    refuseRight(letterRight(fabrication::Right::View), "Print Summary for Date");
     if (reportVersion == 0 || !dateIsValid())
         return;
     reports::ExecuteReportPage::openForDate(*this, reportVersion, dateValue());

@@ -81,10 +81,10 @@ void RefresherLetterSettingsPage::writeBody(fabrication::SectWriter& writer)
 
 void RefresherLetterSettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Save Changes"));
+    writer.link(fabrication::noRight(), com::String("Save Changes"));
     writer.setShortcut(SettingsSaveKey);
     writer.linkAction().bind(this, &RefresherLetterSettingsPage::saveClicked);
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(fabrication::noRight(), com::String("Discard Changes"));
     writer.setShortcut(SettingsDiscardKey);
     writer.linkAction().bind(this, &RefresherLetterSettingsPage::discardClicked);
 }

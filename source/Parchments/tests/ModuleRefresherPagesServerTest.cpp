@@ -229,7 +229,7 @@ TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
     auto& editor = showPage(EditModuleRefresherPage::create(var::Identity::create(named)));
     editor.shortNameEntry().buffer().setString(com::String("Changed"));
     EXPECT_EQ(nullptr, findLink("Save Changes")) << ::testing::PrintToString(menuLines());
-    EXPECT_FALSE(editor.canSave());
+    EXPECT_TRUE(editor.saveRule().greys());
     EXPECT_EQ("Access Denied\n - Access denied to: Edit Refresher Module\nYour Roles do not give the right to edit "
               "Modules.",
               testing_support::failureText([&] { editor.save(); }));
@@ -237,7 +237,7 @@ TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
     editor.discard();
     pump();
     auto& remover = showPage(DeleteModuleRefresherPage::create(var::Identity::create(named)));
-    EXPECT_FALSE(remover.canDelete());
+    EXPECT_TRUE(remover.deleteRule().greys());
     EXPECT_EQ("Access Denied\n - Access denied to: Delete Refresher Module\nYour Roles do not give the right to "
               "delete Modules.",
               testing_support::failureText([&] { remover.confirmDelete(); }));

@@ -77,8 +77,8 @@ void DeleteStudentPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& write
                                                   const fabrication::GridLinkRights& rights, bool focused,
                                                   int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
 }
 
 void DeleteStudentPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)
@@ -162,3 +162,5 @@ void DeleteStudentPage::writeInUse(fabrication::SectWriter& section, fabrication
     enrolmentGrid.query.student.whereEquals(_student ? _student->identity() : 0);
     section.writeGridEntry(enrolmentGrid);
 }
+
+fabrication::LinkRule DeleteStudentPage::deleteRule() { return entryRight("student", fabrication::Right::Delete); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "People/StudentAge.h"
@@ -632,7 +633,9 @@ bool EditStudentAvetmissPage::check()
 void EditStudentAvetmissPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     EditPage::writeActionMenu(writer);
-    writer.link(usiRow() == 0, com::String("Print {UniqueStudentIdentifier}"));
+    writer.link(fabrication::LinkRule().greyedIf(
+                    usiRow() == 0, com::String("The {Student} has no {UniqueStudentIdentifier} to print yet.")),
+                com::String("Print {UniqueStudentIdentifier}"));
     writer.linkAction().bind(this, &EditStudentAvetmissPage::printClicked);
     writer.tick(com::String("Show AVETMISS release 7.0 fields"), showRelease7Fields);
     writer.tickAction().bind(this, &EditStudentAvetmissPage::release7Ticked);
@@ -671,3 +674,5 @@ void EditStudentAvetmissPage::printChosen(int version, com::Object*)
     arguments.object = ReportContext::createFor(com::String("UniqueStudentIdentifier"), usi);
     startProcess(PageFactories::makeProcess("ExecuteReportPage", arguments));
 }
+
+fabrication::LinkRule EditStudentAvetmissPage::saveRule() { return entryRight("student", fabrication::Right::Edit); }

@@ -1,6 +1,7 @@
 #include "People/EditStudentPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "People/StudentAge.h"
@@ -561,7 +562,11 @@ void EditStudentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     EditPersonBasePage::writeActionMenu(writer);
     // In search mode a save only asks for an existing person.
-    writer.link(searchMode(), com::String("Save and Print {UniqueStudentIdentifier}"));
+    writer.link(
+        saveRule().greyedIf(
+            searchMode(),
+            com::String("The page is searching for an existing {Person}: choose one, or continue adding first.")),
+        com::String("Save and Print {UniqueStudentIdentifier}"));
     writer.linkAction().bind(this, &EditStudentPage::saveAndPrint);
 }
 
@@ -589,3 +594,8 @@ void EditStudentPage::printChosen(int version, com::Object*)
 }
 
 void EditStudentPage::printed(qv::Page*, com::Object*, bool&) { finish(); }
+
+fabrication::LinkRule EditStudentPage::saveRule()
+{
+    return entryRight("student", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
+}

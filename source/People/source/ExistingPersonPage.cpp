@@ -26,9 +26,6 @@ const char* const MergeQuestion = "Merge?";
 
 com::String dateText(const com::Clock& clock) { return com::String(clock.isNull() ? "" : clock.dateText()); }
 
-// Whether the signed-in user may not view the rows of the entry item.
-bool viewDenied(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).view != 0; }
-
 // The contact rows of one person with their employers' names, by name.
 class EmployerContacts : public fabrication::Query {
 public:
@@ -63,10 +60,10 @@ void ExistingPersonContext::dealloc()
 void ExistingPersonContext::writeQuestionMenu(fabrication::MenuWriter& writer, const com::Closure<qv::Link*>& answered)
 {
     writer.heading(com::String(_mergeMode ? MergeQuestion : AddQuestion));
-    writer.link(false, com::String(_mergeMode ? "Merge with this {Person}" : UseExisting));
+    writer.link(fabrication::noRight(), com::String(_mergeMode ? "Merge with this {Person}" : UseExisting));
     writer.setLinkValue(Yes);
     writer.linkAction() = answered;
-    writer.link(false, com::String(_mergeMode ? "Cancel" : ContinueAdding));
+    writer.link(fabrication::noRight(), com::String(_mergeMode ? "Cancel" : ContinueAdding));
     writer.setLinkValue(No);
     writer.linkAction() = answered;
 }
@@ -104,16 +101,27 @@ void ExistingPersonPage::SimilarGrid::writeGridMenu(fabrication::MenuWriter& wri
     // Every row holds its candidate; without a highlighted row the links are greyed.
     ExistingPerson* person = highlighted();
     const bool none = person == nullptr || !focused;
-    writer.link(none, com::String("View {Person}"));
+    const com::String highlight("Highlight a {Person} in the list first.");
+    // Greyed by the right to view the role, else for want of a highlighted person that has it.
+    auto role = [&](framework::ModelOfChoiceItem* entry, bool lacking, const char* lacks) {
+        return fabrication::LinkRule(entryRight(entry, fabrication::Right::View))
+            .greyedIf(none, highlight)
+            .greyedIf(!none && lacking, com::String(lacks));
+    };
+    writer.link(fabrication::LinkRule().greyedIf(none, highlight), com::String("View {Person}"));
     writer.linkAction().bind(_page, &ExistingPersonPage::viewPerson);
-    writer.link(none || person->student == 0 || viewDenied(schema::item::Entry_student), com::String("View {Student}"));
+    writer.link(role(schema::item::Entry_student, !none && person->student == 0, "The {Person} is no {Student}."),
+                com::String("View {Student}"));
     writer.linkAction().bind(_page, &ExistingPersonPage::viewStudent);
-    writer.link(none || person->trainer == 0 || viewDenied(schema::item::Entry_trainer), com::String("View {Trainer}"));
+    writer.link(role(schema::item::Entry_trainer, !none && person->trainer == 0, "The {Person} is no {Trainer}."),
+                com::String("View {Trainer}"));
     writer.linkAction().bind(_page, &ExistingPersonPage::viewTrainer);
-    writer.linkWithClose(none || person->contactCount <= 0 || viewDenied(schema::item::Entry_employer), false,
-                         com::String("View {Contact}"));
+    writer.linkWithClose(role(schema::item::Entry_employer, !none && person->contactCount <= 0,
+                              "The {Person} is no {Contact} of an {Employer}."),
+                         false, com::String("View {Contact}"));
     writer.linkAction().bind(_page, &ExistingPersonPage::viewContacts);
-    writer.link(none || person->user == 0 || viewDenied(schema::item::Entry_user), com::String("View {User}"));
+    writer.link(role(schema::item::Entry_user, !none && person->user == 0, "The {Person} is no {User}."),
+                com::String("View {User}"));
     writer.linkAction().bind(_page, &ExistingPersonPage::viewUser);
 }
 
@@ -251,15 +259,17 @@ void ExistingPersonPage::writeBody(fabrication::SectWriter& writer)
 void ExistingPersonPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_searching) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &ExistingPersonPage::cancel);
         return;
     }
     const bool found = _grid.list() != nullptr && !_grid.list()->isEmpty();
     writer.heading(com::String(_mergeMode ? MergeQuestion : AddQuestion));
-    writer.link(_mergeMode && !found, com::String(_mergeMode ? "Merge with highlighted {Person}" : UseExisting));
+    writer.link(
+        fabrication::LinkRule().greyedIf(_mergeMode && !found, com::String("No {Person} was found to merge with.")),
+        com::String(_mergeMode ? "Merge with highlighted {Person}" : UseExisting));
     writer.linkAction().bind(this, &ExistingPersonPage::useHighlighted);
-    writer.link(false, com::String(_mergeMode ? "Cancel" : ContinueAdding));
+    writer.link(fabrication::noRight(), com::String(_mergeMode ? "Cancel" : ContinueAdding));
     writer.linkAction().bind(this, &ExistingPersonPage::continueWithout);
 }
 
@@ -295,27 +305,23 @@ void ExistingPersonPage::viewPerson(qv::Link*)
 void ExistingPersonPage::viewStudent(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     openView("ViewStudentPage", person ? person->student : 0, person);
 }
 
 void ExistingPersonPage::viewTrainer(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
-    refuseEntryLink(schema::item::Entry_trainer, fabrication::GridLinkRights::View, "View {Trainer}");
     openView("ViewTrainerPage", person ? person->trainer : 0, person);
 }
 
 void ExistingPersonPage::viewUser(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     openView("ViewUserPage", person ? person->user : 0, person);
 }
 
 void ExistingPersonPage::viewContacts(qv::Link* link)
 {
-    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Contact}");
     ExistingPerson* person = _grid.highlighted();
     if (person == nullptr)
         return;
@@ -343,7 +349,8 @@ void ExistingPersonPage::viewContacts(qv::Link* link)
 
 void ExistingPersonPage::contactChosen(int contact, com::Object* object)
 {
-    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Contact}");
+    // Chosen from the list the link showed, after its right may have gone.
+    refuseRight(entryRight(schema::item::Entry_employer, fabrication::Right::View), "View {Contact}");
     openView("ViewContactPage", contact, dynamic_cast<ExistingPerson*>(object));
 }
 

@@ -73,26 +73,13 @@ void DeletePersonPage::push(qv::Page* page, var::Identity* identity)
     page->pushPageThenPreviousStep(create(identity, schema::item::Entry_student));
 }
 
-int DeletePersonPage::dropRight() const
+// The entry's own right; else both the users' and the students', as a person is both.
+fabrication::LinkRule DeletePersonPage::deleteRule()
 {
     if (_rightsEntry != nullptr)
-        return rightsOn(_rightsEntry).drop;
-    const int user = rightsOn(schema::item::Entry_user).drop;
-    return user != 0 ? user : rightsOn(schema::item::Entry_student).drop;
-}
-
-bool DeletePersonPage::canDelete() { return dropRight() == 0 && DeletePage::canDelete(); }
-
-void DeletePersonPage::refuseDelete()
-{
-    // As dropRight: the entry's own right, else both the users' and the students'.
-    if (_rightsEntry != nullptr) {
-        refuseEntryLink(_rightsEntry, fabrication::GridLinkRights::Delete, "Delete {Person}");
-    } else {
-        refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {Person}");
-        refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Person}");
-    }
-    DeletePage::refuseDelete();
+        return entryRight(_rightsEntry, fabrication::Right::Delete);
+    return fabrication::LinkRule(entryRight(schema::item::Entry_user, fabrication::Right::Delete))
+        .andRight(entryRight(schema::item::Entry_student, fabrication::Right::Delete));
 }
 
 void DeletePersonPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -160,24 +147,15 @@ void ViewPersonPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened to answer a question, the view offers only the question.
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = rightsOn(schema::item::Entry_student);
-    menu.link(rights.edit != 0, com::String("Edit {Person}"));
+    menu.link(entryRight(schema::item::Entry_student, fabrication::Right::Edit), com::String("Edit {Person}"));
     menu.linkAction().bind(this, &ViewPersonPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {Person}"));
+    menu.link(entryRight(schema::item::Entry_student, fabrication::Right::Delete), com::String("Delete {Person}"));
     menu.linkAction().bind(this, &ViewPersonPage::deleteClicked);
 }
 
-void ViewPersonPage::editClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {Person}");
-    EditPersonPage::push(this, var::Identity::create(shownIdentity()));
-}
+void ViewPersonPage::editClicked(qv::Link*) { EditPersonPage::push(this, var::Identity::create(shownIdentity())); }
 
-void ViewPersonPage::deleteClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Person}");
-    DeletePersonPage::push(this, var::Identity::create(shownIdentity()));
-}
+void ViewPersonPage::deleteClicked(qv::Link*) { DeletePersonPage::push(this, var::Identity::create(shownIdentity())); }
 
 // ---- The list -------------------------------------------------------------------------------------
 
@@ -204,27 +182,14 @@ const fabrication::GridLinkRights& ManagePeoplePage::PersonGrid::linkRights()
     return _rights;
 }
 
-void ManagePeoplePage::PersonGrid::addRecord(var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Add, "Add {Person}");
-    EditPersonPage::open(*this, identity);
-}
+void ManagePeoplePage::PersonGrid::addRecord(var::Identity* identity) { EditPersonPage::open(*this, identity); }
 
-void ManagePeoplePage::PersonGrid::editRecord(var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Edit {Person}");
-    EditPersonPage::open(*this, identity);
-}
+void ManagePeoplePage::PersonGrid::editRecord(var::Identity* identity) { EditPersonPage::open(*this, identity); }
 
-void ManagePeoplePage::PersonGrid::deleteRecord(var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {Person}");
-    DeletePersonPage::open(*this, identity);
-}
+void ManagePeoplePage::PersonGrid::deleteRecord(var::Identity* identity) { DeletePersonPage::open(*this, identity); }
 
 void ManagePeoplePage::PersonGrid::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {Person}");
     ViewPersonPage::open(*this, identity, nullptr);
 }
 
@@ -261,7 +226,8 @@ void ManagePeoplePage::advanceFrom(fabrication::Entry* entry)
         refresh();
         return;
     }
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {Person}");
+    // Picked in the search field, past the grid's view link.
+    refuseRight(entryRight(schema::item::Entry_user, fabrication::Right::View), "View {Person}");
     ViewPersonPage::push(this, var::Identity::create(chosen), nullptr);
 }
 
@@ -278,6 +244,11 @@ void ManagePeoplePage::writeBody(fabrication::SectWriter& writer)
 
 void ManagePeoplePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManagePeoplePage::searchClicked);
+}
+
+fabrication::LinkRule EditPersonPage::saveRule()
+{
+    return entryRight("student", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }

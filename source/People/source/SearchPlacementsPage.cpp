@@ -125,8 +125,6 @@ SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, P
 
 void SearchPlacementsPage::PlacementGrid::viewRecord(var::Identity* identity)
 {
-    // The link is greyed without the right; a click that still arrives is refused.
-    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::View, "View {Placement}");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewPlacementPage::startInProcess(*this, var::Identity::create(identity->identity()), nullptr);
@@ -143,8 +141,8 @@ void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& wr
                                                      int selectionState)
 {
     // The rows are the enrolments' placements: the enrolment's rights decide, as they are now.
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.writeLink(rights.view != 0, true, true, com::String("View {Enrolment}"));
+    writeViewLink(writer, rights.view, focused, selectionState, true);
+    writer.writeLink(rights.view, true, true, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &PlacementGrid::viewEnrolment);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);

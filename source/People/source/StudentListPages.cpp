@@ -24,30 +24,17 @@ namespace studentlists {
 
 const PermissionEntry& studentRights() { return entryPermission(schema::item::Entry_student); }
 
-// The pages the grids open, each refused without its right.
-void addStudent(fabrication::Entry& grid, var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Add, "Add {Student}");
-    EditStudentPage::openFromEntry(grid, identity);
-}
+// The pages the grids open, from links written by their rights.
+void addStudent(fabrication::Entry& grid, var::Identity* identity) { EditStudentPage::openFromEntry(grid, identity); }
 
-void editStudent(fabrication::Entry& grid, var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {Student}");
-    EditStudentPage::openFromGrid(grid, identity);
-}
+void editStudent(fabrication::Entry& grid, var::Identity* identity) { EditStudentPage::openFromGrid(grid, identity); }
 
 void removeStudent(fabrication::Entry& grid, var::Identity* identity)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Student}");
     DeleteStudentPage::openFromGrid(grid, identity);
 }
 
-void viewStudent(fabrication::Entry& grid, var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
-    ViewStudentPage::open(grid, identity, nullptr);
-}
+void viewStudent(fabrication::Entry& grid, var::Identity* identity) { ViewStudentPage::open(grid, identity, nullptr); }
 
 // Enter in the search field of the search or the list: the picked student's view on top of the
 // page, else the grid anew with what is typed.
@@ -58,7 +45,6 @@ void enterInField(fabrication::EntryPage& page, StudentEntry& field)
         page.refresh();
         return;
     }
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     ViewStudentPage::push(&page, var::Identity::create(chosen), nullptr);
 }
 
@@ -164,7 +150,7 @@ void SearchStudentsPage::Grid::viewRecord(var::Identity* identity) { viewStudent
 void SearchStudentsPage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                           bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
     writer.tick(com::String("Only Active?"), onlyActive);
     writer.tickAction().bind(this, &Grid::onlyActiveChanged);
@@ -221,9 +207,10 @@ void SearchStudentsPage::writeBody(fabrication::SectWriter& writer)
 
 void SearchStudentsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SearchStudentsPage::searchClicked);
-    writer.link(studentRights().view != 0, com::String("Export as Address Book (vCard)"));
+    writer.link(entryRight(schema::item::Entry_student, fabrication::Right::View),
+                com::String("Export as Address Book (vCard)"));
     writer.linkAction().bind(this, &SearchStudentsPage::exportClicked);
 }
 
@@ -249,7 +236,6 @@ void SearchStudentsPage::writeCards(Grid::StudentQuery& rows, com::Stream& out)
 
 void SearchStudentsPage::writeAddressBook(file::Path& written)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     com::AutoreleaseScope scope;
     com::String title;
     EntryPage::title(title);
@@ -402,6 +388,6 @@ void ManageStudentsPage::writeBody(fabrication::SectWriter& writer)
 
 void ManageStudentsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageStudentsPage::searchClicked);
 }

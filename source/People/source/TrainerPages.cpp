@@ -1,6 +1,7 @@
 #include "People/TrainerPages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -161,9 +162,9 @@ void ViewTrainerPage::writeActionMenu(fabrication::MenuWriter& menu)
     if (pageContext() != nullptr)
         return;
     const RowFamily& family = trainerFamily();
-    menu.link(family.rights().edit != 0, family.caption(RowFamily::EditLink));
+    menu.link(family.rule(fabrication::GridLinkRights::Edit), family.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewTrainerPage::editClicked);
-    menu.link(family.rights().drop != 0, family.caption(RowFamily::DeleteLink));
+    menu.link(family.rule(fabrication::GridLinkRights::Delete), family.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewTrainerPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_trainer);
     writePrintMenu(menu, "Trainer", shownIdentity());
@@ -172,13 +173,12 @@ void ViewTrainerPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewTrainerPage::editClicked(qv::Link*)
 {
-    trainerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     pushPage(EditTrainerPage::create(var::Identity::create(shownIdentity())));
 }
 
 void ViewTrainerPage::deleteClicked(qv::Link*)
 {
-    trainerFamily().removeFromPage(*this, var::Identity::create(shownIdentity()));
+    trainerFamily().startDeleteFromPage(*this, var::Identity::create(shownIdentity()));
 }
 
 // ---- The lists ------------------------------------------------------------------------------------
@@ -240,4 +240,9 @@ SelectTrainerPage* SelectTrainerPage::create(var::Identity* holder, const com::S
     if (!typed.isEmpty())
         page->_picker.setSearchText(typed);
     return page;
+}
+
+fabrication::LinkRule EditTrainerPage::saveRule()
+{
+    return entryRight("trainer", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }

@@ -223,19 +223,21 @@ void ViewTrainingOrganisationPage::ReportToGrid::writeLinks(fabrication::MenuWri
     if (_page._identity->identity() == 0) {
         // A report-to row belongs to the organisation: before it is saved there is none, and the
         // row's editor, which has no field for it, could only refuse the save.
-        writer.writeDeniedLink(true, true, linkCaption(fabrication::GridLinkRights::Add), com::String(NoOrganisation));
-        writer.writeDeniedLink(true, true, com::String("Add {ReportTo} {AvetmissState.ncver}"),
-                               com::String(NoOrganisation));
+        const fabrication::LinkRule unsaved = fabrication::LinkRule::greyed(com::String(NoOrganisation));
+        writer.writeLink(unsaved, true, true, linkCaption(fabrication::GridLinkRights::Add));
+        writer.writeLink(unsaved, true, true, com::String("Add {ReportTo} {AvetmissState.ncver}"));
     } else {
-        writeAddLink(writer, rights.add != 0, true);
+        writeAddLink(writer, rights.add, true);
         // One NCVER row at most: greyed once the organisation reports to NCVER.
-        writer.link(rights.add != 0 || reportsTo(avetmiss::AvetmissState::NCVER),
+        writer.link(static_cast<fabrication::LinkRule>(rights.add)
+                        .greyedIf(reportsTo(avetmiss::AvetmissState::NCVER),
+                                  com::String("The {TrainingOrganisation} reports to NCVER already.")),
                     com::String("Add {ReportTo} {AvetmissState.ncver}"));
         writer.linkAction().bind(this, &ReportToGrid::addNcverClicked);
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -360,24 +362,19 @@ void ViewTrainingOrganisationPage::writeBody(fabrication::SectWriter& section)
 
 void ViewTrainingOrganisationPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry& rights = organisationRows.rights();
+    using Link = fabrication::GridLinkRights::Link;
     if (_identity->identity() == 0)
-        menu.link(rights.add != 0, com::String("Add {TrainingOrganisation}"));
+        menu.link(organisationRows.rule(Link::Add), com::String("Add {TrainingOrganisation}"));
     else
-        menu.link(rights.edit != 0, organisationRows.caption(RowFamily::EditLink));
+        menu.link(organisationRows.rule(Link::Edit), organisationRows.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewTrainingOrganisationPage::editClicked);
     // With no organisation yet there is nothing to delete.
-    menu.link(rights.drop != 0 || _identity->identity() == 0, organisationRows.caption(RowFamily::DeleteLink));
+    menu.link(organisationRows.rule(Link::Delete)
+                  .greyedIf(_identity->identity() == 0, com::String("No {TrainingOrganisation} is saved yet.")),
+              organisationRows.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewTrainingOrganisationPage::deleteClicked);
 }
 
-void ViewTrainingOrganisationPage::editClicked(qv::Link*)
-{
-    if (_identity->identity() == 0)
-        organisationRows.refuseDenied(fabrication::GridLinkRights::Add, "Add");
-    else
-        organisationRows.refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
-    pushPage(EditTrainingOrganisationPage::create(_identity));
-}
+void ViewTrainingOrganisationPage::editClicked(qv::Link*) { pushPage(EditTrainingOrganisationPage::create(_identity)); }
 
-void ViewTrainingOrganisationPage::deleteClicked(qv::Link*) { organisationRows.removeFromPage(*this, _identity); }
+void ViewTrainingOrganisationPage::deleteClicked(qv::Link*) { organisationRows.startDeleteFromPage(*this, _identity); }

@@ -40,7 +40,8 @@ com::String personText(const fabrication::StringValue& value)
     return value.isNull() ? com::String("") : value.storage().toString();
 }
 
-bool roleViewDenied(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).view != 0; }
+// The right a role's link is written by: the right to view the role.
+fabrication::Right roleView(framework::ModelOfChoiceItem* entry) { return entryRight(entry, fabrication::Right::View); }
 
 // The contact rows of one person with their employers' names, by name.
 class ContactRows : public fabrication::Query {
@@ -275,12 +276,14 @@ void ViewPersonBasePage::writeOtherRolesHeading(fabrication::FormWriter& writer)
 
 namespace personview {
 
-// The person's names as a link (a greyed label when denied), bound to the page's handler.
+// The person's names as a link written by the role's right (greyed while it is denied), bound to
+// the page's handler and refused in the role's view caption.
 template <class Page>
-qv::Link* writeNamesLink(fabrication::FormWriter& writer, const ViewPersonBasePage::PersonFields& person, bool denied,
-                         Page* page, void (Page::*clicked)(qv::Link*))
+qv::Link* writeNamesLink(fabrication::FormWriter& writer, const ViewPersonBasePage::PersonFields& person,
+                         framework::ModelOfChoiceItem* role, const char* what, Page* page,
+                         void (Page::*clicked)(qv::Link*))
 {
-    writer.writeValueLink(denied, person.name);
+    writer.writeValueLink(roleView(role), person.name, com::String::formatted("View {%s}", what));
     auto* link = dynamic_cast<qv::Link*>(writer.lastLink());
     if (link != nullptr)
         link->action().bind(page, clicked);
@@ -301,8 +304,7 @@ void ViewPersonBasePage::writeStudentRole(fabrication::FormWriter& writer, const
     writer.writeFieldLabel(com::String("{Student}"), true);
     if (!also.identifier.isNull())
         writer.writeInlineValue(also.identifier);
-    writeNamesLink(writer, person, roleViewDenied(schema::item::Entry_student), this,
-                   &ViewPersonBasePage::studentClicked);
+    writeNamesLink(writer, person, schema::item::Entry_student, "Student", this, &ViewPersonBasePage::studentClicked);
 }
 
 void ViewPersonBasePage::writeTrainerRole(fabrication::FormWriter& writer, const PersonFields& person,
@@ -313,8 +315,7 @@ void ViewPersonBasePage::writeTrainerRole(fabrication::FormWriter& writer, const
     writeOtherRolesHeading(writer);
     trainerIdentity = also.identity();
     writer.writeFieldLabel(com::String("{Trainer}"), true);
-    writeNamesLink(writer, person, roleViewDenied(schema::item::Entry_trainer), this,
-                   &ViewPersonBasePage::trainerClicked);
+    writeNamesLink(writer, person, schema::item::Entry_trainer, "Trainer", this, &ViewPersonBasePage::trainerClicked);
 }
 
 void ViewPersonBasePage::writeUserRole(fabrication::FormWriter& writer, const PersonFields& person, AlsoUser& also)
@@ -324,7 +325,7 @@ void ViewPersonBasePage::writeUserRole(fabrication::FormWriter& writer, const Pe
     writeOtherRolesHeading(writer);
     userIdentity = also.identity();
     writer.writeFieldLabel(com::String("{User}"), true);
-    writeNamesLink(writer, person, roleViewDenied(schema::item::Entry_user), this, &ViewPersonBasePage::userClicked);
+    writeNamesLink(writer, person, schema::item::Entry_user, "User", this, &ViewPersonBasePage::userClicked);
     writer.writeText(com::String(" ("));
     writer.writeValue(also.login);
     writer.writeText(com::String(")"));
@@ -336,7 +337,6 @@ void ViewPersonBasePage::writeContactRoles(fabrication::FormWriter& writer, cons
     const std::int32_t count = also.count.isNull() ? 0 : also.count.storage().value();
     if (count <= (excludedContact != 0 ? 1 : 0))
         return;
-    const bool denied = roleViewDenied(schema::item::Entry_employer);
     ContactRows contacts;
     contacts.person.whereEquals(personIdentity);
     if (excludedContact != 0)
@@ -345,37 +345,27 @@ void ViewPersonBasePage::writeContactRoles(fabrication::FormWriter& writer, cons
     while (contacts.fetch()) {
         writeOtherRolesHeading(writer);
         writer.writeFieldLabel(com::String("{Contact}"), true);
-        if (qv::Link* link = writeNamesLink(writer, person, denied, this, &ViewPersonBasePage::contactClicked))
+        if (qv::Link* link = writeNamesLink(writer, person, schema::item::Entry_employer, "Contact", this,
+                                            &ViewPersonBasePage::contactClicked))
             fabrication::setLinkNumber(link, contacts.identity());
         writer.writeText(com::String(" @ "));
         writer.writeValue(contacts.employer.name);
     }
 }
 
-void ViewPersonBasePage::studentClicked(qv::Link*)
-{
-    openRoleView("ViewStudentPage", studentIdentity, schema::item::Entry_student, "Student");
-}
+void ViewPersonBasePage::studentClicked(qv::Link*) { openRoleView("ViewStudentPage", studentIdentity); }
 
-void ViewPersonBasePage::trainerClicked(qv::Link*)
-{
-    openRoleView("ViewTrainerPage", trainerIdentity, schema::item::Entry_trainer, "Trainer");
-}
+void ViewPersonBasePage::trainerClicked(qv::Link*) { openRoleView("ViewTrainerPage", trainerIdentity); }
 
-void ViewPersonBasePage::userClicked(qv::Link*)
-{
-    openRoleView("ViewUserPage", userIdentity, schema::item::Entry_user, "User");
-}
+void ViewPersonBasePage::userClicked(qv::Link*) { openRoleView("ViewUserPage", userIdentity); }
 
 void ViewPersonBasePage::contactClicked(qv::Link* link)
 {
-    openRoleView("ViewContactPage", fabrication::linkNumber(link), schema::item::Entry_employer, "Contact");
+    openRoleView("ViewContactPage", fabrication::linkNumber(link));
 }
 
-void ViewPersonBasePage::openRoleView(const char* name, std::int32_t row, framework::ModelOfChoiceItem* entry,
-                                      const char* what)
+void ViewPersonBasePage::openRoleView(const char* name, std::int32_t row)
 {
-    refuseEntryLink(entry, fabrication::GridLinkRights::View, com::String::formatted("View {%s}", what).cString());
     if (row == 0)
         return;
     PageArguments arguments;
@@ -386,20 +376,21 @@ void ViewPersonBasePage::openRoleView(const char* name, std::int32_t row, framew
 
 // ---- Merge --------------------------------------------------------------------------------------------
 
-int ViewPersonBasePage::mergeRights(int kind)
+fabrication::LinkRule ViewPersonBasePage::mergeRule(int kind)
 {
     // Merging moves the role's row or deletes it after moving what refers to it: both rights on
     // the role merged away, whichever view asks.
-    const PermissionEntry& rights =
-        entryPermission(kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student);
-    return rights.edit != 0 || rights.drop != 0 ? 1 : 0;
+    framework::ModelOfChoiceItem* role =
+        kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student;
+    return fabrication::LinkRule(entryRight(role, fabrication::Right::Edit))
+        .andRight(entryRight(role, fabrication::Right::Delete));
 }
 
 void ViewPersonBasePage::writeMergeLink(fabrication::MenuWriter& writer, int kind)
 {
     if (!Application::singleton()->mergingPersonsEnabled())
         return;
-    writer.link(mergeRights(kind) != 0, com::String(kind == MergeTrainer ? MergeTrainerText : MergeStudentText));
+    writer.link(mergeRule(kind), com::String(kind == MergeTrainer ? MergeTrainerText : MergeStudentText));
     if (kind == MergeTrainer)
         writer.linkAction().bind(this, &ViewPersonBasePage::mergeTrainerClicked);
     else
@@ -421,11 +412,6 @@ void ViewPersonBasePage::startMerge(int kind)
     // The console's switch shows the links at all; the rights grey them.
     if (!Application::singleton()->mergingPersonsEnabled())
         return;
-    framework::ModelOfChoiceItem* role =
-        kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student;
-    const char* caption = kind == MergeTrainer ? MergeTrainerText : MergeStudentText;
-    refuseEntryLink(role, fabrication::GridLinkRights::Edit, caption);
-    refuseEntryLink(role, fabrication::GridLinkRights::Delete, caption);
     ExistingPerson* probe = ExistingPerson::create(0);
     {
         DerivedQuery row(kind == MergeTrainer ? schema::column::Trainer_person : schema::column::Student_person);
@@ -533,11 +519,8 @@ void ViewPersonBasePage::mergeInto(std::int32_t target, int kind)
     const std::int32_t merged = mergePersonIdentity;
     if (merged == 0 || target == merged)
         throw e::Assertion("target!=mergePersonIdentity", __FILE__, __LINE__);
-    // As mergeRights: both the edit and the delete right on the role merged away.
-    framework::ModelOfChoiceItem* role =
-        kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student;
-    refuseEntryLink(role, fabrication::GridLinkRights::Edit, "Merge {Person|s}");
-    refuseEntryLink(role, fabrication::GridLinkRights::Delete, "Merge {Person|s}");
+    // Reached past the link, at the end of the pages that chose the target: its right again.
+    refuseRight(mergeRule(kind), "Merge {Person|s}");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());

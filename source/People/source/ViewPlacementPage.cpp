@@ -20,13 +20,6 @@
 
 namespace {
 
-const PermissionEntry& eventRights(framework::ModelOfChoiceItem* type)
-{
-    PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    return type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
-}
-
 framework::ModelOfChoiceItem* eventTypeOf(const fabrication::ChoiceValue& type)
 {
     framework::ModelOfChoiceItem* item = nullptr;
@@ -100,14 +93,14 @@ void ViewPlacementPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
              &EventGrid::addCompletionClicked},
         };
         for (const auto& add : adds) {
-            writer.link(eventRights(add.type).add != 0, com::String(add.caption));
+            writer.link(eventRight(add.type, fabrication::Right::Add), com::String(add.caption));
             writer.linkAction().bind(this, add.clicked);
         }
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
+    writeViewLink(writer, rights.view, focused, selectionState, true);
     if (!hasPageContext()) {
-        writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-        writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+        writeEditLink(writer, rights.edit, focused, selectionState, true);
+        writeDeleteLink(writer, rights.remove, focused, selectionState);
     }
     writeSortMenu(writer);
 }
@@ -123,7 +116,6 @@ void ViewPlacementPage::EventGrid::addFor(framework::ModelOfChoiceItem* type)
     // A page with a context offers no add link; a click that still arrives changes nothing.
     if (hasPageContext())
         return;
-    refuseEventLink(type, fabrication::GridLinkRights::Add, "Add {Event}");
     PageArguments arguments;
     arguments.number = _page.enrolment();
     com::Retained<var::Identity> placement = var::Identity::create(_page._identity->identity());
@@ -203,7 +195,8 @@ void ViewPlacementPage::writeBody(fabrication::SectWriter& section)
         _employer = placement.employer.isNull() ? 0 : placement.employer.identity();
         form.writeLabelOf(placement.employer);
         if (_employer != 0) {
-            form.writeValueLink(entryPermission(schema::item::Entry_employer).view != 0, placement.employer.name);
+            form.writeValueLink(entryRight(schema::item::Entry_employer, fabrication::Right::View),
+                                placement.employer.name, com::String("View {Employer}"));
             qv::Link* link = nullptr;
             if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
                 link->action().bind(this, &ViewPlacementPage::employerClicked);
@@ -228,7 +221,6 @@ void ViewPlacementPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPlacementPage::employerClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Employer}");
     if (_employer == 0)
         return;
     PageArguments arguments;

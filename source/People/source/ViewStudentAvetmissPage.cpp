@@ -188,13 +188,12 @@ void ViewStudentAvetmissPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = entryPermission(schema::item::Entry_avetmiss);
-    menu.link(rights.edit != 0, com::String("Edit {StudentAvetmiss}"));
+    menu.link(entryRight(schema::item::Entry_avetmiss, fabrication::Right::Edit),
+              com::String("Edit {StudentAvetmiss}"));
     menu.linkAction().bind(this, &ViewStudentAvetmissPage::editClicked);
 }
 
 void ViewStudentAvetmissPage::editClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_avetmiss, fabrication::GridLinkRights::Edit, "Edit {StudentAvetmiss}");
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(studentIdentity()));
 }

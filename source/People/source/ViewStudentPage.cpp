@@ -325,9 +325,6 @@ void ViewStudentPage::writeBody(fabrication::SectWriter& section)
         pushPage(enrolment);
         return;
     }
-    // Every way here asks the right at its click, but a page made before the right went (a step
-    // not shown yet, a view built again) still shows no student without it.
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
 
     StudentQuery query;
     query.load(shownIdentity());
@@ -409,19 +406,22 @@ void ViewStudentPage::writeBody(fabrication::SectWriter& section)
 
 void ViewStudentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const PermissionEntry& rights = rightsOn(schema::item::Entry_student);
-    writer.link(rights.view != 0, com::String("View {StudentAvetmiss}"));
+    const auto student = [](fabrication::Right::Access access) {
+        return entryRight(schema::item::Entry_student, access);
+    };
+    writer.link(student(fabrication::Right::View), com::String("View {StudentAvetmiss}"));
     writer.linkAction().bind(this, &ViewStudentPage::viewAvetmissClicked);
     if (pageContext() != nullptr)
         return;
-    writer.link(rights.edit != 0, com::String("Edit {Student}"));
+    writer.link(student(fabrication::Right::Edit), com::String("Edit {Student}"));
     writer.linkAction().bind(this, &ViewStudentPage::editClicked);
-    writer.link(rights.edit != 0, com::String("Edit {StudentAvetmiss}"));
+    writer.link(student(fabrication::Right::Edit), com::String("Edit {StudentAvetmiss}"));
     writer.linkAction().bind(this, &ViewStudentPage::editAvetmissClicked);
-    writer.link(rights.drop != 0, com::String("Delete {Student}"));
+    writer.link(student(fabrication::Right::Delete), com::String("Delete {Student}"));
     writer.linkAction().bind(this, &ViewStudentPage::deleteClicked);
     // The letters follow the right to view refresher letters, as the home page's link does.
-    writer.link(eventTypeRights(schema::item::EventType_refresherLetter).view != 0, com::String("{RefresherLetter|s}"));
+    writer.link(eventRight(schema::item::EventType_refresherLetter, fabrication::Right::View),
+                com::String("{RefresherLetter|s}"));
     writer.linkAction().bind(this, &ViewStudentPage::refreshersClicked);
     writeArchivedToggle(writer, schema::item::Entry_student);
     writePrintMenu(writer, "Student", shownIdentity());
@@ -435,39 +435,30 @@ void ViewStudentPage::writeDetailsMenu(fabrication::MenuWriter& writer)
     ViewPersonBasePage::writeDetailsMenu(writer);
     if (!Installation::moodleExport())
         return;
-    writer.link(rightsOn(schema::item::Entry_student).view != 0, com::String("Export to Moodle"));
+    writer.link(entryRight(schema::item::Entry_student, fabrication::Right::View), com::String("Export to Moodle"));
     writer.linkAction().bind(this, &ViewStudentPage::moodleClicked);
 }
 
 void ViewStudentPage::viewAvetmissClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {StudentAvetmiss}");
     ViewStudentAvetmissPage::open(this, var::Identity::create(shownIdentity()),
                                   dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
 
-void ViewStudentPage::editClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {Student}");
-    EditStudentPage::open(this, var::Identity::create(shownIdentity()));
-}
+void ViewStudentPage::editClicked(qv::Link*) { EditStudentPage::open(this, var::Identity::create(shownIdentity())); }
 
 void ViewStudentPage::editAvetmissClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {StudentAvetmiss}");
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Student}");
     DeleteStudentPage::openThenBack(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::refreshersClicked(qv::Link*)
 {
-    refuseEventLink(schema::item::EventType_refresherLetter, fabrication::GridLinkRights::View,
-                    "View {RefresherLetter}");
     PageArguments arguments;
     arguments.number = shownIdentity();
     pushPage(PageFactories::makePage("RefresherLetterHomePage", arguments));
@@ -481,6 +472,10 @@ void ViewStudentPage::moodleClicked(qv::Link*)
 
 void ViewStudentPage::exportToMoodle(file::Path& written)
 {
-    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     MoodleExport::exportStudent(shownIdentity(), personName, written);
+}
+
+fabrication::Right ViewStudentPage::pageRight()
+{
+    return entryRight(schema::item::Entry_student, fabrication::Right::View);
 }

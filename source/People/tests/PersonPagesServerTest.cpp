@@ -191,7 +191,8 @@ TEST_P(PersonPagesServer, ThePagesTheListOpens)
     EXPECT_EQ(1, list.grid().linkRights().add);
     EXPECT_EQ(1, list.grid().linkRights().view);
     EXPECT_EQ(0, list.grid().linkRights().edit);
-    EXPECT_THROW(list.grid().viewRecord(var::Identity::create(john)), e::AccessDenied);
+    // Enter and a double click, past the greyed link, are refused.
+    EXPECT_THROW(list.grid().openRecord(var::Identity::create(john)), e::AccessDenied);
 }
 
 TEST_P(PersonPagesServer, AddStartsInSearchModeAndAnExistingAnswerEditsThatPerson)
@@ -400,13 +401,14 @@ TEST_P(PersonPagesServer, TheDeletePageAsksItsOpenersRightAndRefusesWithoutIt)
             remove->refresh();
             pump();
         }
-        EXPECT_EQ(!each.refused, remove->canDelete());
-        EXPECT_TRUE(has(menuLines(), each.refused ? "Confirm Delete" : "[Confirm Delete]"))
-            << ::testing::PrintToString(menuLines());
+        EXPECT_EQ(each.refused, remove->deleteRule().greys());
+        // Refused, the page refuses its own build and writes no link.
+        EXPECT_EQ(each.refused, remove->buildRefused());
+        EXPECT_EQ(!each.refused, has(menuLines(), "[Confirm Delete]")) << ::testing::PrintToString(menuLines());
         if (each.refused) {
             const char* right = each.denied == schema::item::Entry_user ? "Users" : "Students";
             EXPECT_EQ(
-                std::string("Access Denied\n - Access denied to: Delete Person\nYour Roles do not give the right to "
+                std::string("Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to "
                             "delete ") +
                     right + ".",
                 testing_support::failureText([&] { remove->confirmDelete(); }));

@@ -703,7 +703,8 @@ TEST_P(PlacementServer, TheEventLinksFollowTheSelectedTypesPermission)
     shownView.becomeFore();
     pump();
     click(addComment);
-    EXPECT_THROW(grid.addCompletion(), e::AccessDenied);
+    EXPECT_EQ(0u,
+              shelltest::followGreyed(window(), completion).find("Access Denied\n - Access denied to: " + completion));
     const std::string tail = " #" + std::to_string(placement);
     EXPECT_EQ((std::vector<std::string>{
                   "EditEventPage.openForPlacement " + std::to_string(viewedEnrolment) + " placementHours" + tail,

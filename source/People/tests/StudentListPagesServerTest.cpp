@@ -554,9 +554,10 @@ TEST_P(StudentListServer, TheListViewsARowOnADoubleClickAndThePickedStudentOnEnt
         {schema::item::Entry_student, 1, Permission::Deny, Permission::Deny, Permission::Deny, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     SearchStudentsPage& search = showPage(SearchStudentsPage::create());
-    EXPECT_THROW(search.grid().viewRecord(var::Identity::create(smith)), e::AccessDenied);
-    file::Path written;
-    EXPECT_THROW(search.writeAddressBook(written), e::AccessDenied);
+    EXPECT_THROW(search.grid().openRecord(var::Identity::create(smith)), e::AccessDenied);
+    EXPECT_EQ(0u,
+              shelltest::followGreyed(window(), "Export as Address Book (vCard)")
+                  .find("Access Denied\n - Access denied to: Export as Address Book (vCard)\n"));
 }
 
 // The program finds the pages by their names, with the home page's typed text.

@@ -277,7 +277,7 @@ TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)
     rows.event.push_back({schema::item::EventType_refresherLetter, 1, Permission::Skip, Permission::Skip,
                           Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    EXPECT_THROW(letters->action().call(letters.get()), e::AccessDenied);
+    EXPECT_THROW(letters->click(), e::AccessDenied);
     showView(student);
     menus = menuLines();
     EXPECT_TRUE(holdsLine(menus, "Refresher Letters")) << joined(menus);
@@ -285,12 +285,12 @@ TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)
 
 // Without the right to view students the view shows nothing of the student, however it was
 // made: one made while the right was there and shown after it went, or drawn again after it went,
-// fails its build on "View Student"; a person's "Other roles" link to the student, drawn live,
+// refuses its build in its own title; a person's "Other roles" link to the student, drawn live,
 // asks the right at its click.
 TEST_P(StudentViewServer, WithoutTheRightTheViewShowsNoStudent)
 {
     const int student = storedStudent("Smith", "John", "S1");
-    const std::vector<std::string> refused = {"Error", "Access Denied", " - Access denied to: View Student",
+    const std::vector<std::string> refused = {"Student", "Access Denied", "Access denied to: Student",
                                               "Your Roles do not give the right to view Students."};
     auto withdraw = [&] {
         PermissionTables::Rows rows;
@@ -319,7 +319,7 @@ TEST_P(StudentViewServer, WithoutTheRightTheViewShowsNoStudent)
     com::Retained<qv::Link> role = findLink("Smith, John");
     ASSERT_NE(nullptr, role.get()) << joined(document());
     withdraw();
-    EXPECT_THROW(role->action().call(role.get()), e::AccessDenied);
+    EXPECT_THROW(role->click(), e::AccessDenied);
     EXPECT_EQ(nullptr, dynamic_cast<ViewStudentPage*>(fore()));
 }
 

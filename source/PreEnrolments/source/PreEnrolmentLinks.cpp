@@ -12,8 +12,6 @@
 
 namespace {
 
-bool mayView(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).view == 0; }
-
 // The last link the form wrote, bound to the handler with the row's identity.
 template <class Handler>
 void bindLast(fabrication::FormWriter& form, PreEnrolmentLinks* owner, Handler handler, std::int32_t row)
@@ -39,7 +37,9 @@ void PreEnrolmentLinks::writeReportTo(fabrication::FormWriter& form, ReportToRef
     form.writeLabelOf(reportTo);
     if (reportTo.isNull())
         return;
-    form.writeValueLink(false, reportTo.state);
+    // The body reported to is a row of the training organisation's.
+    form.writeValueLink(entryRight(CHOICE(Entry, trainingOrganisation), fabrication::Right::View), reportTo.state,
+                        com::String("View {ReportTo}"));
     bindLast(form, this, &PreEnrolmentLinks::reportToClicked, reportTo.identity());
 }
 
@@ -49,7 +49,8 @@ void PreEnrolmentLinks::writeStudent(fabrication::FormWriter& form, StudentRefer
     if (student.isNull())
         return;
     form.writeInlineValue(student.identifier);
-    form.writeValueLink(!mayView(CHOICE(Entry, student)), student.person.name);
+    form.writeValueLink(entryRight(CHOICE(Entry, student), fabrication::Right::View), student.person.name,
+                        com::String("View {Student}"));
     bindLast(form, this, &PreEnrolmentLinks::studentClicked, student.identity());
 }
 
@@ -59,7 +60,8 @@ void PreEnrolmentLinks::writeCourse(fabrication::FormWriter& form, CourseRefer& 
     if (course.isNull())
         return;
     form.writeInlineValue(course.identifier);
-    form.writeValueLink(!mayView(CHOICE(Entry, course)), course.name);
+    form.writeValueLink(entryRight(CHOICE(Entry, course), fabrication::Right::View), course.name,
+                        com::String("View {Course}"));
     bindLast(form, this, &PreEnrolmentLinks::courseClicked, course.identity());
 }
 
@@ -78,12 +80,10 @@ void PreEnrolmentLinks::reportToClicked(qv::Link* link)
 
 void PreEnrolmentLinks::studentClicked(qv::Link* link)
 {
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
     openByName(_page, "ViewStudentPage", fabrication::linkNumber(link));
 }
 
 void PreEnrolmentLinks::courseClicked(qv::Link* link)
 {
-    refuseEntryLink(CHOICE(Entry, course), fabrication::GridLinkRights::View, "View {Course}");
     ViewCoursePage::open(_page, var::Identity::create(fabrication::linkNumber(link)));
 }

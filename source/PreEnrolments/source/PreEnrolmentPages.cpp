@@ -266,15 +266,15 @@ EditPreEnrolmentPage::Funding* EditPreEnrolmentPage::FundingGrid::selectedRow() 
 void EditPreEnrolmentPage::FundingGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
     Funding* row = selectedRow();
-    writer.link(false, com::String("Add {Funding}"));
+    writer.link(fabrication::noRight(), com::String("Add {Funding}"));
     writer.linkAction().bind(this, &FundingGrid::addClicked);
     writer.setLinkEnabled(_page.record.fundings.count() == 0);
     if (row == nullptr || row->present()) {
-        writer.link(false, com::String("Delete {Funding}"));
+        writer.link(fabrication::noRight(), com::String("Delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::deleteClicked);
         writer.setLinkEnabled(focused && row != nullptr && !Policy::global().get(Policy::preFundingRequired));
     } else {
-        writer.link(false, com::String("Un-delete {Funding}"));
+        writer.link(fabrication::noRight(), com::String("Un-delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }
@@ -492,15 +492,7 @@ qv::Page* EditPreEnrolmentPage::pageFor(fabrication::Entry* entry, int action, i
     return EditPage::pageFor(entry, action, argument);
 }
 
-bool EditPreEnrolmentPage::canSave() { return saveRight(isAdding()) == 0 && EditPage::canSave(); }
-
-void EditPreEnrolmentPage::refuseSave()
-{
-    refuseEntryLink(CHOICE(Entry, preEnrolment),
-                    isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                    isAdding() ? "Add {PreEnrolment}" : "Edit {PreEnrolment}");
-    EditPage::refuseSave();
-}
+fabrication::LinkRule EditPreEnrolmentPage::saveRule() { return saveRight(isAdding()); }
 
 void EditPreEnrolmentPage::afterStore()
 {
@@ -544,10 +536,7 @@ void DeletePreEnrolmentPage::writeQuestion(fabrication::SectWriter&, fabrication
     form.writeValueWithLabel(record.startDate);
 }
 
-bool DeletePreEnrolmentPage::canDelete() { return preEnrolmentRights().drop == 0 && DeletePage::canDelete(); }
-
-void DeletePreEnrolmentPage::refuseDelete()
+fabrication::LinkRule DeletePreEnrolmentPage::deleteRule()
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Delete, "Delete {PreEnrolment}");
-    DeletePage::refuseDelete();
+    return preenrolments::preEnrolmentRight(fabrication::Right::Delete);
 }

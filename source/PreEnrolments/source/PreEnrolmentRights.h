@@ -2,6 +2,7 @@
 // the "preEnrolment" entry, which the pre-enrolment and pre-event pages follow.
 #pragma once
 
+#include "Application/LinkRights.h"
 #include "Application/Permissions.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
@@ -12,12 +13,21 @@ inline bool holds(const var::Identity* identity) { return identity != nullptr &&
 
 inline const PermissionEntry& preEnrolmentRights() { return entryPermission(CHOICE(Entry, preEnrolment)); }
 
-// The right a save asks: to add, or to edit (0 when allowed).
-inline int saveRight(bool adding) { return adding ? preEnrolmentRights().add : preEnrolmentRights().edit; }
+// The right of the pre-enrolments a link is written by.
+inline fabrication::Right preEnrolmentRight(fabrication::Right::Access access)
+{
+    return entryRight(CHOICE(Entry, preEnrolment), access);
+}
+
+// The right a save asks: to add, or to edit.
+inline fabrication::Right saveRight(bool adding)
+{
+    return preEnrolmentRight(adding ? fabrication::Right::Add : fabrication::Right::Edit);
+}
 
 // The right a pre-event's delete asks, wherever it is reached from: the edit right, as for adding
 // and editing one, since a pre-event is part of its pre-enrolment's history and deleting one is
-// no delete of the pre-enrolment (0 when allowed).
-inline int preEventDeleteRight() { return preEnrolmentRights().edit; }
+// no delete of the pre-enrolment.
+inline fabrication::Right preEventDeleteRight() { return preEnrolmentRight(fabrication::Right::Edit); }
 
 }  // namespace preenrolments

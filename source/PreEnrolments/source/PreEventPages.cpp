@@ -138,15 +138,7 @@ void EditPreEventPage::writeForm(fabrication::SectWriter&, fabrication::FormWrit
     form.writeEntry(commentEntry);
 }
 
-bool EditPreEventPage::canSave() { return saveRight(isAdding()) == 0 && EditPage::canSave(); }
-
-void EditPreEventPage::refuseSave()
-{
-    refuseEntryLink(CHOICE(Entry, preEnrolment),
-                    isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                    isAdding() ? "Add {PreEvent}" : "Edit {PreEvent}");
-    EditPage::refuseSave();
-}
+fabrication::LinkRule EditPreEventPage::saveRule() { return saveRight(isAdding()); }
 
 void EditPreEventPage::afterSave(odbc::Transaction&)
 {
@@ -231,22 +223,20 @@ void ViewPreEventPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened from a pre-enrolment page that has a context of its own, that page acts.
     if (pageContext() != nullptr)
         return;
-    menu.link(preEnrolmentRights().edit != 0, com::String("Edit {PreEvent}"));
+    menu.link(preenrolments::preEnrolmentRight(fabrication::Right::Edit), com::String("Edit {PreEvent}"));
     menu.linkAction().bind(this, &ViewPreEventPage::editClicked);
-    menu.link(preEventDeleteRight() != 0, com::String("Delete {PreEvent}"));
+    menu.link(preEventDeleteRight(), com::String("Delete {PreEvent}"));
     menu.linkAction().bind(this, &ViewPreEventPage::deleteClicked);
     writePrintMenu(menu, "PreEvent", _type, _identity->identity());
 }
 
 void ViewPreEventPage::editClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Edit {PreEvent}");
     EditPreEventPage::open(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewPreEventPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Delete {PreEvent}");
     startPage(DeletePreEventPage::create(var::Identity::create(_identity->identity())));
 }
 
@@ -275,10 +265,4 @@ void DeletePreEventPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
     form.writeValueWithLabel(record.subject);
 }
 
-bool DeletePreEventPage::canDelete() { return preEventDeleteRight() == 0 && DeletePage::canDelete(); }
-
-void DeletePreEventPage::refuseDelete()
-{
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Delete {PreEvent}");
-    DeletePage::refuseDelete();
-}
+fabrication::LinkRule DeletePreEventPage::deleteRule() { return preEventDeleteRight(); }

@@ -193,8 +193,8 @@ void SearchPreEnrolmentsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     shared::writeStudentLink(writer, *this, &Grid::viewStudentClicked, focused);
     writeSortMenu(writer);
     writer.tick(com::String("Show {Employer}"), showEmployer);
@@ -227,15 +227,10 @@ unsigned SearchPreEnrolmentsPage::Grid::exportOptions() const
     return options;
 }
 
-void SearchPreEnrolmentsPage::Grid::addRecord(var::Identity*)
-{
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Add, "Add {PreEnrolment}");
-    AddPreEnrolmentProcess::start(*this, nullptr);
-}
+void SearchPreEnrolmentsPage::Grid::addRecord(var::Identity*) { AddPreEnrolmentProcess::start(*this, nullptr); }
 
 void SearchPreEnrolmentsPage::Grid::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, "View {PreEnrolment}");
     if (preenrolments::holds(identity))
         ViewPreEnrolmentPage::open(*this, var::Identity::create(identity->identity()), nullptr);
 }
@@ -374,7 +369,6 @@ void SearchPreEnrolmentsPage::advanceFrom(fabrication::Entry* after)
             searchClicked();
             return;
         }
-        refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
         ViewStudentPage::push(this, var::Identity::create(student), nullptr);
         return;
     }

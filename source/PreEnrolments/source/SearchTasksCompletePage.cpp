@@ -190,14 +190,13 @@ void SearchTasksCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter&
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     shared::writeStudentLink(writer, *this, &EnrolmentGrid::viewStudentClicked, focused);
     writeSortMenu(writer);
 }
 
 void SearchTasksCompletePage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     if (preenrolments::holds(identity))
         ViewEnrolmentPage::open(*this, var::Identity::create(identity->identity()), nullptr);
 }

@@ -124,7 +124,6 @@ void ManageTasksPage::advanceFrom(fabrication::Entry* entry)
         ManageTaskTemplatesPage::advanceFrom(entry);
         return;
     }
-    taskFamily().refuseDenied(fabrication::GridLinkRights::View, "View");
     pushPage(ViewTaskPage::create(var::Identity::create(chosen)));
 }
 
@@ -220,17 +219,15 @@ void ViewTaskTemplatePage::writeBody(fabrication::SectWriter& section)
 void ViewTaskTemplatePage::writeActionMenu(fabrication::MenuWriter& menu)
 {
     const RowFamily& family = _kind.family;
-    const PermissionEntry& rights = family.rights();
-    menu.link(rights.edit != 0, family.caption(RowFamily::EditLink));
+    menu.link(family.rule(fabrication::GridLinkRights::Edit), family.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewTaskTemplatePage::editClicked);
-    menu.link(rights.drop != 0, family.caption(RowFamily::DeleteLink));
+    menu.link(family.rule(fabrication::GridLinkRights::Delete), family.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewTaskTemplatePage::deleteClicked);
     writeArchivedToggle(menu, nullptr);
 }
 
 void ViewTaskTemplatePage::editClicked(qv::Link*)
 {
-    _kind.family.refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     var::Identity* row = var::Identity::create(shown()->identity());
     if (_kind.process != nullptr)
         pushPage(EditTaskPage::create(row));
@@ -240,7 +237,6 @@ void ViewTaskTemplatePage::editClicked(qv::Link*)
 
 void ViewTaskTemplatePage::deleteClicked(qv::Link*)
 {
-    _kind.family.refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     var::Identity* row = var::Identity::create(shown()->identity());
     if (_kind.process != nullptr)
         pushPageThenPreviousStep(DeleteTaskPage::create(row));

@@ -40,8 +40,6 @@ using preenrolments::preEventDeleteRight;
 
 namespace preenrolmentview {
 
-bool mayViewEntry(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).view == 0; }
-
 // The last link the form wrote, bound to the page's handler.
 void bindLastLink(fabrication::FormWriter& form, ViewPreEnrolmentPage* page,
                   void (ViewPreEnrolmentPage::*handler)(qv::Link*))
@@ -154,27 +152,24 @@ void ViewPreEnrolmentPage::PreEventGrid::writeLinks(fabrication::MenuWriter& wri
                                                     int selectionState)
 {
     if (hasPageContext()) {
-        writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+        writeViewLink(writer, rights.view, focused, selectionState, false);
         return;
     }
-    writer.linkWithClose(preEnrolmentRights().edit != 0, false, com::String("Add {Event}"));
+    writer.linkWithClose(preenrolments::preEnrolmentRight(fabrication::Right::Edit), false, com::String("Add {Event}"));
     writer.linkAction().bind(this, &PreEventGrid::addEventClicked);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
 void ViewPreEnrolmentPage::PreEventGrid::addEventClicked(qv::Link* link)
 {
-    const bool denied = preEnrolmentRights().edit != 0;
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Add {PreEvent}");
     fabrication::ElectWriter writer;
     const std::vector<framework::ModelOfChoiceItem*> types = preenrolmentview::addableTypes();
     for (std::size_t at = 0; at < types.size(); ++at) {
         writer.elect()->addItem(framework::localize(types[at]->title()));
         writer.elect()->setItemValue(static_cast<int>(at));
-        writer.elect()->setItemEnabled(!denied);
         writer.elect()->setItemClosure(com::Closure<int, com::Object*>(this, &PreEventGrid::typeChosen));
     }
     _page.showElect(writer.elect(), link);
@@ -182,7 +177,8 @@ void ViewPreEnrolmentPage::PreEventGrid::addEventClicked(qv::Link* link)
 
 void ViewPreEnrolmentPage::PreEventGrid::typeChosen(int value, com::Object*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Add {PreEvent}");
+    // Chosen in the list the link showed, after its right may have gone.
+    refuseRight(preenrolments::preEnrolmentRight(fabrication::Right::Edit), "Add {PreEvent}");
     const std::vector<framework::ModelOfChoiceItem*> types = preenrolmentview::addableTypes();
     if (value < 0 || static_cast<std::size_t>(value) >= types.size())
         return;
@@ -192,21 +188,18 @@ void ViewPreEnrolmentPage::PreEventGrid::typeChosen(int value, com::Object*)
 
 void ViewPreEnrolmentPage::PreEventGrid::deleteRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Delete {PreEvent}");
     if (holds(identity))
         DeletePreEventPage::open(*this, identity);
 }
 
 void ViewPreEnrolmentPage::PreEventGrid::editRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Edit {PreEvent}");
     if (holds(identity))
         EditPreEventPage::open(*this, identity);
 }
 
 void ViewPreEnrolmentPage::PreEventGrid::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, "View {PreEvent}");
     if (holds(identity))
         ViewPreEventPage::open(*this, identity, dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
@@ -233,11 +226,11 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::writeLinks(fabrication::MenuWrit
                                                            int selectionState)
 {
     if (!hasPageContext()) {
-        writer.link(preEnrolmentRights().edit != 0, com::String("Complete Task"));
+        writer.link(preenrolments::preEnrolmentRight(fabrication::Right::Edit), com::String("Complete Task"));
         writer.linkAction().bind(this, &OutstandingTaskGrid::completeTaskClicked);
         writer.setLinkEnabled(focused);
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTaskClicked(qv::Link*)
@@ -249,7 +242,6 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTaskClicked(qv::Link*)
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTask(std::int32_t task)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Complete {Task}");
     if (task == 0)
         return;
     EditPreEventPage::openForTask(*this, var::Identity::create(0), var::Identity::create(_page.preEnrolment()),
@@ -258,13 +250,14 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTask(std::int32_t task)
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::openRecord(var::Identity* identity)
 {
+    // Enter and a double click complete the task past the link.
+    refuseRight(preenrolments::preEnrolmentRight(fabrication::Right::Edit), "Complete {Task}");
     if (holds(identity))
         completeTask(identity->identity());
 }
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, preTask), fabrication::GridLinkRights::View, "View {PreTask}");
     if (holds(identity))
         ViewPreTaskPage::open(*this, identity);
 }
@@ -288,12 +281,11 @@ void ViewPreEnrolmentPage::CompletedTaskGrid::writeLinks(fabrication::MenuWriter
                                                          const fabrication::GridLinkRights& rights, bool focused,
                                                          int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 void ViewPreEnrolmentPage::CompletedTaskGrid::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, "View {PreEvent}");
     if (holds(identity))
         ViewPreEventPage::open(*this, identity, nullptr);
 }
@@ -375,13 +367,12 @@ void ViewPreEnrolmentPage::writeBody(fabrication::SectWriter& section)
 void ViewPreEnrolmentPage::writeDetails(fabrication::FormWriter& form, PreEnrolmentQuery& query)
 {
     using preenrolmentview::bindLastLink;
-    using preenrolmentview::mayViewEntry;
     _links.writeReportTo(form, query.reportTo);
     _links.writeStudent(form, query.student);
     _links.writeCourse(form, query.course);
     if (Application::singleton()->changeCourseModuleEnabled()) {
         form.writeText(com::String(", "));
-        form.writeTextLink(preEnrolmentRights().edit != 0, com::String("Change"));
+        form.writeTextLink(preenrolments::preEnrolmentRight(fabrication::Right::Edit), com::String("Change"));
         bindLastLink(form, this, &ViewPreEnrolmentPage::changeClicked);
     }
     if (!query.intake.isNull())
@@ -390,25 +381,26 @@ void ViewPreEnrolmentPage::writeDetails(fabrication::FormWriter& form, PreEnrolm
     form.writeValueWithLabel(query.status);
     if (!query.trainer.isNull())
         form.writeReferValueWithLabel(query.trainer);
-    const bool mayViewEmployers = mayViewEntry(CHOICE(Entry, employer));
+    const fabrication::Right viewEmployers = entryRight(CHOICE(Entry, employer), fabrication::Right::View);
     if (!query.school.isNull()) {
         form.writeLabelOf(query.school);
-        form.writeValueLink(!mayViewEntry(CHOICE(Entry, school)), query.school.name);
+        form.writeValueLink(entryRight(CHOICE(Entry, school), fabrication::Right::View), query.school.name,
+                            com::String("View {School}"));
         bindLastLink(form, this, &ViewPreEnrolmentPage::schoolClicked);
     }
     if (!query.employer.isNull()) {
         form.writeLabelOf(query.employer);
-        form.writeValueLink(!mayViewEmployers, query.employer.name);
+        form.writeValueLink(viewEmployers, query.employer.name, com::String("View {Employer}"));
         bindLastLink(form, this, &ViewPreEnrolmentPage::employerClicked);
     }
     if (!query.employerContact.isNull()) {
         form.writeLabelOf(query.employerContact);
-        form.writeValueLink(!mayViewEmployers, query.employerContact.person.name);
+        form.writeValueLink(viewEmployers, query.employerContact.person.name, com::String("View {Contact}"));
         bindLastLink(form, this, &ViewPreEnrolmentPage::contactClicked);
     }
     if (!query.employmentAgency.isNull()) {
         form.writeLabelOf(query.employmentAgency);
-        form.writeValueLink(!mayViewEmployers, query.employmentAgency.name);
+        form.writeValueLink(viewEmployers, query.employmentAgency.name, com::String("View {Employer}"));
         qv::Link* link = nullptr;
         if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
             link->action().bind(this, &ViewPreEnrolmentPage::employerClicked);
@@ -449,10 +441,9 @@ void ViewPreEnrolmentPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened from another page's grid, that page acts.
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = preEnrolmentRights();
-    menu.link(rights.edit != 0, com::String("Edit {PreEnrolment}"));
+    menu.link(preenrolments::preEnrolmentRight(fabrication::Right::Edit), com::String("Edit {PreEnrolment}"));
     menu.linkAction().bind(this, &ViewPreEnrolmentPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {PreEnrolment}"));
+    menu.link(preenrolments::preEnrolmentRight(fabrication::Right::Delete), com::String("Delete {PreEnrolment}"));
     menu.linkAction().bind(this, &ViewPreEnrolmentPage::deleteClicked);
     writePrintMenu(menu, "PreEnrolment", preEnrolment());
     writePrintMenu(menu, "Student", _student);
@@ -460,26 +451,22 @@ void ViewPreEnrolmentPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPreEnrolmentPage::editClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Edit {PreEnrolment}");
     EditPreEnrolmentPage::open(*this, var::Identity::create(preEnrolment()));
 }
 
 void ViewPreEnrolmentPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Delete, "Delete {PreEnrolment}");
     DeletePreEnrolmentPage::start(*this, var::Identity::create(preEnrolment()));
 }
 
 void ViewPreEnrolmentPage::schoolClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, school), fabrication::GridLinkRights::View, "View {School}");
     if (_school != 0)
         ViewSchoolPage::push(*this, var::Identity::create(_school));
 }
 
 void ViewPreEnrolmentPage::employerClicked(qv::Link* link)
 {
-    refuseEntryLink(CHOICE(Entry, employer), fabrication::GridLinkRights::View, "View {Employer}");
     // The agency's link carries its number; the employer's none.
     const std::int32_t agency = link != nullptr ? fabrication::linkNumber(link) : 0;
     const std::int32_t employer = agency != 0 ? agency : _employer;
@@ -489,7 +476,6 @@ void ViewPreEnrolmentPage::employerClicked(qv::Link* link)
 
 void ViewPreEnrolmentPage::contactClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, employer), fabrication::GridLinkRights::View, "View {Contact}");
     if (_employerContact != 0)
         ViewContactPage::open(*this, var::Identity::create(_employerContact), nullptr);
 }
@@ -498,7 +484,6 @@ void ViewPreEnrolmentPage::contactClicked(qv::Link*)
 
 void ViewPreEnrolmentPage::changeClicked(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Change {Course}");
     var::Identity* chosen = var::Identity::create(0);
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(SelectCoursePage::create(chosen, com::String(), com::String("Change {}"), true));
@@ -518,7 +503,8 @@ void ViewPreEnrolmentPage::courseChosen(qv::Page*, com::Object* answer, bool&)
 
 void ViewPreEnrolmentPage::changeCourse(std::int32_t course)
 {
-    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Change {Course}");
+    // The course was chosen in the picker the link opened, after its right may have gone.
+    refuseRight(preenrolments::preEnrolmentRight(fabrication::Right::Edit), "Change {Course}");
     com::AutoreleaseScope scope;
     preenrolmentview::CourseOnly row;
     odbc::Transaction transaction(Application::singleton()->alterCommand());

@@ -505,25 +505,25 @@ TEST_P(PreEnrolmentPagesServer, AnEditorOrDeletePageDrawnWithoutTheRightGreysIts
         const char* refusal;
     } const cases[] = {
         {"a pre-enrolment add reached", PreEnrolmentEditor, Add, false,
-         "Add Pre-Enrolment\nYour Roles do not give the right to add Pre-Enrolments."},
+         "Save Changes\nYour Roles do not give the right to add Pre-Enrolments."},
         {"a pre-enrolment edit reached", PreEnrolmentEditor, Edit, false,
-         "Edit Pre-Enrolment\nYour Roles do not give the right to edit Pre-Enrolments."},
+         "Save Changes\nYour Roles do not give the right to edit Pre-Enrolments."},
         {"a pre-enrolment edit left open", PreEnrolmentEditor, Edit, true,
-         "Edit Pre-Enrolment\nYour Roles do not give the right to edit Pre-Enrolments."},
+         "Save Changes\nYour Roles do not give the right to edit Pre-Enrolments."},
         {"a pre-enrolment delete reached", PreEnrolmentDelete, Delete, false,
-         "Delete Pre-Enrolment\nYour Roles do not give the right to delete Pre-Enrolments."},
+         "Confirm Delete\nYour Roles do not give the right to delete Pre-Enrolments."},
         {"a pre-enrolment delete left open", PreEnrolmentDelete, Delete, true,
-         "Delete Pre-Enrolment\nYour Roles do not give the right to delete Pre-Enrolments."},
+         "Confirm Delete\nYour Roles do not give the right to delete Pre-Enrolments."},
         {"a pre-event add reached", PreEventEditor, Add, false,
-         "Add Pre-Enrolment Event\nYour Roles do not give the right to add Pre-Enrolments."},
+         "Save Changes\nYour Roles do not give the right to add Pre-Enrolments."},
         {"a pre-event edit reached", PreEventEditor, Edit, false,
-         "Edit Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+         "Save Changes\nYour Roles do not give the right to edit Pre-Enrolments."},
         {"a pre-event edit left open", PreEventEditor, Edit, true,
-         "Edit Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+         "Save Changes\nYour Roles do not give the right to edit Pre-Enrolments."},
         {"a pre-event delete reached", PreEventDelete, Edit, false,
-         "Delete Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+         "Confirm Delete\nYour Roles do not give the right to edit Pre-Enrolments."},
         {"a pre-event delete left open", PreEventDelete, Edit, true,
-         "Delete Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+         "Confirm Delete\nYour Roles do not give the right to edit Pre-Enrolments."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -559,9 +559,14 @@ TEST_P(PreEnrolmentPagesServer, AnEditorOrDeletePageDrawnWithoutTheRightGreysIts
             drawn->refresh();
             pump();
         }
-        EXPECT_EQ("off", LookupsServer::menu(edited != nullptr ? "Save Changes" : "Confirm Delete"))
+        // An editor greys its save; a delete page refuses its own build, and writes no link.
+        EXPECT_EQ(edited != nullptr ? "off" : "-",
+                  LookupsServer::menu(edited != nullptr ? "Save Changes" : "Confirm Delete"))
             << ::testing::PrintToString(menuLines());
-        EXPECT_FALSE(edited != nullptr ? edited->canSave() : removed->canDelete());
+        if (removed != nullptr) {
+            EXPECT_TRUE(removed->buildRefused());
+        }
+        EXPECT_TRUE(edited != nullptr ? edited->saveRule().greys() : removed->deleteRule().greys());
         EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal, testing_support::failureText([&] {
                       if (edited != nullptr)
                           edited->save();

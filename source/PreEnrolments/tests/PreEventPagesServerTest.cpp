@@ -299,18 +299,20 @@ TEST_P(PreEventPagesServer, TheDeleteAndItsLinksAskTheEditRight)
         owner.preEvents.select(comment, 0);
         pump();
         EXPECT_EQ(each.refused ? "greyed" : "on", linkState("Delete Event")) << ::testing::PrintToString(menuLines());
-        DeletePreEventPage& remove = showPage(DeletePreEventPage::create(var::Identity::create(comment)));
-        EXPECT_EQ(each.refused ? "off" : "on", menu("Confirm Delete"));
-        EXPECT_EQ(!each.refused, remove.canDelete());
         if (each.refused) {
-            for (const auto& act : std::vector<std::function<void()>>{
-                     [&] { owner.preEvents.deleteRecord(var::Identity::create(comment)); },
-                     [&] { remove.confirmDelete(); }})
-                EXPECT_EQ("Access Denied\n - Access denied to: Delete Pre-Enrolment Event\nYour Roles do not give the "
-                          "right to edit Pre-Enrolments.",
-                          testing_support::failureText(act));
+            // The greyed link says why when followed; the delete page reached all the same refuses
+            // its own build, and nothing is deleted.
+            EXPECT_EQ("Access Denied\n - Access denied to: Delete Event\nYour Roles do not give the right to edit "
+                      "Pre-Enrolments.",
+                      shelltest::followGreyed(window(), "Delete Event"));
+            DeletePreEventPage& remove = showPage(DeletePreEventPage::create(var::Identity::create(comment)));
+            EXPECT_TRUE(remove.buildRefused());
+            EXPECT_EQ("-", menu("Confirm Delete"));
             EXPECT_EQ("1", count("PreEvent", "[_identity] = " + id(comment)));
         } else {
+            DeletePreEventPage& remove = showPage(DeletePreEventPage::create(var::Identity::create(comment)));
+            EXPECT_EQ("on", menu("Confirm Delete"));
+            EXPECT_FALSE(remove.deleteRule().greys());
             click("Confirm Delete");
             EXPECT_EQ("0", count("PreEvent", "[_identity] = " + id(comment)));
         }

@@ -295,10 +295,22 @@ TEST_P(ViewPreEnrolmentServer, TheActionsAskThePreEnrolmentRight)
     deny(schema::item::Entry_preEnrolment, false, Edit);
     EXPECT_THROW(viewed.changeCourse(otherCourse), e::AccessDenied);
     EXPECT_THROW(viewed.preEvents.typeChosen(0, nullptr), e::AccessDenied);
-    EXPECT_THROW(viewed.outstandingTasks.completeTask(task), e::AccessDenied);
-    EXPECT_THROW(viewed.preEvents.editRecord(var::Identity::create(event)), e::AccessDenied);
-    // A pre-event's delete, too: a pre-event has no right of its own.
-    EXPECT_THROW(viewed.preEvents.deleteRecord(var::Identity::create(event)), e::AccessDenied);
+    // The grids' links, drawn again without the right, are greyed and refused when followed; a
+    // pre-event's delete too, a pre-event having no right of its own.
+    viewed.refresh();
+    pump();
+    viewed.outstandingTasks.select(task, 0);
+    viewed.preEvents.select(event, 0);
+    pump();
+    const std::pair<fabrication::SimpleGridEntry*, const char*> links[] = {{&viewed.outstandingTasks, "Complete Task"},
+                                                                           {&viewed.preEvents, "Edit Event"},
+                                                                           {&viewed.preEvents, "Delete Event"}};
+    for (const auto& [grid, caption] : links) {
+        com::Retained<qv::Menu> menu = grid->makeGridMenu(true);
+        qv::Link* link = shelltest::findLink(menu, caption, true);
+        ASSERT_NE(nullptr, link) << caption << "\n" << ::testing::PrintToString(shelltest::textLines(menu));
+        EXPECT_THROW(link->click(), e::AccessDenied) << caption;
+    }
     allowEverything();
     EXPECT_EQ(id(course), single("select [course] from [PreEnrolment] where [_identity] = " + id(pre)));
     EXPECT_EQ("1", count("PreEvent"));

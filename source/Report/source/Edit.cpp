@@ -128,24 +128,18 @@ void ViewReportPage::writeBody(fabrication::SectWriter& writer)
 
 void ViewReportPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const PermissionEntry& rights = reportRights();
-    writer.link(rights.edit != 0, com::String("Edit {Report}"));
+    writer.link(reportEntryRight(fabrication::Right::Edit), com::String("Edit {Report}"));
     writer.linkAction().bind(this, &ViewReportPage::editClicked);
-    writer.link(rights.drop != 0, com::String("Delete {Report}"));
+    writer.link(reportEntryRight(fabrication::Right::Delete), com::String("Delete {Report}"));
     writer.setLinkEnabled(!_builtIn);
     writer.linkAction().bind(this, &ViewReportPage::deleteClicked);
     writeArchivedToggle(writer, schema::item::Entry_report);
 }
 
-void ViewReportPage::editClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
-    pushPage(EditReportPage::create(var::Identity::create(report())));
-}
+void ViewReportPage::editClicked(qv::Link*) { pushPage(EditReportPage::create(var::Identity::create(report()))); }
 
 void ViewReportPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Delete, "Delete {Report}");
     pushPageThenPreviousStep(DeleteReportPage::create(var::Identity::create(report())));
 }
 
@@ -171,7 +165,7 @@ const fabrication::GridLinkRights& ViewReportPage::VersionGrid::linkRights()
 {
     // Every link follows the right to edit reports; a refusal names it.
     _rights = entryLinkRights(schema::item::Entry_report);
-    _rights.setAll(_rights.edit != 0 ? 1 : 0);
+    _rights.setAll(_rights.edit);
     return _rights;
 }
 
@@ -184,27 +178,27 @@ std::int32_t ViewReportPage::VersionGrid::selected() const
 void ViewReportPage::VersionGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                              bool focused, int selectionState)
 {
-    const PermissionEntry& entry = reportRights();
+    const fabrication::LinkRule edits = rights.edit;
     const std::int32_t chosen = selected();
     const bool one = chosen != 0;
     // A report without a type has no kind of template to add or to run.
     const bool typed = _page.kind() >= 0;
-    writeAddLink(writer, rights.add != 0, !builtIn && typed);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
+    writeAddLink(writer, rights.add, !builtIn && typed);
+    writeEditLink(writer, rights.edit, focused, selectionState, true);
     writer.setLinkEnabled(one && !builtIn);
-    writer.link(!mayRun(_page.report()), com::String("Execute {ReportVersion}"));
+    writer.link(runRule(_page.report()), com::String("Execute {ReportVersion}"));
     writer.setLinkEnabled(one && typed);
     writer.linkAction().bind(this, &VersionGrid::executeClicked);
-    writer.link(entry.edit != 0, com::String("Edit Template"));
+    writer.link(edits, com::String("Edit Template"));
     writer.setLinkEnabled(one && !builtIn);
     writer.linkAction().bind(this, &VersionGrid::editTemplateClicked);
-    writer.link(entry.edit != 0, com::String("Open Template"));
+    writer.link(edits, com::String("Open Template"));
     writer.setLinkEnabled(one);
     writer.linkAction().bind(this, &VersionGrid::openTemplateClicked);
-    writer.link(entry.edit != 0, framework::localizeFormat("Make %s Current", "{ReportVersion}"));
+    writer.link(edits, framework::localizeFormat("Make %s Current", "{ReportVersion}"));
     writer.setLinkEnabled(one && chosen != currentVersion);
     writer.linkAction().bind(this, &VersionGrid::makeCurrentClicked);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writer.setLinkEnabled(one && chosen != currentVersion && !builtIn);
     writeSortMenu(writer);
 }
@@ -224,7 +218,6 @@ void ViewReportPage::VersionGrid::writeCustomCell(fabrication::GridWriter& write
 
 void ViewReportPage::VersionGrid::addRecord(var::Identity* identity)
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     const int kind = _page.kind();
     if (kind < 0 || builtIn)
         return;
@@ -239,14 +232,12 @@ void ViewReportPage::VersionGrid::addRecord(var::Identity* identity)
 
 void ViewReportPage::VersionGrid::editRecord(var::Identity* identity)
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     if (identity != nullptr && !builtIn)
         startPageForIdentity(identity, EditReportVersionPage::create(identity));
 }
 
 void ViewReportPage::VersionGrid::deleteRecord(var::Identity* identity)
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     // The current version runs the report: it is never deleted, nor any of a built-in report.
     if (identity == nullptr || builtIn || identity->identity() == currentVersion)
         return;
@@ -264,13 +255,11 @@ void ViewReportPage::VersionGrid::execute()
     const std::int32_t chosen = selected();
     if (chosen == 0 || _page.kind() < 0)
         return;
-    refuseReportLink(_page.report(), "Execute {ReportVersion}");
     ExecuteReportPage::openVersion(*this, chosen);
 }
 
 void ViewReportPage::VersionGrid::editTemplate()
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     const std::int32_t chosen = selected();
     if (chosen == 0 || builtIn)
         return;
@@ -288,14 +277,12 @@ void ViewReportPage::VersionGrid::templateEdited(qv::Page*, com::Object* answer,
 
 void ViewReportPage::VersionGrid::openTemplate()
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     if (const std::int32_t chosen = selected(); chosen != 0)
         startPage(OpenReportTemplatePage::create(chosen));
 }
 
 void ViewReportPage::VersionGrid::makeCurrent()
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     const std::int32_t chosen = selected();
     if (chosen == 0 || chosen == currentVersion)
         return;
@@ -356,12 +343,9 @@ void EditReportPage::afterLoad()
         _edited.bulkOnly.storage().set(0);
 }
 
-void EditReportPage::beforeStore()
+fabrication::LinkRule EditReportPage::saveRule()
 {
-    if (isAdding())
-        refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Add, "Add {Report}");
-    else
-        refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
+    return entryRight(schema::item::Entry_report, isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 void EditReportPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -411,13 +395,7 @@ void DeleteReportPage::writeQuestion(fabrication::SectWriter&, fabrication::Form
     form.writeValueWithLabel(_report.name);
 }
 
-bool DeleteReportPage::canDelete() { return reportRights().drop == 0; }
-
-void DeleteReportPage::refuseDelete()
-{
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Delete, "Delete {Report}");
-    DeletePage::refuseDelete();
-}
+fabrication::LinkRule DeleteReportPage::deleteRule() { return reportEntryRight(fabrication::Right::Delete); }
 
 void DeleteReportPage::beforeDelete(odbc::Transaction& transaction)
 {

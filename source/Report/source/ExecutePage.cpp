@@ -520,17 +520,17 @@ void ExecuteReportPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_done) {
         if (_detail->unsent > 0) {
-            writer.link(false, com::String("Continue"));
+            writer.link(fabrication::noRight(), com::String("Continue"));
             writer.linkAction().bind(this, &ExecuteReportPage::continueClicked);
         }
         return;
     }
     if (!_runRequested && _detail->report() != nullptr && !refused()) {
-        writer.link(false, com::String("Execute {Report}"));
+        writer.link(fabrication::noRight(), com::String("Execute {Report}"));
         writer.linkAction().bind(this, &ExecuteReportPage::executeClicked);
         writer.setShortcut(CtrlE);
     }
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &ExecuteReportPage::cancelClicked);
 }
 

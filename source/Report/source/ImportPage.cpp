@@ -138,7 +138,7 @@ void ImportReportPage::writeBody(fabrication::SectWriter& writer)
 
 void ImportReportPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &ImportReportPage::cancelClicked);
 }
 

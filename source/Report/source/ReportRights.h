@@ -14,10 +14,16 @@ namespace reports {
 
 inline const PermissionEntry& reportRights() { return entryPermission(schema::item::Entry_report); }
 
-// The report's own run permission allows the user to run it.
-inline bool mayRun(std::int32_t report)
+// The rule a link that runs the report is written by: the report's own run permission, greyed
+// besides while no report is chosen.
+inline fabrication::LinkRule runRule(std::int32_t report)
 {
-    return report != 0 && Application::singleton()->permissions().reportPermission(std::uint32_t(report)) == 0;
+    return fabrication::LinkRule(reportRight(report)).greyedIf(report == 0, com::String("Highlight a {Report} first."));
+}
+
+inline fabrication::Right reportEntryRight(fabrication::Right::Access access)
+{
+    return entryRight(schema::item::Entry_report, access);
 }
 
 }  // namespace reports

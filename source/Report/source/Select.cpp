@@ -78,7 +78,7 @@ bool ReportListPage::ReportGridBase::selectedBuiltIn() const
 
 void ReportListPage::ReportGridBase::writeExecuteLink(fabrication::MenuWriter& writer)
 {
-    writer.link(!mayRun(selected()), com::String("Execute {Report}"));
+    writer.link(runRule(selected()), com::String("Execute {Report}"));
     writer.linkAction().bind(this, &ReportGridBase::executeClicked);
 }
 
@@ -87,13 +87,11 @@ void ReportListPage::ReportGridBase::execute()
     const std::int32_t chosen = selected();
     if (chosen == 0)
         return;
-    refuseReportLink(chosen, "Execute {Report}");
     ExecuteReportPage::openReport(*this, chosen);
 }
 
 void ReportListPage::ReportGridBase::addReport(int kind)
 {
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Add, "Add {Report}");
     // The report is named and typed from its template and saved only with its first version, so
     // that every report added here has a type and a version to run.
     ImportReport* import = ImportReport::create();
@@ -157,13 +155,19 @@ void ReportListPage::writeBody(fabrication::SectWriter& writer)
 
 void ReportListPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ReportListPage::searchClicked);
 }
 
 // ---- ViewReportsPage ----------------------------------------------------------------------------
 
 ViewReportsPage::ReportGrid::ReportGrid(ViewReportsPage& page) : ReportGridBase(page) { addColumn(query.name); }
+
+void ViewReportsPage::ReportGrid::openRecord(var::Identity*)
+{
+    runRule(selected()).refuse(com::String("Execute {Report}"));
+    execute();
+}
 
 void ViewReportsPage::ReportGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights&, bool,
                                              int)
@@ -211,15 +215,15 @@ void ManageReportsPage::ReportGrid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
+    writeAddLink(writer, rights.add, true);
     for (int kind : {EmailKind, SmsKind}) {
         framework::ModelOfChoiceItem* item = reportTypeItem(kind);
-        writeAddOfKindLink(writer, rights.add != 0, item->title(), item, true);
+        writeAddOfKindLink(writer, rights.add, item->title(), item, true);
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
     writeExecuteLink(writer);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writer.setLinkEnabled(selected() != 0 && !selectedBuiltIn());
     writeSortMenu(writer);
 }
@@ -278,11 +282,11 @@ void SelectReportPage::ReportGrid::writeLinks(fabrication::MenuWriter& writer,
 {
     writeSelectLink(writer, focused, selectionState, false,
                     _page.pattern().isEmpty() ? com::String("Select {}") : _page.pattern());
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
+    writeAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeEditLink(writer, rights.edit, focused, selectionState, false);
     // As on the management list: the catalogue keeps a built-in report, so it is not deleted.
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writer.setLinkEnabled(selected() != 0 && !selectedBuiltIn());
     writeSortMenu(writer);
 }
@@ -356,7 +360,7 @@ void SelectReportPage::title(com::String& out)
 void SelectReportPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ReportListPage::writeActionMenu(writer);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectReportPage::cancelClicked);
 }
 

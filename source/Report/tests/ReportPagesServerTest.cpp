@@ -221,6 +221,10 @@ TEST_P(ReportPagesServer, ExecuteNeedsOneRowTheUserMayRun)
     show(page);
     choose(page->grid(), denied);
     EXPECT_EQ(link("Execute Report"), "(Execute Report)");
+    // The greyed link followed, and a double click on the row, are refused alike.
+    EXPECT_EQ("Access Denied\n - Access denied to: Execute Report\nYour Roles do not give the right to run this "
+              "Report.",
+              shelltest::followGreyed(window(), "Execute Report"));
     com::Retained<var::Identity> row = var::Identity::create(denied);
     EXPECT_EQ("Access Denied\n - Access denied to: Execute Report\nYour Roles do not give the right to run this "
               "Report.",
@@ -658,9 +662,11 @@ TEST_P(ReportPagesServer, AReportsDeleteDrawnWithoutTheDeleteRightGreysItsLinkAn
             remove->refresh();
             pump();
         }
-        EXPECT_EQ("(Confirm Delete)", link("Confirm Delete"));
+        // The page refuses its own build, writing no link; a delete driven all the same is refused.
+        EXPECT_TRUE(remove->buildRefused());
+        EXPECT_EQ("-", link("Confirm Delete"));
         EXPECT_EQ(
-            "Access Denied\n - Access denied to: Delete Report\nYour Roles do not give the right to delete Reports.",
+            "Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to delete Reports.",
             testing_support::failureText([&] { remove->confirmDelete(); }));
         pump();
         EXPECT_EQ(counts(), "1/1/1");
@@ -669,8 +675,8 @@ TEST_P(ReportPagesServer, AReportsDeleteDrawnWithoutTheDeleteRightGreysItsLinkAn
 }
 
 // A version's delete asks the edit right on reports, as the versions grid does. Without it, the
-// page reached so or left open as the right went is drawn with "Confirm Delete" greyed, and a
-// delete driven past the link is refused, the version kept.
+// page reached so or left open as the right went refuses its own build, and a delete driven all
+// the same is refused, the version kept.
 TEST_P(ReportPagesServer, AVersionsDeleteDrawnWithoutTheEditRightGreysItsLinkAndRefuses)
 {
     const int letter = report("Letter", 1);
@@ -688,9 +694,11 @@ TEST_P(ReportPagesServer, AVersionsDeleteDrawnWithoutTheEditRightGreysItsLinkAnd
             remove->refresh();
             pump();
         }
-        EXPECT_EQ("(Confirm Delete)", link("Confirm Delete"));
-        EXPECT_EQ("Access Denied\n - Access denied to: Edit Report\nYour Roles do not give the right to edit Reports.",
-                  testing_support::failureText([&] { remove->confirmDelete(); }));
+        EXPECT_TRUE(remove->buildRefused());
+        EXPECT_EQ("-", link("Confirm Delete"));
+        EXPECT_EQ(
+            "Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to edit Reports.",
+            testing_support::failureText([&] { remove->confirmDelete(); }));
         EXPECT_EQ("2", single("select count(*) from [ReportVersion]"));
     }
 }

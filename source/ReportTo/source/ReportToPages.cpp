@@ -19,7 +19,11 @@
 
 namespace {
 
-const PermissionEntry& organisationRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
+// The training organisation's right a link is written by: its bodies are its rows.
+fabrication::Right organisationRight(fabrication::Right::Access access)
+{
+    return entryRight(schema::item::Entry_trainingOrganisation, access);
+}
 
 }  // namespace
 
@@ -64,22 +68,19 @@ void ViewReportToPage::writeBody(fabrication::SectWriter& writer)
 
 void ViewReportToPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const PermissionEntry& rights = organisationRights();
-    writer.link(rights.edit != 0, com::String("Edit {ReportTo}"));
+    writer.link(organisationRight(fabrication::Right::Edit), com::String("Edit {ReportTo}"));
     writer.linkAction().bind(this, &ViewReportToPage::editClicked);
-    writer.link(rights.drop != 0, com::String("Delete {ReportTo}"));
+    writer.link(organisationRight(fabrication::Right::Delete), com::String("Delete {ReportTo}"));
     writer.linkAction().bind(this, &ViewReportToPage::deleteClicked);
 }
 
 void ViewReportToPage::editClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Edit, "Edit {ReportTo}");
     pushPage(EditReportToPage::create(var::Identity::create(_identity->identity()), nullptr));
 }
 
 void ViewReportToPage::deleteClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Delete, "Delete {ReportTo}");
     // The view of a deleted row would have nothing to show: it steps back with the delete.
     pushPageThenPreviousStep(DeleteReportToPage::create(var::Identity::create(_identity->identity())));
 }
@@ -134,12 +135,10 @@ void EditReportToPage::writeForm(fabrication::SectWriter&, fabrication::FormWrit
     form.writeEntry(_identifierEntry);
 }
 
-void EditReportToPage::beforeStore()
+fabrication::LinkRule EditReportToPage::saveRule()
 {
-    if (isAdding())
-        refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Add, "Add {ReportTo}");
-    else
-        refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Edit, "Edit {ReportTo}");
+    return entryRight(schema::item::Entry_trainingOrganisation,
+                      isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 // ---- DeleteReportToPage -------------------------------------------------------------------------
@@ -164,9 +163,9 @@ void DeleteReportToPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
     form.writeValueWithLabel(_row.identifier);
 }
 
-void DeleteReportToPage::beforeDelete(odbc::Transaction&)
+fabrication::LinkRule DeleteReportToPage::deleteRule()
 {
-    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Delete, "Delete {ReportTo}");
+    return entryRight(schema::item::Entry_trainingOrganisation, fabrication::Right::Delete);
 }
 
 // ---- SelectReportToPage -------------------------------------------------------------------------
@@ -230,20 +229,15 @@ void SelectReportToPage::writeWhatToSetUp(fabrication::SectWriter& writer)
                                      "one of its bodies: add a {ReportTo} to it first."));
     writer.endParagraph();
     writer.openParagraph();
-    writer.link(organisationRights().view != 0 || !PageFactories::has(OrganisationPage),
+    writer.link(fabrication::LinkRule(organisationRight(fabrication::Right::View))
+                    .greyedIf(!PageFactories::has(OrganisationPage), com::String("This page is not available yet.")),
                 com::String("Manage {TrainingOrganisation}"));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, &SelectReportToPage::setUpClicked);
     writer.endParagraph();
 }
 
-void SelectReportToPage::setUpClicked(qv::Link*)
-{
-    // Greyed by the right to view the organisation; a step drawn before it went still has it live.
-    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::View,
-                    "Manage {TrainingOrganisation}");
-    pushPage(PageFactories::makePage(OrganisationPage));
-}
+void SelectReportToPage::setUpClicked(qv::Link*) { pushPage(PageFactories::makePage(OrganisationPage)); }
 
 void SelectReportToPage::didBecomeFore()
 {
@@ -255,7 +249,7 @@ void SelectReportToPage::didBecomeFore()
 
 void SelectReportToPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectReportToPage::cancelClicked);
 }
 
@@ -298,4 +292,9 @@ void registerReportToPages()
     PageFactories::addPage("SelectReportToPage", [](const PageArguments& given) -> qv::Page* {
         return SelectReportToPage::create(dynamic_cast<AddEnrolmentDetail*>(given.object));
     });
+}
+
+fabrication::Right ViewReportToPage::pageRight()
+{
+    return entryRight(CHOICE(Entry, trainingOrganisation), fabrication::Right::View);
 }

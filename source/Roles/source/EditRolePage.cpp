@@ -114,15 +114,15 @@ void EditRolePage::InheritGrid::writeGridMenu(fabrication::MenuWriter& writer, b
 {
     int present = 0;
     const int selected = static_cast<int>(selectedRows(present).size());
-    writer.link(false, com::String("Add {RoleInherit|s}"));
+    writer.link(fabrication::noRight(), com::String("Add {RoleInherit|s}"));
     writer.linkAction().bind(this, &InheritGrid::addClicked);
     if (selected == 0 || present > 0) {
-        writer.linkFormat(false, "Delete {RoleInherit%s}", present >= 2 ? "|s" : "");
+        writer.linkFormat(fabrication::noRight(), "Delete {RoleInherit%s}", present >= 2 ? "|s" : "");
         writer.linkAction().bind(this, &InheritGrid::deleteClicked);
         writer.setLinkEnabled(present > 0 && focused);
     }
     if (present < selected) {
-        writer.linkFormat(false, "Un-delete {RoleInherit%s}", selected - present >= 2 ? "|s" : "");
+        writer.linkFormat(fabrication::noRight(), "Un-delete {RoleInherit%s}", selected - present >= 2 ? "|s" : "");
         writer.linkAction().bind(this, &InheritGrid::undeleteClicked);
         writer.setLinkEnabled(focused);
     }

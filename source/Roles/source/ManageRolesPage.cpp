@@ -26,7 +26,8 @@ ManageRolesPage::~ManageRolesPage() = default;
 void ManageRolesPage::writeBody(fabrication::SectWriter& writer)
 {
     writer.subheading(com::String("Permissions"));
-    const bool denied = roleFamily().rights().edit != 0;
+    // Greyed without the right to edit roles, saying so, and refused when followed.
+    const fabrication::LinkRule rule = roleFamily().rule(fabrication::GridLinkRights::Edit);
     const struct {
         const char* text;
         void (ManageRolesPage::*clicked)(qv::Link*);
@@ -37,13 +38,7 @@ void ManageRolesPage::writeBody(fabrication::SectWriter& writer)
         {"{ReportPermission|s}", &ManageRolesPage::reportPermissionsClicked},
     };
     for (const auto& each : links) {
-        if (denied) {
-            writer.openParagraph();
-            writer.writeText(com::String(each.text));
-            writer.endParagraph();
-            continue;
-        }
-        writer.linkLine(false, com::String(each.text));
+        writer.linkLine(rule, com::String(each.text));
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, each.clicked);
     }

@@ -351,7 +351,7 @@ void ManagePermissionsPage<Traits>::Grid::writeGrid(fabrication::GridWriter& wri
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::writeGridMenu(fabrication::MenuWriter& writer, bool)
 {
-    const bool denied = roleFamily().rights().edit != 0;
+    const fabrication::LinkRule denied = roleFamily().rule(fabrication::GridLinkRights::Edit);
     Permission* row = selectedRow();
     const bool rule = row != nullptr && row->identity != 0;
     writer.writeLink(denied, true, true, com::String("Add {Permission}"));
@@ -391,6 +391,8 @@ template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::activate()
 {
     try {
+        // Enter edits the rule past its link.
+        refuseRight(roleFamily().rule(fabrication::GridLinkRights::Edit), "Edit {Permission}");
         editRule();
     } catch (const com::Exception& refused) {
         showAttentionForException(refused);
@@ -400,7 +402,6 @@ void ManagePermissionsPage<Traits>::Grid::activate()
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::addRule()
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr)
         return;
@@ -426,7 +427,8 @@ void ManagePermissionsPage<Traits>::Grid::roleReturned(qv::Page*, com::Object* a
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::roleChosen(Permission& row, std::int32_t role)
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
+    // Chosen in the picker the link opened, after its right may have gone.
+    refuseRight(roleFamily().rule(fabrication::GridLinkRights::Edit), "Add {Permission}");
     com::Retained<var::Identity> saved = var::Identity::create(0);
     _saved = saved;
     if (row.item.isDefault())
@@ -438,7 +440,6 @@ void ManagePermissionsPage<Traits>::Grid::roleChosen(Permission& row, std::int32
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::editRule()
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr || row->identity == 0)
         return;
@@ -452,7 +453,6 @@ void ManagePermissionsPage<Traits>::Grid::editRule()
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::deleteRule()
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr || row->identity == 0)
         return;
@@ -466,7 +466,6 @@ void ManagePermissionsPage<Traits>::Grid::deleteRule()
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::move(bool up)
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr || row->identity == 0)
         return;
@@ -558,7 +557,8 @@ void EditPermissionLightbox<Traits, WithItem>::writeForm(fabrication::SectWriter
 template <class Traits, bool WithItem>
 void EditPermissionLightbox<Traits, WithItem>::beforeSave(odbc::Transaction& transaction)
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
+    // The lightbox's save, past the link that opened it.
+    refuseRight(roleFamily().rule(fabrication::GridLinkRights::Edit), "Save Changes");
     _guard = std::make_unique<AdministratorGuard>(transaction);
 }
 
@@ -606,7 +606,8 @@ void DeletePermissionLightbox<Traits, WithItem>::writeForm(fabrication::SectWrit
 template <class Traits, bool WithItem>
 void DeletePermissionLightbox<Traits, WithItem>::beforeDelete(odbc::Transaction& transaction)
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
+    // The lightbox's delete, past the link that opened it.
+    refuseRight(roleFamily().rule(fabrication::GridLinkRights::Edit), "Confirm Delete");
     _guard = std::make_unique<AdministratorGuard>(transaction);
 }
 
@@ -702,7 +703,8 @@ namespace {
 template <class Page>
 void pushPermissionsPage(qv::Page& page)
 {
-    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
+    // Opened by name too: the right to edit roles, which its links are written by.
+    refuseRight(roleFamily().rule(fabrication::GridLinkRights::Edit), "Edit {Role}");
     page.pushPage(Page::create());
 }
 

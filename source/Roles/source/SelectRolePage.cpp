@@ -30,7 +30,7 @@ void SelectRolePage::RoleGrid::writeLinks(fabrication::MenuWriter& writer, const
     // selected; the link waits for a selection (a single-selection grid counts one row selected
     // even when none is).
     const bool plural = _page.several() && selectionState != 1;
-    writer.writeLink(false, true, false, patternText(pattern, itemName(), plural));
+    writer.writeLink(fabrication::noRight(), true, false, patternText(pattern, itemName(), plural));
     writer.linkAction().bind(static_cast<SimpleGridEntry*>(this), &SelectRolePage::RoleGrid::selectClicked);
     writer.setLinkEnabled(hasSelection() && focused);
     writeStandardLinks(writer, rights, focused, selectionState, false);
@@ -130,9 +130,9 @@ void SelectRolePage::writeBody(fabrication::SectWriter& writer) { writeSearch(wr
 
 void SelectRolePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectRolePage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectRolePage::cancelClicked);
 }
 

@@ -69,6 +69,6 @@ void ViewRolePage::writeBody(fabrication::SectWriter& section)
     section.endParagraph();
 }
 
-void ViewRolePage::editClicked(qv::Link*) { roleFamily().edit(*this, var::Identity::create(role())); }
+void ViewRolePage::editClicked(qv::Link*) { roleFamily().startEdit(*this, var::Identity::create(role())); }
 
-void ViewRolePage::deleteClicked(qv::Link*) { roleFamily().removeFromPage(*this, shown()); }
+void ViewRolePage::deleteClicked(qv::Link*) { roleFamily().startDeleteFromPage(*this, shown()); }

@@ -60,15 +60,16 @@ TEST_P(ManageRolesPageServer, TheListWithItsPermissionLinks)
         pump();
     }
 
-    // Without the edit right on roles the four are plain text.
+    // Without the edit right on roles the four are greyed, each saying why when followed.
     backHome();
     rolestest::roleRights(*application, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip);
     showList();
     const Lines shown = document();
-    EXPECT_EQ(
-        (Lines{"Permissions", "Entry Permissions", "Event Permissions", "Feature Permissions", "Report Permissions"}),
-        Lines(shown.begin() + 1, shown.begin() + 6));
+    EXPECT_EQ((Lines{"Permissions", "(Entry Permissions)", "(Event Permissions)", "(Feature Permissions)",
+                     "(Report Permissions)"}),
+              Lines(shown.begin() + 1, shown.begin() + 6));
     EXPECT_EQ(nullptr, findLink("Entry Permissions"));
+    EXPECT_EQ(0u, shelltest::followGreyed(window(), "Entry Permissions").find("Access Denied\n - Access denied to: "));
     (void)admin;
 }
 

@@ -118,11 +118,12 @@ TEST_P(PermissionRightsServer, WithoutTheEditRightOnRolesNothingChanges)
     for (auto push : {&pushEntryPermissionsPage, &pushEventPermissionsPage, &pushFeaturePermissionsPage,
                       &pushReportPermissionsPage})
         EXPECT_THROW(push(*page), e::AccessDenied);
-    EXPECT_THROW(page->grid().addRule(), e::AccessDenied);
-    EXPECT_THROW(page->grid().editRule(), e::AccessDenied);
-    EXPECT_THROW(page->grid().moveUp(), e::AccessDenied);
-    EXPECT_THROW(page->grid().moveDown(), e::AccessDenied);
-    EXPECT_THROW(page->grid().deleteRule(), e::AccessDenied);
+    {
+        com::Retained<qv::Menu> menu = page->grid().makeGridMenu(true);
+        rolestest::expectGreyedRefused(
+            menu,
+            {"Add Permission", "Edit Permission", "Move Permission Up", "Move Permission Down", "Delete Permission"});
+    }
     EntryRow row;
     row.item.choice = CHOICE(Entry, course);
     EXPECT_THROW(page->grid().roleChosen(row, clerk), e::AccessDenied);

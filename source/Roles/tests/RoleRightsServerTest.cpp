@@ -53,8 +53,10 @@ TEST_P(RoleRightsServer, TheViewShowsTheNameAndItsLinks)
     show(view);
     EXPECT_TRUE(menuHas("(Edit Role)")) << ::testing::PrintToString(menus());
     EXPECT_TRUE(menuHas("(Delete Role)"));
-    EXPECT_THROW(view->editClicked(nullptr), e::AccessDenied);
-    EXPECT_THROW(view->deleteClicked(nullptr), e::AccessDenied);
+    {
+        com::Retained<qv::Menu> menu = view->makeActionMenu();
+        rolestest::expectGreyedRefused(menu, {"Edit Role", "Delete Role"});
+    }
     EXPECT_EQ(view, fore());
 }
 
@@ -141,9 +143,10 @@ TEST_P(RoleRightsServer, DeniedRightsGreyTheLinksAndRefuseTheActions)
     EXPECT_NE(links.end(), std::find(links.begin(), links.end(), "(Add a Role)")) << ::testing::PrintToString(links);
     EXPECT_NE(links.end(), std::find(links.begin(), links.end(), "(Edit Role)")) << ::testing::PrintToString(links);
     EXPECT_NE(links.end(), std::find(links.begin(), links.end(), "(Delete Role)")) << ::testing::PrintToString(links);
-    EXPECT_THROW(select->grid().addRecord(var::Identity::create(0)), e::AccessDenied);
-    EXPECT_THROW(select->grid().editRecord(var::Identity::create(editor)), e::AccessDenied);
-    EXPECT_THROW(select->grid().deleteRecord(var::Identity::create(editor)), e::AccessDenied);
+    {
+        com::Retained<qv::Menu> menu = select->grid().makeGridMenu(true);
+        rolestest::expectGreyedRefused(menu, {"Add a Role", "Edit Role", "Delete Role"});
+    }
     EXPECT_EQ(select, fore());
     select->cancel();
     pump();
@@ -154,7 +157,7 @@ TEST_P(RoleRightsServer, DeniedRightsGreyTheLinksAndRefuseTheActions)
     show(adding);
     adding->nameEntry().buffer().setString(com::String("New"));
     EXPECT_TRUE(menuHas("(Save Changes)")) << ::testing::PrintToString(menus());
-    EXPECT_EQ("Access Denied\n - Access denied to: Add Role\nYour Roles do not give the right to add Roles.",
+    EXPECT_EQ("Access Denied\n - Access denied to: Save Changes\nYour Roles do not give the right to add Roles.",
               testing_support::failureText([&] { adding->save(); }));
     adding->discard();
     pump();
@@ -162,14 +165,16 @@ TEST_P(RoleRightsServer, DeniedRightsGreyTheLinksAndRefuseTheActions)
     show(editing);
     editing->grid().rolesChosen(*rolestest::setOf({other}));
     EXPECT_TRUE(menuHas("(Save Changes)")) << ::testing::PrintToString(menus());
-    EXPECT_EQ("Access Denied\n - Access denied to: Edit Role\nYour Roles do not give the right to edit Roles.",
+    EXPECT_EQ("Access Denied\n - Access denied to: Save Changes\nYour Roles do not give the right to edit Roles.",
               testing_support::failureText([&] { editing->save(); }));
     editing->discard();
     pump();
     auto* remove = DeleteRolePage::create(var::Identity::create(other));
     show(remove);
-    EXPECT_TRUE(menuHas("(Confirm Delete)")) << ::testing::PrintToString(menus());
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete Role\nYour Roles do not give the right to delete Roles.",
+    // The delete page refuses its own build; its delete driven all the same is refused.
+    EXPECT_TRUE(remove->buildRefused());
+    EXPECT_FALSE(menuHas("(Confirm Delete)")) << ::testing::PrintToString(menus());
+    EXPECT_EQ("Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to delete Roles.",
               testing_support::failureText([&] { remove->confirmDelete(); }));
     EXPECT_EQ("2", roleCount());
     EXPECT_EQ("0", count("RoleInherit"));

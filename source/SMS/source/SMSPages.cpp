@@ -96,11 +96,11 @@ void SMSManagePage::writeBody(fabrication::SectWriter& writer)
 void SMSManagePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_loading) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &SMSManagePage::cancelClicked);
         return;
     }
-    writer.link(!outsidePages::mayEditSettings(), com::String("Edit SMS Settings"));
+    writer.link(outsidePages::settingsRight(), com::String("Edit SMS Settings"));
     writer.linkAction().bind(this, &SMSManagePage::editClicked);
 }
 
@@ -131,7 +131,6 @@ void SMSManagePage::webSiteClicked(qv::Link*) { file::Path(SMSService::webSite()
 
 void SMSManagePage::editClicked(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Edit SMS Settings");
     // The balance is read again when the settings page returns.
     _loading = true;
     pushPage(SMSSettingsPage::create());
@@ -277,18 +276,17 @@ bool SMSSettingsPage::accepts(fabrication::Entry* entry)
 void SMSSettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (!_saving) {
-        writer.link(!outsidePages::mayEditSettings(), com::String("Save Changes"));
+        writer.link(outsidePages::settingsRight(), com::String("Save Changes"));
         writer.setShortcut(CtrlS);
         writer.linkAction().bind(this, &SMSSettingsPage::saveClicked);
     }
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(fabrication::noRight(), com::String("Discard Changes"));
     writer.setShortcut(CtrlD);
     writer.linkAction().bind(this, &SMSSettingsPage::discardClicked);
 }
 
 void SMSSettingsPage::saveClicked(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Save Changes");
     if (_saving || !check())
         return;
     storeAll();

@@ -118,7 +118,7 @@ TEST_P(SMSPagesServerTest, TheAccountPageShowsTheGatewayTheSenderAndTheBalance)
     open(page);
     EXPECT_EQ("(Edit SMS Settings)", link("Edit SMS Settings"));
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Edit SMS Settings") + GuestRefused,
-              testing_support::failureText([&] { page->editClicked(nullptr); }));
+              shelltest::followGreyed(window(), "Edit SMS Settings"));
     pump();
     EXPECT_EQ(page, fore());
 }
@@ -230,7 +230,7 @@ TEST_P(SMSPagesServerTest, SavingNeedsTheEditRightOnUsers)
     EXPECT_EQ("(Save Changes)", link("Save Changes"));
     const std::string before = storedSetting();
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Save Changes") + GuestRefused,
-              testing_support::failureText([&] { page->saveClicked(nullptr); }));
+              shelltest::followGreyed(window(), "Save Changes"));
     settle();
     EXPECT_FALSE(page->saving());
     EXPECT_EQ(page, fore());

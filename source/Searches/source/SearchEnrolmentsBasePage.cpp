@@ -198,15 +198,10 @@ const fabrication::GridLinkRights& SearchEnrolmentsBasePage::BaseGridNotSorted::
     return _rights;
 }
 
-void SearchEnrolmentsBasePage::BaseGridNotSorted::addRecord(var::Identity*)
-{
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Add, "Add {Enrolment}");
-    AddEnrolmentProcess::startNew(*this);
-}
+void SearchEnrolmentsBasePage::BaseGridNotSorted::addRecord(var::Identity*) { AddEnrolmentProcess::startNew(*this); }
 
 void SearchEnrolmentsBasePage::BaseGridNotSorted::viewRecord(var::Identity* identity)
 {
-    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewEnrolmentPage::open(*this, identity, nullptr);
@@ -223,14 +218,14 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
                                                              int selectionState)
 {
     // Adding needs no row: the link stands as on every other list's grid, focused or not.
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     shared::writeStudentLink(writer, *this, &BaseGridNotSorted::viewStudentClicked, focused && selectionState == 1);
-    writer.linkWithClose(false, false, com::String("Print {Enrolment}"));
+    writer.linkWithClose(fabrication::noRight(), false, com::String("Print {Enrolment}"));
     writer.linkAction().bind(this, &BaseGridNotSorted::printEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writer.appendText(com::String(" as "));
-    writer.appendLink(false, true, com::String("PDF"));
+    writer.appendLink(fabrication::noRight(), true, com::String("PDF"));
     writer.linkAction().bind(this, &BaseGridNotSorted::pdfEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);

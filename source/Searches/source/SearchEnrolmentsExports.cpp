@@ -362,15 +362,15 @@ constexpr const char* ListName = "search";
 void SearchEnrolmentsBasePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     ListPage::writeActionMenu(writer);
-    writer.link(false, com::String("Export to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export to Excel"));
     writer.linkAction().bind(this, &SearchEnrolmentsBasePage::exportEnrolmentsClicked);
-    writer.link(false, com::String("Export to Excel with Contact Details"));
+    writer.link(fabrication::noRight(), com::String("Export to Excel with Contact Details"));
     writer.linkAction().bind(this, &SearchEnrolmentsBasePage::exportWithContactDetailsClicked);
-    writer.link(false, com::String("Export only Contact Details to Excel"));
+    writer.link(fabrication::noRight(), com::String("Export only Contact Details to Excel"));
     writer.linkAction().bind(this, &SearchEnrolmentsBasePage::exportContactDetailsClicked);
-    Application* application = Application::singleton();
-    const bool sendingDenied =
-        application->eventRights("sent").add != 0 || application->eventRights("refresherLetter").view != 0;
+    // Sending records a sent event and reads the letters' reports.
+    const fabrication::LinkRule sendingDenied = fabrication::LinkRule(eventRight("sent", fabrication::Right::Add))
+                                                    .andRight(eventRight("refresherLetter", fabrication::Right::View));
     const Policy& policy = Policy::global();
     if (policy.get(Policy::email)) {
         writer.linkWithClose(sendingDenied, false, com::String("Send All an Email"));
@@ -380,10 +380,10 @@ void SearchEnrolmentsBasePage::writeActionMenu(fabrication::MenuWriter& writer)
         writer.linkWithClose(sendingDenied, false, com::String("Send All an SMS"));
         writer.linkAction().bind(this, &SearchEnrolmentsBasePage::sendAllSms);
     }
-    writer.linkWithClose(false, false, com::String("Print All"));
+    writer.linkWithClose(fabrication::noRight(), false, com::String("Print All"));
     writer.linkAction().bind(this, &SearchEnrolmentsBasePage::printAllClicked);
     writer.appendText(com::String(" as "));
-    writer.appendLink(false, true, com::String("PDF"));
+    writer.appendLink(fabrication::noRight(), true, com::String("PDF"));
     writer.linkAction().bind(this, &SearchEnrolmentsBasePage::pdfAllClicked);
 }
 
@@ -637,10 +637,6 @@ void SearchEnrolmentsBasePage::pdfAllChosen(int version, com::Object*)
 void SearchEnrolmentsBasePage::sendAll(qv::Link* sender, framework::ModelOfChoiceItem* type,
                                        const qv::Elect::Action& chosen)
 {
-    // The link is greyed without the rights; a click that still arrives is refused.
-    const char* caption = type == schema::item::ReportType_email ? "Send All an Email" : "Send All an SMS";
-    refuseEventLink("sent", fabrication::GridLinkRights::Add, caption);
-    refuseEventLink("refresherLetter", fabrication::GridLinkRights::View, caption);
     if (!checkEntries())
         return;
     writeReportsForContext(*this, sender, ReportContext::create(searchexports::Enrolment), type, chosen, true);

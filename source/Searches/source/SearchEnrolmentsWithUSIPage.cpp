@@ -66,12 +66,12 @@ void SearchEnrolmentsWithUSIPage::Grid::writeLinks(fabrication::MenuWriter& writ
                                                    const fabrication::GridLinkRights& rights, bool focused,
                                                    int selectionState)
 {
-    const bool denied = entryPermission(CHOICE(Entry, student)).edit != 0;
+    const fabrication::Right editStudents = entryRight(CHOICE(Entry, student), fabrication::Right::Edit);
     const bool wanted = _usiPage.usiWanted();
-    writer.link(denied, com::String("Verify {UniqueStudentIdentifier}"));
+    writer.link(editStudents, com::String("Verify {UniqueStudentIdentifier}"));
     writer.linkAction().bind(this, &Grid::verify);
     writer.setLinkEnabled(wanted && selectionState == 1);
-    writer.link(denied, com::String("Verify All {UniqueStudentIdentifier}"));
+    writer.link(editStudents, com::String("Verify All {UniqueStudentIdentifier}"));
     writer.linkAction().bind(this, &Grid::verifyAll);
     writer.setLinkEnabled(wanted);
     BaseGrid::writeLinks(writer, rights, focused, selectionState);
@@ -79,7 +79,6 @@ void SearchEnrolmentsWithUSIPage::Grid::writeLinks(fabrication::MenuWriter& writ
 
 void SearchEnrolmentsWithUSIPage::Grid::verify(qv::Link*)
 {
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::Edit, "Verify {UniqueStudentIdentifier}");
     com::Object* object = nullptr;
     if (selectionState() != 1 || !selectedObject(object))
         return;
@@ -103,11 +102,7 @@ void SearchEnrolmentsWithUSIPage::Grid::verify(qv::Link*)
     startProcess(process);
 }
 
-void SearchEnrolmentsWithUSIPage::Grid::verifyAll(qv::Link*)
-{
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::Edit, "Verify All {UniqueStudentIdentifier}");
-    startProcess(USIVerifingPage::createProcessForAll());
-}
+void SearchEnrolmentsWithUSIPage::Grid::verifyAll(qv::Link*) { startProcess(USIVerifingPage::createProcessForAll()); }
 
 void SearchEnrolmentsWithUSIPage::Grid::verified(qv::Page*, com::Object* answer, bool&)
 {

@@ -17,6 +17,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "FailureText.h"
 #include "Searches/SearchEnrolmentsAttributePages.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
@@ -1107,9 +1108,15 @@ TEST_P(SearchPagesServer, TheIdentifierSearchByWhetherThereIsOneAndItsVerificati
     denied.entry.push_back(
         {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip});
     Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
-    auto& grid = dynamic_cast<SearchEnrolmentsWithUSIPage::Grid&>(usi.grid());
-    EXPECT_THROW(grid.verify(), e::AccessDenied);
-    EXPECT_THROW(grid.verifyAll(), e::AccessDenied);
+    // Greyed, each says why when followed, and starts nothing.
+    com::Retained<qv::Menu> menu = usi.grid().makeGridMenu(true);
+    for (const char* caption : {"Verify USI", "Verify All USI"}) {
+        qv::Link* link = shelltest::findLink(menu, caption, true);
+        ASSERT_NE(nullptr, link) << caption;
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + caption +
+                      "\nYour Roles do not give the right to edit Students.",
+                  testing_support::failureText([&] { link->click(); }));
+    }
     Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), {});
 }
 

@@ -2,6 +2,8 @@
 
 #include "Application/Application.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
+#include "entries/FormWriter.h"
 #include "entries/GridLinkRights.h"
 #include "entries/SectWriter.h"
 #include "schema/Framework.h"
@@ -39,33 +41,6 @@ bool reportsToState(int state)
 
 constexpr const char* PolicyPage = "ManagePolicyPage";
 
-const char* actionWord(Rights::Value value)
-{
-    switch (value) {
-    case Rights::Add: return "add";
-    case Rights::Drop: return "delete";
-    case Rights::Edit: return "edit";
-    case Rights::View: return "view";
-    }
-    return "use";
-}
-
-// The right the signed-in user's roles do not give, in a person's words.
-com::String deniedRight(const Rights& rights)
-{
-    switch (rights.kind) {
-    case Rights::None: break;
-    case Rights::Entry: {
-        const char* item =
-            rights.also != nullptr && entryRight(rights.also, rights.value) != 0 ? rights.also : rights.item;
-        return entryRightDenied(actionWord(rights.value), item);
-    }
-    case Rights::Event: return eventRightDenied(actionWord(rights.value), rights.item);
-    case Rights::Feature: return featureDenied(rights.item);
-    }
-    return com::String();
-}
-
 // The Policy switch that is off, by its caption on the policy page, and where it is turned on.
 com::String switchedOff(Policy::Switch value)
 {
@@ -85,24 +60,49 @@ com::String switchedOff(Policy::Switch value)
 
 }  // namespace
 
-com::String whyGreyed(const Link& link)
+fabrication::Right rightOf(const Rights& rights)
 {
-    com::String why;
-    auto add = [&why](const com::String& reason) {
-        if (reason.isEmpty())
-            return;
-        if (!why.isEmpty())
-            why.append(" ");
-        why.append(reason);
-    };
-    if (rightsValue(link.rights) != 0)
-        add(deniedRight(link.rights));
-    if (link.enabledBy >= 0 && !Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)))
-        add(switchedOff(static_cast<Policy::Switch>(link.enabledBy)));
-    if (!why.isEmpty() && link.target != nullptr && !PageFactories::has(link.target))
-        add(com::String("This page is not available yet."));
-    return why;
+    const auto access = static_cast<fabrication::Right::Access>(rights.value);
+    static_assert(fabrication::Right::Add == static_cast<int>(Rights::Add) &&
+                  fabrication::Right::Delete == static_cast<int>(Rights::Drop) &&
+                  fabrication::Right::Edit == static_cast<int>(Rights::Edit) &&
+                  fabrication::Right::View == static_cast<int>(Rights::View));
+    switch (rights.kind) {
+    case Rights::None: break;
+    case Rights::Entry: return ::entryRight(rights.item, access);
+    case Rights::Event: return ::eventRight(rights.item, access);
+    case Rights::Feature: return ::featureRight(rights.item);
+    }
+    return {};
 }
+
+fabrication::LinkRule ruleOf(const Rights& rights)
+{
+    fabrication::LinkRule rule(rightOf(rights));
+    if (rights.kind == Rights::Entry && rights.also != nullptr)
+        rule = rule.andRight(::entryRight(rights.also, static_cast<fabrication::Right::Access>(rights.value)));
+    return rule;
+}
+
+fabrication::LinkRule ruleOf(const Rights& rights, const char* target)
+{
+    fabrication::LinkRule rule = ruleOf(rights);
+    // A page not built yet is said where the link is greyed already.
+    return rule.greyedIf(rule.greys() && target != nullptr && !PageFactories::has(target),
+                         com::String("This page is not available yet."));
+}
+
+fabrication::LinkRule ruleOf(const Link& link)
+{
+    fabrication::LinkRule rule = ruleOf(link.rights);
+    const bool off = link.enabledBy >= 0 && !Policy::global().get(static_cast<Policy::Switch>(link.enabledBy));
+    if (off)
+        rule = rule.greyedIf(true, switchedOff(static_cast<Policy::Switch>(link.enabledBy)));
+    return rule.greyedIf(rule.greys() && link.target != nullptr && !PageFactories::has(link.target),
+                         com::String("This page is not available yet."));
+}
+
+com::String whyGreyed(const Link& link) { return ruleOf(link).whyGreyed(); }
 
 int entryRight(const char* item, Rights::Value value)
 {
@@ -202,9 +202,7 @@ void LinkWriter::writeLink(const Link& link)
     if (link.titleOf != nullptr && framework::findTable(table, com::Atom::intern(link.titleOf)) &&
         !table->title().isEmpty())
         caption = table->title();
-    const int rights = rightsValue(link.rights);
-    qv::Link* written =
-        writeTargetLink(caption, link.rights, link.target, number, link.fileFilter, whyGreyed(link), link.title);
+    qv::Link* written = writeTargetLink(caption, link.rights, link.target, number, link.fileFilter, link.title);
     if (written != nullptr && link.fileTitle != nullptr)
         if (auto* carried = dynamic_cast<LinkTarget*>(written->parameterObject()))
             carried->fileTitle = link.fileTitle;
@@ -217,41 +215,54 @@ void LinkWriter::writeLink(const Link& link)
         carried->rights = link.rights;
         written->setParameterObject(carried);
     }
-    if (written != nullptr && link.enabledBy >= 0 && rights == 0)
-        written->setEnabled(Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)));
+    // A row switched off in the Policy stays a link, disabled, that says why when pressed: the
+    // right the roles do not give, if any, and the switch.
+    if (written != nullptr && link.enabledBy >= 0 &&
+        !Policy::global().get(static_cast<Policy::Switch>(link.enabledBy))) {
+        written->setEnabled(false);
+        fabrication::guardLink(*written, ruleOf(link), caption);
+    }
     if (link.after != nullptr)
         _writer.writeCText(link.after);
 }
 
 qv::Link* LinkWriter::writeTargetLink(const com::String& caption, const Rights& right, const char* target, int number,
-                                      const char* fileFilter, const com::String& whyGreyed, const char* title)
+                                      const char* fileFilter, const char* title)
 {
-    const int rights = rightsValue(right);
-    // Closed, so that the connecting text follows without a gap. A denied link that can say why
-    // says it as its tip.
-    if (rights != 0 && !whyGreyed.isEmpty()) {
-        _writer.writeGreyedLink(true, caption, whyGreyed);
-        return nullptr;
-    }
-    _writer.writeLink(rights != 0, true, caption, 0);
+    const fabrication::LinkRule rule = ruleOf(right, target);
+    // Closed, so that the connecting text follows without a gap; the link asks its right when
+    // followed, and a greyed one says why.
+    const com::String promised = title != nullptr ? com::String(title) : caption;
+    _writer.writeLink(rule, true, caption, 0);
     qv::Link* link = _writer.lastLink();
     if (link == nullptr)
         return nullptr;
-    if (!whyGreyed.isEmpty())
-        link->setTip(framework::localize(whyGreyed));
+    // Refused in the title the link promises, which a page not built yet takes too.
+    fabrication::guardLink(*link, rule, promised);
     LinkTarget* carried = LinkTarget::create(target, number, fileFilter);
-    carried->caption = framework::localize(title != nullptr ? com::String(title) : caption);
+    carried->caption = framework::localize(promised);
     carried->rights = right;
     link->setParameterObject(carried);
     link->action() = _action;
     return link;
 }
 
-void refuseDenied(const Rights& rights, const com::String& caption)
+qv::Link* writeFormLink(fabrication::FormWriter& form, const Link& row, const LinkWriter::Action& action)
 {
-    if (rightsValue(rights) != 0)
-        fabrication::refuseClick(caption, deniedRight(rights));
+    const fabrication::LinkRule rule = ruleOf(row);
+    form.writeTextLink(rule, com::String(row.caption));
+    auto* link = dynamic_cast<qv::Link*>(form.lastLink());
+    if (link == nullptr || rule.greys())
+        return link;
+    LinkTarget* carried = LinkTarget::create(row.target, row.number, row.fileFilter);
+    carried->caption = framework::localize(com::String(row.caption));
+    carried->rights = row.rights;
+    link->setParameterObject(carried);
+    link->action() = action;
+    return link;
 }
+
+void refuseDenied(const Rights& rights, const com::String& caption) { ruleOf(rights).refuse(caption); }
 
 void open(qv::Page* page, const char* target, const PageArguments& arguments)
 {
@@ -263,7 +274,6 @@ void follow(qv::Page* page, qv::Link* link)
     auto* carried = dynamic_cast<LinkTarget*>(link != nullptr ? link->parameterObject() : nullptr);
     if (carried == nullptr || (carried->target == nullptr && carried->run == nullptr))
         return;
-    refuseDenied(carried->rights, carried->caption);
     if (carried->run != nullptr) {
         carried->run(page);
         return;

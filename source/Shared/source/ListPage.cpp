@@ -20,14 +20,14 @@ void ListPage::writeBody(fabrication::SectWriter& writer)
 void ListPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     using fabrication::TableWriter;
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ListPage::searchClicked);
     if ((_documents & TableWriter::Print) != 0) {
-        writer.link(!mayWrite(TableWriter::Print), com::String("Print"));
+        writer.link(writeRule(TableWriter::Print), com::String("Print"));
         writer.linkAction().bind(this, &ListPage::printClicked);
     }
     if ((_documents & TableWriter::Workbook) != 0) {
-        writer.link(!mayWrite(TableWriter::Workbook), com::String("Export to Excel"));
+        writer.link(writeRule(TableWriter::Workbook), com::String("Export to Excel"));
         writer.linkAction().bind(this, &ListPage::exportToExcelClicked);
     }
 }

@@ -18,47 +18,6 @@ com::String RowFamily::caption(Caption which) const
     return com::String::formatted(patterns[which], table());
 }
 
-void RowFamily::refuseDenied(fabrication::GridLinkRights::Link link, const char* action) const
-{
-    refuseDenied(linkRights(), link, action);
-}
-
-void RowFamily::refuseDenied(const fabrication::GridLinkRights& rights, fabrication::GridLinkRights::Link link,
-                             const char* action) const
-{
-    fabrication::refuseDeniedLink(rights.now(), link, com::String::formatted("%s %s", action, caption(Item).cString()));
-}
-
-void RowFamily::add(fabrication::EntryStart& starter, var::Identity* identity) const
-{
-    refuseDenied(fabrication::GridLinkRights::Add, "Add");
-    startAdd(starter, identity);
-}
-
-void RowFamily::edit(fabrication::EntryStart& starter, var::Identity* identity) const
-{
-    refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
-    startEdit(starter, identity);
-}
-
-void RowFamily::remove(fabrication::EntryStart& starter, var::Identity* identity) const
-{
-    refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
-    startDelete(starter, identity);
-}
-
-void RowFamily::removeFromPage(fabrication::EntryStart& starter, var::Identity* identity) const
-{
-    refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
-    startDeleteFromPage(starter, identity);
-}
-
-void RowFamily::view(fabrication::EntryStart& starter, var::Identity* identity) const
-{
-    refuseDenied(fabrication::GridLinkRights::View, "View");
-    startView(starter, identity);
-}
-
 const PermissionEntry& RowTableFamily::rights() const { return entryPermission(*_described.entry); }
 
 void RowTableFamily::startAdd(fabrication::EntryStart& starter, var::Identity* identity) const
@@ -178,7 +137,7 @@ void ManageRowsPage::advanceFrom(fabrication::Entry* entry)
     if (chosen == 0)
         refresh();
     else
-        _family.view(*this, var::Identity::create(chosen));
+        _family.startView(*this, var::Identity::create(chosen));
 }
 
 void ManageRowsPage::writeBody(fabrication::SectWriter& writer)
@@ -188,7 +147,7 @@ void ManageRowsPage::writeBody(fabrication::SectWriter& writer)
 
 void ManageRowsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageRowsPage::searchClicked);
 }
 
@@ -259,10 +218,9 @@ void ViewRowPage::dealloc()
 
 void ViewRowPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry& rights = _family.rights();
-    menu.link(rights.edit != 0, _family.caption(RowFamily::EditLink));
+    menu.link(_family.rule(fabrication::GridLinkRights::Edit), _family.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewRowPage::editClicked);
-    menu.link(rights.drop != 0, _family.caption(RowFamily::DeleteLink));
+    menu.link(_family.rule(fabrication::GridLinkRights::Delete), _family.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewRowPage::deleteClicked);
     // The tick follows archiveRights below, so the entry it is given is not read.
     writeArchivedToggle(menu, nullptr);
@@ -270,36 +228,24 @@ void ViewRowPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 fabrication::GridLinkRights ViewRowPage::archiveLinkRights() const { return _family.linkRights(); }
 
-void ViewRowPage::editClicked(qv::Link*) { _family.edit(*this, var::Identity::create(_identity->identity())); }
+void ViewRowPage::editClicked(qv::Link*) { _family.startEdit(*this, var::Identity::create(_identity->identity())); }
 
-void ViewRowPage::deleteClicked(qv::Link*) { _family.removeFromPage(*this, _identity); }
+void ViewRowPage::deleteClicked(qv::Link*) { _family.startDeleteFromPage(*this, _identity); }
 
 EditRowPage::EditRowPage(const RowFamily& family, fabrication::Record& record)
     : EditPage(record, family.caption(RowFamily::EditTitle)), _family(family)
 {}
 
-int EditRowPage::saveRight() { return isAdding() ? _family.rights().add : _family.rights().edit; }
-
-bool EditRowPage::canSave() { return saveRight() == 0 && EditPage::canSave(); }
-
-void EditRowPage::refuseSave()
+fabrication::LinkRule EditRowPage::saveRule()
 {
-    _family.refuseDenied(isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                         isAdding() ? "Add" : "Edit");
-    EditPage::refuseSave();
+    return _family.rule(isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit);
 }
 
 DeleteRowPage::DeleteRowPage(const RowFamily& family, fabrication::Record& record)
     : DeletePage(record, family.caption(RowFamily::DeleteTitle)), _family(family)
 {}
 
-bool DeleteRowPage::canDelete() { return _family.rights().drop == 0 && DeletePage::canDelete(); }
-
-void DeleteRowPage::refuseDelete()
-{
-    _family.refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
-    DeletePage::refuseDelete();
-}
+fabrication::LinkRule DeleteRowPage::deleteRule() { return _family.rule(fabrication::GridLinkRights::Delete); }
 
 var::Identity* rowHolder(const PageArguments& given)
 {

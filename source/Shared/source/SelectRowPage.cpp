@@ -73,9 +73,9 @@ void SelectRowPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectRowPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectRowPage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectRowPage::cancelClicked);
 }
 

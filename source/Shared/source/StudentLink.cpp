@@ -10,17 +10,11 @@ namespace shared {
 
 void writeStudentLink(fabrication::MenuWriter& writer)
 {
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-}
-
-void refuseStudentView()
-{
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
+    writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
 }
 
 var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
 {
-    refuseStudentView();
     com::Object* object = nullptr;
     if (grid.selectionState() != 1 || !grid.selectedObject(object))
         return nullptr;
@@ -30,7 +24,6 @@ var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
 
 void openStudent(fabrication::EntryStart& start, std::int32_t student)
 {
-    refuseStudentView();
     if (student == 0)
         return;
     PageArguments arguments;

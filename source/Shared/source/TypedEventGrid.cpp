@@ -60,8 +60,8 @@ const fabrication::GridLinkRights& TypedEventGrid::linkRights()
 void TypedEventGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                 bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     if (pageContext() == nullptr)
-        writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
+        writeEditLink(writer, rights.edit, focused, selectionState, false);
     writeSortMenu(writer);
 }

@@ -22,8 +22,8 @@ void WorkbookReportThread::requireView(std::initializer_list<ViewRight> rights)
         return;
     try {
         for (const ViewRight& right : rights)
-            refuseEntryLink(std::string(right.entry), fabrication::GridLinkRights::View,
-                            com::String::formatted("View %s", right.caption).cString());
+            refuseRight(entryRight(right.entry, fabrication::Right::View),
+                        com::String::formatted("View %s", right.caption).cString());
     } catch (const e::AccessDenied&) {
         _refused = std::current_exception();
     }

@@ -184,7 +184,10 @@ public:
     }
     void writeTo(TableWriter& writer) override { _written(writer); }
     void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
-    bool mayWrite(TableWriter::Output document) override { return document != denied; }
+    fabrication::LinkRule writeRule(TableWriter::Output document) override
+    {
+        return fabrication::LinkRule().greyedIf(document == denied, com::String("Not offered here."));
+    }
     bool checkEntries() override { return passes; }
     void searched() override { ++searches; }
     void writeIntroduction(fabrication::SectWriter& writer) override

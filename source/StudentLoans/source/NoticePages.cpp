@@ -137,10 +137,14 @@ NoticeGrid<Q>::NoticeGrid(NoticeSearchPage& page, const char* itemName, Q& query
 template <class Q>
 void NoticeGrid<Q>::openRecord(var::Identity*)
 {
-    if (_addsType != nullptr)
+    // Enter and a double click follow the grid's first link past it: its right first.
+    if (_addsType != nullptr) {
+        refuseRight(eventRight(_addsType, fabrication::Right::Add), _addText);
         addClicked();
-    else
+    } else {
+        this->refuseDenied(fabrication::GridLinkRights::View, "View {Enrolment}");
         viewEnrolmentClicked();
+    }
 }
 
 template <class Q>
@@ -155,11 +159,11 @@ void NoticeGrid<Q>::writeLinks(fabrication::MenuWriter& writer, const fabricatio
                                int selectionState)
 {
     if (_addsType != nullptr) {
-        writer.linkStyled(eventTypeRights(_addsType).add != 0, false, com::String(_addText));
+        writer.linkStyled(eventRight(_addsType, fabrication::Right::Add), false, com::String(_addText));
         writer.linkAction().bind(this, &NoticeGrid::addClicked);
         writer.setLinkEnabled(focused);
     }
-    writer.linkStyled(rights.view != 0, false, com::String("View {Enrolment}"));
+    writer.linkStyled(rights.view, false, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &NoticeGrid::viewEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1 && this->hasSelection());
     this->writeSortMenu(writer);
@@ -178,7 +182,6 @@ std::int32_t NoticeGrid<Q>::selectedEnrolment() const
 template <class Q>
 void NoticeGrid<Q>::viewEnrolmentClicked(qv::Link*)
 {
-    this->refuseDenied(fabrication::GridLinkRights::View, "View {Enrolment}");
     const std::int32_t enrolment = selectedEnrolment();
     if (enrolment == 0 || !PageFactories::has("ViewEnrolmentPage"))
         return;
@@ -190,10 +193,8 @@ void NoticeGrid<Q>::viewEnrolmentClicked(qv::Link*)
 template <class Q>
 void NoticeGrid<Q>::addClicked(qv::Link*)
 {
-    // Enter and a double click come here too, round the greyed link.
     if (_addsType == nullptr)
         return;
-    refuseEventLink(_addsType, fabrication::GridLinkRights::Add, _addText);
     if (const std::int32_t enrolment = selectedEnrolment(); enrolment != 0)
         addNotice(enrolment);
 }
@@ -226,7 +227,7 @@ void NoticeSearchPage::writeBody(fabrication::SectWriter& writer)
 
 void NoticeSearchPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &NoticeSearchPage::searchClicked);
 }
 
@@ -339,7 +340,7 @@ SearchVetFeeHelpCansPage* SearchVetFeeHelpCansPage::create()
 void SearchVetFeeHelpCansPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     NoticeSearchPage::writeActionMenu(writer);
-    writer.link(false, com::String("Export all to HEPCAT"));
+    writer.link(fabrication::noRight(), com::String("Export all to HEPCAT"));
     writer.linkAction().bind(this, &SearchVetFeeHelpCansPage::exportClicked);
 }
 

@@ -68,9 +68,8 @@ void SearchUnitOfStudyEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::Men
                                                                 const fabrication::GridLinkRights& rights, bool focused,
                                                                 int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    const bool denied = entryPermission(CHOICE(Entry, student)).view != 0;
-    writer.link(denied, com::String("View {Student}"));
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
     writer.setLinkEnabled(focused && selectionState == 1 && hasSelection());
     writeSortMenu(writer);

@@ -201,9 +201,11 @@ void ViewUnitOfStudyEnrolmentPage::writeBody(fabrication::SectWriter& writer)
     form.writeHeading(com::String("{UnitOfStudyEnrolment}"));
     form.writeLabelOf(query.unitOfStudy);
     form.writeInlineValue(query.unitOfStudy.identifier);
-    const bool unitDenied = entryPermission(CHOICE(Entry, unitOfStudy)).view != 0 || _unitOfStudy == 0;
-    form.writeValueLink(unitDenied, query.unitOfStudy.name);
-    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !unitDenied)
+    form.writeValueLink(
+        fabrication::LinkRule(entryRight(CHOICE(Entry, unitOfStudy), fabrication::Right::View))
+            .greyedIf(_unitOfStudy == 0, com::String("The {UnitOfStudyEnrolment} has no {UnitOfStudy}.")),
+        query.unitOfStudy.name, com::String("View {UnitOfStudy}"));
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &ViewUnitOfStudyEnrolmentPage::unitClicked);
     form.writeValueWithLabel(query.status);
     form.writeValueWithLabel(query.proposedStartDate);
@@ -222,18 +224,15 @@ void ViewUnitOfStudyEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writ
 {
     if (pageContext() != nullptr)
         return;
-    const bool denied = entryPermission(CHOICE(Entry, moduleEnrolment)).drop != 0;
-    writer.link(denied, com::String("Delete {UnitOfStudyEnrolment}"));
-    if (!denied)
-        writer.linkAction().bind(this, &ViewUnitOfStudyEnrolmentPage::deleteClicked);
+    // A unit-of-study enrolment is deleted as a module enrolment's row is: that right.
+    writer.link(DeleteUnitOfStudyEnrolmentPage::deleteRight(), com::String("Delete {UnitOfStudyEnrolment}"));
+    writer.linkAction().bind(this, &ViewUnitOfStudyEnrolmentPage::deleteClicked);
 }
 
 void ViewUnitOfStudyEnrolmentPage::unitClicked(qv::Link*)
 {
-    // Asked again: the page may be older than a change of rights.
     if (_unitOfStudy == 0)
         return;
-    refuseEntryLink(CHOICE(Entry, unitOfStudy), fabrication::GridLinkRights::View, "View {UnitOfStudy}");
     ViewUnitOfStudyPage::open(*this, var::Identity::create(_unitOfStudy));
 }
 
@@ -241,12 +240,17 @@ void ViewUnitOfStudyEnrolmentPage::deleteClicked(qv::Link*)
 {
     if (pageContext() != nullptr)
         return;
-    refuseEntryLink(CHOICE(Entry, moduleEnrolment), fabrication::GridLinkRights::Delete,
-                    "Delete {UnitOfStudyEnrolment}");
     DeleteUnitOfStudyEnrolmentPage::push(*this, _identity);
 }
 
 // ---- Deleting one ---------------------------------------------------------------------------------
+
+fabrication::Right DeleteUnitOfStudyEnrolmentPage::deleteRight()
+{
+    return entryRight(CHOICE(Entry, moduleEnrolment), fabrication::Right::Delete);
+}
+
+fabrication::LinkRule DeleteUnitOfStudyEnrolmentPage::deleteRule() { return deleteRight(); }
 
 DeleteUnitOfStudyEnrolmentPage::EventGrid::EventGrid(DeleteUnitOfStudyEnrolmentPage& page)
     : SimpleGridEntry(page, com::String("{Event}"), query, entryLinkRights(CHOICE(Entry, enrolment)), 1, 0)
@@ -276,7 +280,7 @@ void DeleteUnitOfStudyEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWrit
                                                            const fabrication::GridLinkRights& rights, bool focused,
                                                            int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
 }
 
 DeleteUnitOfStudyEnrolmentPage::DeleteUnitOfStudyEnrolmentPage()
@@ -417,4 +421,9 @@ void unitofstudypages::registerEnrolmentPages()
                 return nullptr;
             return DeleteMultipleUnitOfStudyEnrolmentsPage::create(var::Identity::create(given.number), chosen);
         });
+}
+
+fabrication::LinkRule DeleteMultipleUnitOfStudyEnrolmentsPage::deleteRule()
+{
+    return DeleteUnitOfStudyEnrolmentPage::deleteRight();
 }

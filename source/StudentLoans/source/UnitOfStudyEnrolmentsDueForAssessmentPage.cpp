@@ -17,7 +17,21 @@ constexpr fabrication::Comparison After = 1;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
 
-const PermissionEntry& markRights() { return eventTypeRights(CHOICE(EventType, vetFeeHelpMark)); }
+}  // namespace dueunits
+
+fabrication::Right UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::markRight()
+{
+    return eventRight(CHOICE(EventType, vetFeeHelpMark), fabrication::Right::Add);
+}
+
+void UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::openRecord(var::Identity*)
+{
+    // Enter and a double click add a mark past the link.
+    refuseRight(markRight(), "Add {a EventType.vetFeeHelpMark}");
+    addAssessment();
+}
+
+namespace dueunits {
 
 using Rows = UnitOfStudyEnrolmentRows;
 using DueRows = UnitOfStudyEnrolmentsDueForAssessmentPage::Rows;
@@ -98,18 +112,15 @@ void UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::writeLinks(fabric
                                                                           const fabrication::GridLinkRights& rights,
                                                                           bool focused, int selectionState)
 {
-    writer.linkStyled(dueunits::markRights().add != 0, false, com::String("Add {a EventType.vetFeeHelpMark}"));
+    writer.linkStyled(markRight(), false, com::String("Add {a EventType.vetFeeHelpMark}"));
     writer.linkAction().bind(this, &EnrolmentGrid::addAssessment);
     writer.setLinkEnabled(focused && selectionState == 1 && hasSelection());
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 
 void UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::addAssessment(qv::Link*)
 {
-    // Enter and a double click come here too, round the greyed link.
-    refuseEventLink(CHOICE(EventType, vetFeeHelpMark), fabrication::GridLinkRights::Add,
-                    "Add {a EventType.vetFeeHelpMark}");
     com::Object* object = nullptr;
     if (!selectedObject(object))
         return;

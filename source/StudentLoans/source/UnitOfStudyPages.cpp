@@ -135,7 +135,7 @@ ManageUnitsOfStudyPage::UnitOfStudyGrid::UnitOfStudyGrid(ManageUnitsOfStudyPage&
 void ManageUnitsOfStudyPage::UnitOfStudyGrid::recordReturned(var::Identity* identity)
 {
     if (identity != nullptr && identity->identity() != 0)
-        family().view(*this, identity);
+        family().startView(*this, identity);
 }
 
 ManageUnitsOfStudyPage::ManageUnitsOfStudyPage()
@@ -269,9 +269,9 @@ void SelectUnitOfStudyPage::writeBody(fabrication::SectWriter& writer)
 
 void SelectUnitOfStudyPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &SelectUnitOfStudyPage::searchClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &SelectUnitOfStudyPage::cancelClicked);
 }
 

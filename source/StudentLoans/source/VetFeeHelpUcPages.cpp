@@ -90,9 +90,9 @@ void ManageVetFeeHelpUcsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -235,13 +235,9 @@ void DeleteVetFeeHelpUcPage::writeQuestion(fabrication::SectWriter&, fabrication
         form.writeText(framework::localize(com::String(NotLatest)));
 }
 
-bool DeleteVetFeeHelpUcPage::canDelete() { return DeleteRowPage::canDelete() && isLatest(); }
-
-void DeleteVetFeeHelpUcPage::refuseDelete()
+fabrication::LinkRule DeleteVetFeeHelpUcPage::deleteRule()
 {
-    DeleteRowPage::refuseDelete();
-    if (!isLatest())
-        throw e::Failure(framework::localize(com::String(NotLatest)));
+    return DeleteRowPage::deleteRule().greyedIf(!isLatest(), com::String(NotLatest));
 }
 
 bool DeleteVetFeeHelpUcPage::isLatest()
@@ -321,7 +317,7 @@ void ViewVetFeeHelpUcPage::Grid::viewRecord(var::Identity*)
 void ViewVetFeeHelpUcPage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                             bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 
@@ -380,17 +376,17 @@ void ViewVetFeeHelpUcPage::writeBody(fabrication::SectWriter& writer)
 void ViewVetFeeHelpUcPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (running()) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::cancelClicked);
         return;
     }
-    const PermissionEntry& rights = vetFeeHelpUcFamily().rights();
-    writer.link(rights.edit != 0, com::String("Export all to HEPCAT"));
+    const RowFamily& family = vetFeeHelpUcFamily();
+    writer.link(family.rule(fabrication::GridLinkRights::Edit), com::String("Export all to HEPCAT"));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::exportClicked);
-    writer.link(rights.add != 0, com::String("Check for more"));
+    writer.link(family.rule(fabrication::GridLinkRights::Add), com::String("Check for more"));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::checkClicked);
     writer.setLinkEnabled(_latest);
-    writer.link(rights.drop != 0, vetFeeHelpUcFamily().caption(RowFamily::DeleteLink));
+    writer.link(family.rule(fabrication::GridLinkRights::Delete), family.caption(RowFamily::DeleteLink));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::deleteClicked);
     writer.setLinkEnabled(_latest);
     writePrintMenu(writer, "VetFeeHelpUc", identity);
@@ -398,14 +394,12 @@ void ViewVetFeeHelpUcPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ViewVetFeeHelpUcPage::exportClicked(qv::Link*)
 {
-    vetFeeHelpUcFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Export");
     _exporting = true;
     refresh();
 }
 
 void ViewVetFeeHelpUcPage::checkClicked(qv::Link*)
 {
-    vetFeeHelpUcFamily().refuseDenied(fabrication::GridLinkRights::Add, "Check");
     if (!_latest)
         return;
     _generating = true;
@@ -414,7 +408,6 @@ void ViewVetFeeHelpUcPage::checkClicked(qv::Link*)
 
 void ViewVetFeeHelpUcPage::deleteClicked(qv::Link*)
 {
-    vetFeeHelpUcFamily().refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     if (_latest)
         DeleteVetFeeHelpUcPage::startFromView(*this, _identity);
 }

@@ -68,7 +68,7 @@ fabrication::GridLinkRights moduleLinkRights() { return entryGridRights(schema::
 void writeUnitViewAndSort(fabrication::SimpleGridEntry& grid, fabrication::MenuWriter& writer,
                           const fabrication::GridLinkRights& rights, bool focused, int selectionState)
 {
-    grid.writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    grid.writeViewLink(writer, rights.view, focused, selectionState, false);
     grid.writeSortMenu(writer);
 }
 
@@ -140,7 +140,6 @@ const fabrication::GridLinkRights& ViewUnitOfStudyPage::ModuleGrid::linkRights()
 
 void ViewUnitOfStudyPage::ModuleGrid::addRecordsTo(adt::Set<unsigned int>* identities)
 {
-    unitOfStudyFamily().refuseDenied(linkRights(), fabrication::GridLinkRights::Add, "Add");
     const com::String pattern("Add {} to {UnitOfStudy}");
     var::Identity* unit = var::Identity::create(_page.unit());
     qv::Process* process = qv::Process::create(nullptr);
@@ -161,7 +160,6 @@ void ViewUnitOfStudyPage::ModuleGrid::addRecordsTo(adt::Set<unsigned int>* ident
 
 void ViewUnitOfStudyPage::ModuleGrid::deleteRecord(var::Identity* identity)
 {
-    unitOfStudyFamily().refuseDenied(linkRights(), fabrication::GridLinkRights::Delete, "Delete");
     if (identity != nullptr && identity->identity() != 0)
         DeleteUnitOfStudyModulePage::open(*this, identity);
 }
@@ -186,9 +184,9 @@ void ViewUnitOfStudyPage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer
                                                  const fabrication::GridLinkRights& rights, bool focused,
                                                  int selectionState)
 {
-    writePluralAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writePluralAddLink(writer, rights.add, true);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -225,7 +223,6 @@ const fabrication::GridLinkRights& ViewUnitOfStudyPage::EnrolmentGrid::linkRight
 
 void ViewUnitOfStudyPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    unitOfStudyFamily().refuseDenied(linkRights(), fabrication::GridLinkRights::View, "View");
     if (identity != nullptr)
         openUnitRowByName(*this, "ViewUnitOfStudyEnrolmentPage", identity->identity());
 }
@@ -374,10 +371,10 @@ void ViewUnitOfStudyPage::writeBody(fabrication::SectWriter& section)
 
 void ViewUnitOfStudyPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry& rights = unitOfStudyFamily().rights();
-    menu.link(rights.edit != 0, unitOfStudyFamily().caption(RowFamily::EditLink));
+    const RowFamily& family = unitOfStudyFamily();
+    menu.link(family.rule(fabrication::GridLinkRights::Edit), family.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewUnitOfStudyPage::editClicked);
-    menu.link(rights.drop != 0, unitOfStudyFamily().caption(RowFamily::DeleteLink));
+    menu.link(family.rule(fabrication::GridLinkRights::Delete), family.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewUnitOfStudyPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_unitOfStudy);
 }
@@ -392,13 +389,12 @@ void ViewUnitOfStudyPage::selectView(int view)
     refresh();
 }
 
-void ViewUnitOfStudyPage::editUnit()
-{
-    unitOfStudyFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
-    EditUnitOfStudyPage::push(*this, var::Identity::create(unit()));
-}
+void ViewUnitOfStudyPage::editUnit() { EditUnitOfStudyPage::push(*this, var::Identity::create(unit())); }
 
-void ViewUnitOfStudyPage::deleteUnit() { unitOfStudyFamily().removeFromPage(*this, var::Identity::create(unit())); }
+void ViewUnitOfStudyPage::deleteUnit()
+{
+    unitOfStudyFamily().startDeleteFromPage(*this, var::Identity::create(unit()));
+}
 
 // ---- Adding modules -----------------------------------------------------------------------------
 
@@ -576,13 +572,7 @@ void DeleteUnitOfStudyModulePage::open(fabrication::Entry& grid, var::Identity* 
     grid.startPage(create(identity));
 }
 
-bool DeleteUnitOfStudyModulePage::canDelete() { return moduleLinkRights().remove == 0 && DeletePage::canDelete(); }
-
-void DeleteUnitOfStudyModulePage::refuseDelete()
-{
-    unitOfStudyFamily().refuseDenied(moduleLinkRights(), fabrication::GridLinkRights::Delete, "Delete");
-    DeletePage::refuseDelete();
-}
+fabrication::LinkRule DeleteUnitOfStudyModulePage::deleteRule() { return moduleLinkRights().remove; }
 
 void DeleteUnitOfStudyModulePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {

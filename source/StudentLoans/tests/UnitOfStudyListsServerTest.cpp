@@ -347,7 +347,7 @@ TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRef
             pump();
         }
         EXPECT_EQ("greyed", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
-        EXPECT_FALSE(page->canDelete());
+        EXPECT_TRUE(page->deleteRule().greys());
         EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
                   testing_support::failureText([page] { page->confirmDelete(); }));
         denyRights(each.entry, false, false, false, false);

@@ -374,9 +374,9 @@ void USICreatePage::writeBody(fabrication::SectWriter& writer)
 
 void USICreatePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Create USI"));
+    writer.link(fabrication::noRight(), com::String("Create USI"));
     writer.linkAction().bind(this, &USICreatePage::createClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &USICreatePage::cancelClicked);
 }
 

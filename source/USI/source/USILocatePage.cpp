@@ -99,9 +99,9 @@ void USILocatePage::writeBody(fabrication::SectWriter& writer)
 
 void USILocatePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Existing USI Search"));
+    writer.link(fabrication::noRight(), com::String("Existing USI Search"));
     writer.linkAction().bind(this, &USILocatePage::locateClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &USILocatePage::cancelClicked);
 }
 

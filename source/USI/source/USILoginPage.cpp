@@ -225,9 +225,13 @@ void USILoginPage::selectCredential(qv::Link* link)
 
 void USILoginPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(!(_state == Ready && selectedCredential() != nullptr), com::String("Log in"));
+    writer.link(fabrication::LinkRule()
+                    .greyedIf(_state != Ready, com::String("The AUSkeys are still being read."))
+                    .greyedIf(_state == Ready && selectedCredential() == nullptr,
+                              com::String("Choose the AUSkey to log in with first.")),
+                com::String("Log in"));
     writer.linkAction().bind(this, &USILoginPage::loginClicked);
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &USILoginPage::cancelClicked);
 }
 
@@ -324,7 +328,7 @@ qv::Thread* USISettingsPage::makeThread()
     std::exception_ptr refused;
     if (_state == Importing) {
         try {
-            outsidePages::refuseSettingsEdit("Import AUSkey");
+            refuseRight(outsidePages::settingsRight(), "Import AUSkey");
         } catch (const e::AccessDenied&) {
             refused = std::current_exception();
         }
@@ -360,7 +364,7 @@ void USISettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_state == Ready)
         return;
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &USISettingsPage::cancelClicked);
 }
 
@@ -379,13 +383,12 @@ void USISettingsPage::CredentialGrid::writeGrid(fabrication::GridWriter& writer)
 
 void USISettingsPage::CredentialGrid::writeGridMenu(fabrication::MenuWriter& writer, bool)
 {
-    writer.link(!outsidePages::mayEditSettings(), com::String("Import AUSkey"));
+    writer.link(outsidePages::settingsRight(), com::String("Import AUSkey"));
     writer.linkAction().bind(&_page, &USISettingsPage::importKey);
 }
 
 void USISettingsPage::importKey(qv::Link*)
 {
-    outsidePages::refuseSettingsEdit("Import AUSkey");
     // Not while the helper is loaded or a key goes in: the link is written disabled then.
     if (_state != Ready)
         return;

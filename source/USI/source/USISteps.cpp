@@ -175,7 +175,7 @@ void USIRequestPage::writeBody(fabrication::SectWriter& writer) { _progress = wr
 
 void USIRequestPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &USIRequestPage::cancelClicked);
 }
 

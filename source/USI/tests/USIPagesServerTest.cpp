@@ -403,13 +403,13 @@ TEST_P(USIPagesServerTest, AnImportNeedsTheEditRightOnUsers)
     dialogs.chosen = home.folder + "/college.xml";
     std::ofstream(dialogs.chosen) << "<key-store/>";
     EXPECT_EQ(std::string("Access Denied\n - Access denied to: Import AUSkey") + GuestRefused,
-              testing_support::failureText([&] { page->importKey(nullptr); }));
+              shelltest::followGreyed(window(), "Import AUSkey"));
     EXPECT_EQ("", dialogs.asked);
     EXPECT_EQ(USISettingsPage::Ready, page->state());
     // The thread itself throws the refusal the page made for such a user.
     std::exception_ptr refused;
     try {
-        outsidePages::refuseSettingsEdit("Import AUSkey");
+        refuseRight(outsidePages::settingsRight(), "Import AUSkey");
     } catch (const e::AccessDenied&) {
         refused = std::current_exception();
     }

@@ -186,17 +186,11 @@ com::String passwordRefusal(bool firstOrSelf, bool hasPassword)
 
 bool mayEditRoles() { return entryPermission(schema::item::Entry_role).edit == 0; }
 
-bool mayReset()
+fabrication::LinkRule resetRule()
 {
-    const PermissionEntry& users = entryPermission(schema::item::Entry_user);
-    return users.edit == 0 && users.drop == 0 && mayEditRoles();
-}
-
-void refuseReset()
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Reset Password");
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Reset Password");
-    refuseEntryLink(schema::item::Entry_role, fabrication::GridLinkRights::Edit, "Reset Password");
+    return fabrication::LinkRule(entryRight(schema::item::Entry_user, fabrication::Right::Edit))
+        .andRight(entryRight(schema::item::Entry_user, fabrication::Right::Delete))
+        .andRight(entryRight(schema::item::Entry_role, fabrication::Right::Edit));
 }
 
 }  // namespace userlogin
@@ -309,10 +303,10 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
 
 void SetPasswordPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    menu.link(false, com::String("Save Changes"));
+    menu.link(fabrication::noRight(), com::String("Save Changes"));
     menu.setShortcut(CtrlS);
     menu.linkAction().bind(this, &SetPasswordPage::saveClicked);
-    menu.link(false, com::String("Discard Changes"));
+    menu.link(fabrication::noRight(), com::String("Discard Changes"));
     menu.setShortcut(CtrlD);
     menu.linkAction().bind(this, &SetPasswordPage::discardClicked);
 }
@@ -394,8 +388,8 @@ bool SetPasswordPage::writeStored(const com::String& typedOld, bool required, co
     // A reset sets a password without the old one: whoever may do it could take over any account,
     // so it needs the rights that hand out rights.
     if (_request->reset)
-        userlogin::refuseReset();
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Set Password");
+        refuseRight(userlogin::resetRule(), "Reset Password");
+    refuseRight(entryRight(schema::item::Entry_user, fabrication::Right::Edit), "Set Password");
     com::AutoreleaseScope scope;
     Application* application = Application::singleton();
     odbc::Transaction transaction(application->alterCommand());

@@ -29,8 +29,6 @@
 
 namespace userpages {
 
-const PermissionEntry& userRights() { return entryPermission(schema::item::Entry_user); }
-
 // The role of the stored user, as the transaction sees it; 0 for none.
 std::int32_t storedRole(odbc::Transaction& transaction, std::int32_t user)
 {
@@ -53,13 +51,7 @@ std::int32_t ownRole()
     return role.identity();
 }
 
-void addOrEditUser(fabrication::Entry& grid, var::Identity* identity, bool adding)
-{
-    refuseEntryLink(schema::item::Entry_user,
-                    adding ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
-                    adding ? "Add {User}" : "Edit {User}");
-    EditUserPage::open(grid, identity);
-}
+void addOrEditUser(fabrication::Entry& grid, var::Identity* identity, bool) { EditUserPage::open(grid, identity); }
 
 }  // namespace userpages
 
@@ -106,17 +98,9 @@ void ManageUsersPage::UserGrid::addRecord(var::Identity* identity) { addOrEditUs
 
 void ManageUsersPage::UserGrid::editRecord(var::Identity* identity) { addOrEditUser(*this, identity, false); }
 
-void ManageUsersPage::UserGrid::deleteRecord(var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {User}");
-    DeleteUserPage::open(*this, identity);
-}
+void ManageUsersPage::UserGrid::deleteRecord(var::Identity* identity) { DeleteUserPage::open(*this, identity); }
 
-void ManageUsersPage::UserGrid::viewRecord(var::Identity* identity)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
-    ViewUserPage::open(*this, identity, nullptr);
-}
+void ManageUsersPage::UserGrid::viewRecord(var::Identity* identity) { ViewUserPage::open(*this, identity, nullptr); }
 
 void ManageUsersPage::UserGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)
 {
@@ -162,7 +146,6 @@ void ManageUsersPage::advanceFrom(fabrication::Entry* entry)
         refresh();
         return;
     }
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     ViewUserPage::push(this, var::Identity::create(chosen), nullptr);
 }
 
@@ -235,7 +218,7 @@ void ManageUsersPage::writeWithoutPassword(fabrication::SectWriter& writer)
 
 void ManageUsersPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
+    writer.link(fabrication::noRight(), com::String("Search"));
     writer.linkAction().bind(this, &ManageUsersPage::searchClicked);
 }
 
@@ -424,12 +407,9 @@ void EditUserPage::passwordAnswered(qv::Page*, com::Object* answer, bool&)
     setPendingAction();
 }
 
-void EditUserPage::beforeStore()
+fabrication::LinkRule EditUserPage::saveRule()
 {
-    if (row.isNew())
-        refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Add, "Add {User}");
-    else
-        refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Edit {User}");
+    return entryRight(schema::item::Entry_user, row.isNew() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 void EditUserPage::beforeSave(odbc::Transaction& transaction)
@@ -440,7 +420,7 @@ void EditUserPage::beforeSave(odbc::Transaction& transaction)
     // Whoever may not edit roles may not hand one out either.
     const std::int32_t allowed = row.isNew() ? ownRole() : storedRole(transaction, row.identity());
     if (row.role.identity() != allowed)
-        refuseEntryLink(schema::item::Entry_role, fabrication::GridLinkRights::Edit, "Change the Role of a User");
+        refuseRight(entryRight(schema::item::Entry_role, fabrication::Right::Edit), "Change the Role of a User");
 }
 
 void EditUserPage::afterSave(odbc::Transaction&)
@@ -498,9 +478,13 @@ void DeleteUserPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWr
     form.writeValueWithLabel(row.person.superRecord().name);
 }
 
+fabrication::LinkRule DeleteUserPage::deleteRule()
+{
+    return entryRight(schema::item::Entry_user, fabrication::Right::Delete);
+}
+
 void DeleteUserPage::beforeDelete(odbc::Transaction& transaction)
 {
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {User}");
     _guard = std::make_unique<AdministratorGuard>(transaction);
     // Removing the user resets its record, person and all.
     _person = row.person.record().identity();
@@ -558,8 +542,6 @@ void ViewUserPage::dealloc()
 
 void ViewUserPage::writeBody(fabrication::SectWriter& section)
 {
-    // Its login is all a password-less account needs to sign in.
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     UserQuery query;
     query.load(shownIdentity());
     fabrication::FormWriter form(section, false);
@@ -567,7 +549,7 @@ void ViewUserPage::writeBody(fabrication::SectWriter& section)
     form.writeValueWithLabel(query.type);
     _role = query.role.identity();
     form.writeLabelOf(query.role);
-    form.writeValueLink(entryPermission(schema::item::Entry_role).view != 0, query.role);
+    form.writeValueLink(roleFamily().rule(fabrication::GridLinkRights::View), query.role, com::String("View {Role}"));
     qv::Link* link = nullptr;
     if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
         link->action().bind(this, &ViewUserPage::roleClicked);
@@ -587,18 +569,20 @@ void ViewUserPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened to answer a question, the view offers only the question.
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = userRights();
-    menu.link(rights.edit != 0, com::String("Edit {User}"));
+    const fabrication::Right edit = entryRight(schema::item::Entry_user, fabrication::Right::Edit);
+    menu.link(edit, com::String("Edit {User}"));
     menu.linkAction().bind(this, &ViewUserPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {User}"));
+    menu.link(entryRight(schema::item::Entry_user, fabrication::Right::Delete), com::String("Delete {User}"));
     menu.linkAction().bind(this, &ViewUserPage::deleteClicked);
-    menu.link(rights.edit != 0, com::String("Set Password"));
+    menu.link(edit, com::String("Set Password"));
     menu.linkAction().bind(this, &ViewUserPage::setPasswordClicked);
-    menu.link(!userlogin::mayReset(), com::String("Reset Password"));
+    menu.link(userlogin::resetRule(), com::String("Reset Password"));
     menu.linkAction().bind(this, &ViewUserPage::resetPasswordClicked);
-    menu.link(rights.edit != 0 || _mobile.isEmpty(), com::String("Send Trial SMS"));
+    menu.link(fabrication::LinkRule(edit).greyedIf(_mobile.isEmpty(), com::String("The {User} has no mobile number.")),
+              com::String("Send Trial SMS"));
     menu.linkAction().bind(this, &ViewUserPage::trialSmsClicked);
-    menu.link(rights.edit != 0 || _email.isEmpty(), com::String("Send Trial Email"));
+    menu.link(fabrication::LinkRule(edit).greyedIf(_email.isEmpty(), com::String("The {User} has no e-mail address.")),
+              com::String("Send Trial Email"));
     menu.linkAction().bind(this, &ViewUserPage::trialEmailClicked);
     writeArchivedToggle(menu, schema::item::Entry_user);
     writePrintMenu(menu, "User", shownIdentity());
@@ -620,45 +604,26 @@ void ViewUserPage::roleClicked(qv::Link*)
 {
     if (_role == 0)
         return;
-    roleFamily().refuseDenied(fabrication::GridLinkRights::View, "View");
     ViewRolePage::open(*this, var::Identity::create(_role));
 }
 
-void ViewUserPage::editClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Edit {User}");
-    EditUserPage::push(this, var::Identity::create(shownIdentity()));
-}
+void ViewUserPage::editClicked(qv::Link*) { EditUserPage::push(this, var::Identity::create(shownIdentity())); }
 
-void ViewUserPage::deleteClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {User}");
-    DeleteUserPage::push(this, var::Identity::create(shownIdentity()));
-}
+void ViewUserPage::deleteClicked(qv::Link*) { DeleteUserPage::push(this, var::Identity::create(shownIdentity())); }
 
 void ViewUserPage::setPasswordClicked(qv::Link*)
 {
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Set Password");
     pushPage(SetPasswordPage::create(SetPassword::forUser(shownIdentity())));
 }
 
 void ViewUserPage::resetPasswordClicked(qv::Link*)
 {
-    userlogin::refuseReset();
     pushPage(SetPasswordPage::create(SetPassword::forReset(shownIdentity())));
 }
 
-void ViewUserPage::trialSmsClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Send Trial SMS");
-    sendTrialSms(_given, _mobile);
-}
+void ViewUserPage::trialSmsClicked(qv::Link*) { sendTrialSms(_given, _mobile); }
 
-void ViewUserPage::trialEmailClicked(qv::Link*)
-{
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Send Trial Email");
-    sendTrialEmail(_given, _surname, _email);
-}
+void ViewUserPage::trialEmailClicked(qv::Link*) { sendTrialEmail(_given, _surname, _email); }
 
 // ---- Registration ---------------------------------------------------------------------------------
 
@@ -676,3 +641,5 @@ void registerUsersPages()
         return EditUserPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
     });
 }
+
+fabrication::Right ViewUserPage::pageRight() { return entryRight(schema::item::Entry_user, fabrication::Right::View); }

@@ -426,11 +426,13 @@ TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)
             EXPECT_NE(std::string::npos, text.find("Administrators")) << text;
         }
     }
-    // A reset reached past its greyed link is refused.
+    // A reset's greyed link followed is refused, saying why.
     rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow, Permission::Deny);
     ViewUserPage* page = ViewUserPage::create(var::Identity::create(alice), nullptr);
     open(page);
-    EXPECT_THROW(page->resetPasswordClicked(nullptr), e::AccessDenied);
+    EXPECT_EQ(0u,
+              shelltest::followGreyed(window(), "Reset Password")
+                  .find("Access Denied\n - Access denied to: Reset Password\n"));
 
     // With a context the view writes none of its links; without the view right it is refused.
     rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow);

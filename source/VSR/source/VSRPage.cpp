@@ -103,11 +103,8 @@ private:
     fabrication::SortBy _allocated;
 };
 
-PermissionEntry vsrRights(const char* entry)
-{
-    Application* application = Application::singleton();
-    return application != nullptr ? application->entryRights(entry) : PermissionEntry::AllDenied;
-}
+// The register's right a link is written by.
+fabrication::Right vsrRight(const char* entry, fabrication::Right::Access access) { return entryRight(entry, access); }
 
 void writeLabelled(fabrication::FormWriter& form, const char* label, const com::String& text)
 {
@@ -169,7 +166,8 @@ void VSRPage::writeBody(fabrication::SectWriter& writer)
         settings.select();
         if (!settings.fetch()) {
             _settings = 0;
-            if (vsrRights("vsrSettings").edit != 0)
+            if (Application::singleton() == nullptr ||
+                fabrication::LinkRule(vsrRight("vsrSettings", fabrication::Right::Edit)).denied())
                 previousStep();
             else
                 pushPage(VSRSettingsPage::create(var::Identity::create(0)));
@@ -249,7 +247,7 @@ void VSRPage::writeBody(fabrication::SectWriter& writer)
         current.writeValueWithLabel(latest.uploaded);
         current.writeFieldLabel(com::String("Action"), true);
         if (latest.uploaded.isNull()) {
-            current.writeTextLink(vsrRights("vsrSubmission").edit != 0,
+            current.writeTextLink(vsrRight("vsrSubmission", fabrication::Right::Edit),
                                   com::String(latest.started.isNull() ? "Start" : "Continue"));
             bindLink(current, this, &VSRPage::startClicked);
         } else {
@@ -275,7 +273,9 @@ void VSRPage::writeBody(fabrication::SectWriter& writer)
                 monthText(oldest.submission.month.storage().year(), oldest.submission.month.storage().month()));
         }
         counts.writeFieldLabel(com::String("Action"), true);
-        counts.writeTextLink(vsrRights("vsrSubmission").edit != 0 || outstanding == 0, com::String("Update"));
+        counts.writeTextLink(fabrication::LinkRule(vsrRight("vsrSubmission", fabrication::Right::Edit))
+                                 .greyedIf(outstanding == 0, com::String("No {Student} is outstanding.")),
+                             com::String("Update"));
         bindLink(counts, this, &VSRPage::updateClicked);
     }
 
@@ -293,28 +293,27 @@ void VSRPage::writeBody(fabrication::SectWriter& writer)
             writeLabelled(counts, "Oldest", notify.allocated.storage().toText());
         }
         counts.writeFieldLabel(com::String("Action"), true);
-        counts.writeTextLink(toNotify == 0, com::String("View"));
+        counts.writeTextLink(fabrication::LinkRule().greyedIf(toNotify == 0, com::String("No {Student} is to notify.")),
+                             com::String("View"));
         bindLink(counts, this, &VSRPage::notifyClicked);
     }
 }
 
 void VSRPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const PermissionEntry settings = vsrRights("vsrSettings");
-    const PermissionEntry submission = vsrRights("vsrSubmission");
-    writer.link(settings.edit != 0, com::String("Edit Settings"));
+    const fabrication::Right submission = vsrRight("vsrSubmission", fabrication::Right::View);
+    writer.link(vsrRight("vsrSettings", fabrication::Right::Edit), com::String("Edit Settings"));
     writer.linkAction().bind(this, &VSRPage::editSettingsClicked);
-    writer.link(submission.view != 0, com::String("View Submissions"));
+    writer.link(submission, com::String("View Submissions"));
     writer.linkAction().bind(this, &VSRPage::submissionsClicked);
-    writer.link(submission.view != 0, com::String("View Outstanding {Student|s}"));
+    writer.link(submission, com::String("View Outstanding {Student|s}"));
     writer.linkAction().bind(this, &VSRPage::outstandingClicked);
-    writer.link(submission.view != 0, com::String("View {Student|s} to Notify"));
+    writer.link(submission, com::String("View {Student|s} to Notify"));
     writer.linkAction().bind(this, &VSRPage::toNotifyClicked);
 }
 
 void VSRPage::startClicked(qv::Link*)
 {
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Edit, "Start");
     var::Identity* submission = var::Identity::create(0);
     pushPageForAnswer(VSRStartPage::create(submission), qv::Page::Completion(this, &VSRPage::started), submission);
 }
@@ -326,34 +325,14 @@ void VSRPage::started(qv::Page*, com::Object* answer, bool&)
         pushPage(VSRSubmissionPage::createForUpload(submission));
 }
 
-void VSRPage::updateClicked(qv::Link*)
-{
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Edit, "Update");
-    pushPage(VSRDownloadPage::create());
-}
+void VSRPage::updateClicked(qv::Link*) { pushPage(VSRDownloadPage::create()); }
 
 void VSRPage::notifyClicked(qv::Link*) { pushPage(VSRNotificationPage::create()); }
 
-void VSRPage::editSettingsClicked(qv::Link*)
-{
-    refuseEntryLink("vsrSettings", fabrication::GridLinkRights::Edit, "Edit Settings");
-    pushPage(VSRSettingsPage::create(var::Identity::create(_settings)));
-}
+void VSRPage::editSettingsClicked(qv::Link*) { pushPage(VSRSettingsPage::create(var::Identity::create(_settings))); }
 
-void VSRPage::submissionsClicked(qv::Link*)
-{
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::View, "View Submissions");
-    pushPage(VSRSubmissionsPage::create());
-}
+void VSRPage::submissionsClicked(qv::Link*) { pushPage(VSRSubmissionsPage::create()); }
 
-void VSRPage::outstandingClicked(qv::Link*)
-{
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::View, "View Outstanding {Student|s}");
-    pushPage(VSROutstandingPage::create());
-}
+void VSRPage::outstandingClicked(qv::Link*) { pushPage(VSROutstandingPage::create()); }
 
-void VSRPage::toNotifyClicked(qv::Link*)
-{
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::View, "View {Student|s} to Notify");
-    pushPage(VSRNotificationPage::create());
-}
+void VSRPage::toNotifyClicked(qv::Link*) { pushPage(VSRNotificationPage::create()); }

@@ -1,5 +1,6 @@
 #include "VSR/VSRSettingsPage.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "VSR/VSRPage.h"
 #include "VSR/VSRPages.h"
@@ -180,3 +181,5 @@ void registerVSRPages()
     });
     PageFactories::addPage("VSRPage", [](const PageArguments&) -> qv::Page* { return VSRPage::create(); });
 }
+
+fabrication::LinkRule VSRSettingsPage::saveRule() { return entryRight("vsrSettings", fabrication::Right::Edit); }

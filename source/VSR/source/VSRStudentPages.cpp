@@ -54,7 +54,7 @@ void VSROutstandingPage::OutstandingGrid::writeLinks(fabrication::MenuWriter& wr
                                                      const fabrication::GridLinkRights& rights, bool focused,
                                                      int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
     writer.tick(com::String("Show Over-age {Student|s}?"), overAge);
     writer.tickAction().bind(this, &OutstandingGrid::overAgeChanged);
@@ -147,10 +147,10 @@ void VSRNotificationPage::NotificationGrid::writeLinks(fabrication::MenuWriter& 
                                                        const fabrication::GridLinkRights& rights, bool focused,
                                                        int selectionState)
 {
-    writer.writeLink(_page.reportPermission() != 0, true, false, com::String("Print {Student}"));
+    writer.writeLink(_page.chosenReportRight(), true, false, com::String("Print {Student}"));
     writer.linkAction().bind(this, &NotificationGrid::printClicked);
     writer.setLinkEnabled(selectionState == 1 && focused && _page.reportVersion != 0);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     if (recent.itemCount() == 0) {
         recent.addItem(None, com::String("None"));
         recent.addItem(Today, com::String("Today"));
@@ -255,7 +255,8 @@ void VSRNotificationPage::print(std::int32_t number)
     // to run the report, which a page drawn before it went still has live.
     if (number == 0 || reportVersion == 0)
         return;
-    refuseReportLink(reportIdentity, "Print {Student}");
+    // Enter prints too, past the link: the right to run the report.
+    refuseRight(chosenReportRight(), "Print {Student}");
     PageArguments arguments;
     arguments.number = reportVersion;
     arguments.object = ReportContext::createForIdentity(reportType, number);

@@ -26,12 +26,6 @@ namespace {
 
 using VSRStudentsOfSubmission = fabrication::RecordChildren<VSRSubmissionAlter, VSRSubmissionAlter::Student>;
 
-PermissionEntry vsrEntryRights(const char* entry)
-{
-    Application* application = Application::singleton();
-    return application != nullptr ? application->entryRights(entry) : PermissionEntry::AllDenied;
-}
-
 // The month with its label, then the three times.
 void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& month, fabrication::TimeValue& started,
                      fabrication::TimeValue& collected, fabrication::TimeValue& uploaded)
@@ -45,7 +39,11 @@ void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& mont
 
 }  // namespace
 
-PermissionEntry vsrSubmissionRights() { return vsrEntryRights("vsrSubmission"); }
+PermissionEntry vsrSubmissionRights()
+{
+    Application* application = Application::singleton();
+    return application != nullptr ? application->entryRights("vsrSubmission") : PermissionEntry::AllDenied;
+}
 
 fabrication::GridLinkRights vsrStudentGridRights()
 {
@@ -183,7 +181,7 @@ void VSRSubmissionPage::StudentGrid::writeLinks(fabrication::MenuWriter& writer,
                                                 const fabrication::GridLinkRights& rights, bool focused,
                                                 int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }
 
@@ -276,7 +274,7 @@ void VSRSubmissionPage::writeBody(fabrication::SectWriter& writer)
     }
     qv::Link* upload = nullptr;
     if (_checking && submission.uploaded.isNull()) {
-        writer.linkLine(vsrSubmissionRights().edit != 0, com::String("Upload"));
+        writer.linkLine(entryRight("vsrSubmission", fabrication::Right::Edit), com::String("Upload"));
         upload = writer.lastLink();
         if (upload != nullptr)
             upload->action().bind(this, &VSRSubmissionPage::uploadClicked);
@@ -297,7 +295,6 @@ void VSRSubmissionPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void VSRSubmissionPage::uploadClicked(qv::Link*)
 {
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Edit, "Upload");
     if (_issues)
         return;
     pushPageForAnswer(VSRUploadPage::create(_submission.get()),
@@ -356,14 +353,18 @@ void VSRSubmissionEditPage::StudentGrid::writeGridMenu(fabrication::MenuWriter& 
 {
     int present = 0;
     const int selected = static_cast<int>(selectedStudents(present).size());
-    writer.link(false, com::String("Add {Student}"));
+    writer.link(fabrication::noRight(), com::String("Add {Student}"));
     writer.linkAction().bind(this, &StudentGrid::addClicked);
     if (selected == 0 || present > 0) {
-        writer.link(present == 0 || !focused, com::String(present <= 1 ? "Delete {Student}" : "Delete {Student|s}"));
+        writer.link(fabrication::LinkRule().greyedIf(present == 0 || !focused,
+                                                     com::String("Highlight the {Student|s} to delete first.")),
+                    com::String(present <= 1 ? "Delete {Student}" : "Delete {Student|s}"));
         writer.linkAction().bind(this, &StudentGrid::deleteClicked);
     }
     if (present < selected) {
-        writer.link(!focused, com::String(selected - present == 1 ? "Un-delete {Student}" : "Un-delete {Student|s}"));
+        writer.link(
+            fabrication::LinkRule().greyedIf(!focused, com::String("Highlight the {Student|s} to un-delete first.")),
+            com::String(selected - present == 1 ? "Un-delete {Student}" : "Un-delete {Student|s}"));
         writer.linkAction().bind(this, &StudentGrid::undeleteClicked);
     }
 }
@@ -450,9 +451,9 @@ VSRSubmissionDeletePage* VSRSubmissionDeletePage::create(var::Identity* identity
 
 void VSRSubmissionDeletePage::dealloc() { DeletePage::dealloc(); }
 
-void VSRSubmissionDeletePage::beforeDelete(odbc::Transaction&)
+fabrication::LinkRule VSRSubmissionDeletePage::deleteRule()
 {
-    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Delete, "Delete {VSRSubmission}");
+    return entryRight("vsrSubmission", fabrication::Right::Delete);
 }
 
 void VSRSubmissionDeletePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

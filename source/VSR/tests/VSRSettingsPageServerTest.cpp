@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "Application/Application.h"
+#include "Application/Permissions.h"
 #include "Application/ProxyAuthenticationPage.h"
 #include "BuildInfo.h"
 #include "EnvironmentScope.h"
@@ -70,6 +72,8 @@ protected:
         organisation.email.set(com::String("ann@example.org"));
         organisation.phone.set(com::String(""));
         save(organisation);
+        // A user whose roles give every right: the save asks the right to edit the settings.
+        Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), {});
         showStart();
     }
     void TearDown() override

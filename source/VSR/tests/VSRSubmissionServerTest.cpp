@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -775,36 +776,33 @@ TEST_P(VSRSubmissionServerTest, AGreyedActionReachedAnotherWayIsRefused)
     show(registerPage);
     EXPECT_EQ(nullptr, findLink("Continue"));
     EXPECT_EQ(nullptr, findLink("Edit Settings"));
+    // The register's greyed links, kept to be followed once the submission's page is shown.
+    std::vector<std::pair<std::string, com::Retained<qv::Link>>> greyed;
+    for (const char* caption : {"Start", "Continue", "Update", "Edit Settings"})
+        if (qv::Link* link = shelltest::findWindowLink(window(), caption, true))
+            greyed.emplace_back(caption, link);
     auto* page = VSRSubmissionPage::createForUpload(var::Identity::create(march));
     show(page);
-    // Greyed: written as its text, not a link.
+    // Greyed: drawn as its text, a link that says why when followed.
     EXPECT_NE(std::string::npos, joined(document()).find("\nUpload\n")) << joined(document());
     EXPECT_EQ(nullptr, findLink("Upload"));
-    const std::string submissions = "\nYour Roles do not give the right to edit VSR Submission.";
-    const struct {
-        const char* action;
-        std::string why;
-        std::function<void()> run;
-    } refused[] = {
-        {"Upload", submissions, [&] { page->uploadClicked(nullptr); }},
-        {"Start", submissions, [&] { registerPage->startClicked(nullptr); }},
-        {"Update", submissions, [&] { registerPage->updateClicked(nullptr); }},
-        {"Edit Settings", "\nYour Roles do not give the right to edit VSR Settings.",
-         [&] { registerPage->editSettingsClicked(nullptr); }},
-    };
-    for (const auto& each : refused) {
-        SCOPED_TRACE(each.action);
-        try {
-            each.run();
-            ADD_FAILURE() << "not refused";
-        } catch (const e::AccessDenied& denied) {
-            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.action + each.why,
-                      denied.traceText().text());
-        }
+    greyed.emplace_back("Upload", shelltest::findWindowLink(window(), "Upload", true));
+    std::set<std::string> followed;
+    for (const auto& [caption, link] : greyed) {
+        SCOPED_TRACE(caption);
+        ASSERT_NE(nullptr, link.get());
+        const std::string why = caption == "Edit Settings"
+            ? "\nYour Roles do not give the right to edit VSR Settings."
+            : "\nYour Roles do not give the right to edit VSR Submission.";
+        EXPECT_EQ("Access Denied\n - Access denied to: " + caption + why,
+                  testing_support::failureText([&] { link->click(); }));
+        followed.insert(caption);
         pump();
         EXPECT_EQ(page, fore());
         EXPECT_FALSE(controller()->foreThread());
     }
+    EXPECT_EQ(1u, followed.count("Edit Settings"));
+    EXPECT_EQ(1u, followed.count("Start") + followed.count("Continue"));
 }
 
 TEST_P(VSRSubmissionServerTest, TheSubmissionPageChecksItsStudentsBeforeTheUpload)

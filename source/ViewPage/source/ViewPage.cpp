@@ -157,10 +157,8 @@ void ViewPage::writeDetailsMenu(fabrication::MenuWriter& writer)
     fabrication::FormWriter form(writer, false);
     // A user's view shows its login, all that a password-less account needs to sign in: the
     // links are greyed for whoever may not view users.
-    const PermissionEntry* users = nullptr;
-    const bool usersHidden =
-        !application().permissions().entryPermissionFind(users, schema::item::Entry_user) || users->view != 0;
-    auto fact = [this, &form, usersHidden](const char* heading, const odbc::Time& time, UserRefer& by) {
+    const fabrication::Right viewUsers = entryRight(schema::item::Entry_user, fabrication::Right::View);
+    auto fact = [this, &form, &viewUsers](const char* heading, const odbc::Time& time, UserRefer& by) {
         form.writeBoldLine(heading);
         form.writeLabelOnSide(0, "at", true);
         form.writeText(timeText(time));
@@ -171,9 +169,10 @@ void ViewPage::writeDetailsMenu(fabrication::MenuWriter& writer)
         com::String full = by.person.isNull() ? com::String() : by.person.name.fullName();
         full.trimLeft();
         const bool named = !full.isEmpty();
-        form.writeTextLink(usersHidden, named ? by.person.name.surnameFirst() : by.login.displayText());
+        form.writeTextLink(viewUsers, named ? by.person.name.surnameFirst() : by.login.displayText(),
+                           com::String("View {User}"));
         qv::Link* link = nullptr;
-        if (!usersHidden && form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
+        if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
             link->action().bind(this, &ViewPage::userClicked);
             fabrication::setLinkNumber(link, by.identity());
         }
@@ -244,8 +243,6 @@ void ViewPage::archivedTicked(qv::Tick*)
 
 void ViewPage::userClicked(qv::Link* sender)
 {
-    // Greyed for whoever may not view users; a link written live stays live after the right went.
-    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     PageArguments arguments;
     arguments.number = fabrication::linkNumber(sender);
     if (arguments.number != 0)
@@ -264,13 +261,15 @@ void ViewPage::writePrintMenu(fabrication::MenuWriter& writer, const char* conte
 {
     const bool disabled = identity_ == 0;
     ReportContext* context = disabled ? nullptr : ReportContext::createFor(contextName, kind, identity_);
-    writer.linkWithCloseFormat(disabled, false, "Print {%s}", contextName);
+    const fabrication::LinkRule rule =
+        fabrication::LinkRule().greyedIf(disabled, com::String("There is no saved record to print."));
+    writer.linkWithCloseFormat(rule, false, "Print {%s}", contextName);
     if (!disabled) {
         writer.linkAction().bind(this, &ViewPage::printClicked);
         writer.setLinkObject(context);
     }
     writer.appendText(" as ");
-    writer.appendLink(disabled, true, "PDF");
+    writer.appendLink(rule, true, "PDF");
     if (!disabled) {
         writer.linkAction().bind(this, &ViewPage::pdfClicked);
         writer.setLinkObject(context);
@@ -320,9 +319,9 @@ void ViewPage::writeReportChooser(fabrication::SectWriter& writer, const com::St
     if (reportVersion != 0) {
         writer.writeText(label);
         writer.writeText(" ");
-        writer.link(false, reportName);
+        writer.link(fabrication::noRight(), reportName);
     } else {
-        writer.link(false, label);
+        writer.link(fabrication::noRight(), label);
     }
     if (writer.lastLink() != nullptr)
         writer.lastLink()->action().bind(this, &ViewPage::reportChooserClicked);
@@ -343,7 +342,7 @@ bool ViewPage::chooseReport(std::int32_t version)
     return false;
 }
 
-int ViewPage::reportPermission() const { return application().permissions().reportPermission(reportIdentity); }
+fabrication::Right ViewPage::chosenReportRight() const { return reportRight(reportIdentity); }
 
 void ViewPage::reportChooserClicked(qv::Link* sender)
 {

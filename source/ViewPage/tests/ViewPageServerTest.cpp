@@ -244,7 +244,7 @@ TEST_P(ReportListsServer, TheChooserAndThePrintLinksListTheReportsThatApply)
     EXPECT_EQ(25, page->reportIdentity);
     EXPECT_EQ(versionOf(1), page->reportVersion);
     EXPECT_STREQ("Report 01", page->reportName.text());
-    EXPECT_EQ(1, page->reportPermission() == 0 ? 1 : 0);
+    EXPECT_FALSE(fabrication::LinkRule(page->chosenReportRight()).denied());
     page->refresh();
     pump();
     EXPECT_EQ((Lines{"Trainer", "Trainer", "Print with [Report 01]"}), document());

@@ -136,7 +136,10 @@ public:
         section.endParagraph();
         section.writeFormat("Content of %s", caption);
     }
-    void writeActionMenu(fabrication::MenuWriter& menu) override { menu.linkFormat(false, "Act on %s", caption); }
+    void writeActionMenu(fabrication::MenuWriter& menu) override
+    {
+        menu.linkFormat(fabrication::noRight(), "Act on %s", caption);
+    }
 };
 
 std::string assertionOf(const std::function<void()>& call)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "entries/EntryPage.h"
+#include "entries/LinkRule.h"
 #include "values/varVariable.h"
 
 namespace odbc {
@@ -49,12 +50,13 @@ public:
     com::Object* pageIdentity() override { return _identity; }
 
     virtual void afterDelete(odbc::Command* command) {}
-    // Whether "Confirm Delete" is live; a delete it denies does nothing. Asked also while the menu
-    // is written, so it only answers.
-    virtual bool canDelete() { return true; }
-    // Asked first when the delete runs, before canDelete: throws (nothing deleted) when the delete
-    // is refused with a reason, such as a right the user no longer has.
-    virtual void refuseDelete() {}
+    // The rule "Confirm Delete" is written by (LinkRule: the right the delete needs, and any other
+    // reason that stops it): greyed while it greys, saying why, and asked first when the delete runs,
+    // refused in its words before anything is deleted. Asked also while the menu is written, so it
+    // only answers. Its right is the page's too: the page refuses its own build without it. The base
+    // needs nothing.
+    virtual LinkRule deleteRule() { return LinkRule(); }
+    Right pageRight() override { return deleteRule().right(); }
     virtual void afterDeleteInTransaction(odbc::Transaction& transaction) {}
     virtual void beforeDelete(odbc::Transaction& transaction) {}
     // The record's details, written by each table's page.
@@ -110,6 +112,10 @@ public:
     void writeActionMenu(MenuWriter& writer) override;
     com::Object* pageIdentity() override { return _identity; }
     virtual void writeQuestion(SectWriter& section, FormWriter& form) = 0;
+    // The rule the confirming link is written by, asked again when the delete runs, and whose
+    // right the page's build asks, as DeletePage's; the base needs nothing.
+    virtual LinkRule deleteRule() { return LinkRule(); }
+    Right pageRight() override { return deleteRule().right(); }
 
     // The parent's identity; the load object is kept for the children's load.
     void setIdentity(var::Identity* identity, com::Object* loadObject);
@@ -125,6 +131,8 @@ protected:
     virtual void loadChildren(std::int32_t parentIdentity);
 
 private:
+    // The confirming link's caption: the title without its question mark.
+    com::String confirmCaption();
     void confirmLink(qv::Link*) { confirmDelete(); }
     void cancelLink(qv::Link*) { cancel(); }
 

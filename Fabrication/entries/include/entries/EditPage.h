@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "entries/EntryPage.h"
+#include "entries/LinkRule.h"
 #include "odbc/odbcTransaction.h"
 #include "values/varVariable.h"
 
@@ -54,12 +55,11 @@ public:
     virtual void afterStore() {}
     virtual void beforeStore() {}
     virtual void afterSave(odbc::Transaction& transaction) {}
-    // Whether "Save Changes" is live; a save it denies does nothing. Asked also while the menu is
-    // written, so it only answers.
-    virtual bool canSave() { return true; }
-    // Asked first when a save runs, before canSave and the checks: throws (nothing stored) when the
-    // save is refused with a reason, such as a right the user no longer has.
-    virtual void refuseSave() {}
+    // The rule "Save Changes" is written by (LinkRule: the right the save needs, and any other
+    // reason that stops it): greyed while it greys, saying why, and asked first whenever a save runs
+    // (the link, Enter on the last field), refused in its words before anything is stored. Asked also
+    // while the menu is written, so it only answers. The base needs nothing.
+    virtual LinkRule saveRule() { return LinkRule(); }
     virtual void beforeSave(odbc::Transaction& transaction) {}
     virtual void writeForm(SectWriter& section, FormWriter& form) = 0;
     // In search mode: true when the subclass went to an existing record instead of saving.
@@ -83,6 +83,8 @@ public:
 
     // Checks, stores and saves; true when the page may finish.
     bool save();
+    // "Save Changes", or "Search for existing" in search mode.
+    com::String saveCaption() const;
     void saveAndFinish();
     void discard() { previousStep(); }
 

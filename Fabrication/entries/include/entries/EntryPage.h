@@ -15,6 +15,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/Entry.h"
+#include "entries/LinkRule.h"
 #include "formats/Json.h"
 #include "system/comClosure.h"
 #include "toolkit/qvPage.h"
@@ -74,6 +75,12 @@ public:
     void startPage(qv::Page* page) override;
     void startProcess(qv::Process* process) override;
     virtual void mayClose(bool& allow) {}
+    // The right the page is built by, asked each time its document is made, so that a page reached
+    // by name or from another page past the link that asked it still asks it. Withheld, the page is
+    // built as its refusal alone, in the words a refused link says (the title, then the right the
+    // roles do not give), with nothing of its record loaded and no menus. None (the base): every
+    // build goes ahead.
+    virtual Right pageRight() { return Right(); }
     virtual void defaultAction() {}
     // Moves the focus on from an accepted entry; Enter on the last one runs the default action.
     void advanceFrom(Entry* after) override;
@@ -121,14 +128,21 @@ public:
     void setFocusSource(com::Object* source) { _focusSource = source; }
     // The localized title with the adding state.
     com::String localizedTitle();
+    // The last build was its refusal (pageRight).
+    bool buildRefused() const { return _buildRefused; }
 
     using qv::Page::refresh;
     using qv::Page::title;
 
 private:
     void questionAnswered(qv::Link* link);
+    // The session has ended, or the build was refused: the page writes no menus.
+    bool writesNoMenus() const;
+    // The document of a refused build: the refusal's lines under the title.
+    qv::Document* refusalDocument(const com::Exception& refusal);
 
     bool _pendingAction = false;
+    bool _buildRefused = false;
     GridEntry* _actionGrid = nullptr;
     Entry* _advanceEntry = nullptr;
     bool _closableAlone;

@@ -63,12 +63,12 @@ public:
     virtual void storePageSettings(const com::String& pageKey, json::JsonObject* settings);
     virtual bool sessionEnded();
     virtual void writeSessionTerminated(SectWriter& writer);
-    // A grid's flag read again from where it was read (never a Fixed origin), the signed-in
-    // user's rights as they are now; the base answers the flag as it was.
-    virtual std::int32_t gridRightNow(const GridLinkRights::Origin& origin, std::int32_t flag);
-    // The line saying which right of a disabled link's origin (never a Fixed one) the user's
-    // roles do not give; empty (the base) where it cannot be said.
-    virtual com::String gridRightDenied(const GridLinkRights::Origin& origin);
+    // The right (never of Source::None) as the signed-in user's roles give it now: 0 allowed, 1
+    // denied; the base allows everything.
+    virtual std::int32_t rightNow(const Right& right);
+    // The line saying which part of the right the user's roles do not give (to be localised);
+    // empty (the base) where it cannot be said.
+    virtual com::String rightDenied(const Right& right);
 
     // The key a page's settings are stored under, from its class name as GCC's run-time type
     // information spells it: a leading "*" dropped; "8EditPage" gives "EditPage" (the length must

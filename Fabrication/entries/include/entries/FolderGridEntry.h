@@ -240,7 +240,7 @@ private:
     // Runs the unfiled items and fetches the first; false when there are none.
     bool startUnfiledItems(Sort* itemSort);
     void writeUnfiledFolderRow(GridWriter& writer);
-    void writeLevelLink(MenuWriter& writer, bool disabled, bool plain, const com::String& text, int shortcut,
+    void writeLevelLink(MenuWriter& writer, const LinkRule& rule, bool plain, const com::String& text, int shortcut,
                         void (FolderGridEntry::*action)(qv::Link*), bool enabled);
 
     com::Retained<var::Identity> _currentItem;

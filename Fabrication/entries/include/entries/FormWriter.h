@@ -20,6 +20,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/LinkRule.h"
 #include "records/SummaryWriter.h"
 #include "system/comClosure.h"
 #include "toolkit/qvGrid.h"
@@ -78,12 +79,12 @@ public:
     // The label itself is a link (remembered as lastLink).
     void writeLinkLabelOnSide(int side, const com::String& text);
     void writeLinkLabel(const com::String& text) { writeLinkLabelOnSide(0, text); }
-    // As the link label when the application shows the item: a greyed label when disabled; only
-    // the label and field cells when it refuses.
-    void writeOptionalLinkLabelOnSide(int side, bool disabled, const com::String& text);
-    void writeOptionalLinkLabel(bool disabled, const com::String& text)
+    // As the link label, written by its rule (LinkRule) when the application shows the item: a
+    // greyed label link while the rule greys it; only the label and field cells when it refuses.
+    void writeOptionalLinkLabelOnSide(int side, const LinkRule& rule, const com::String& text);
+    void writeOptionalLinkLabel(const LinkRule& rule, const com::String& text)
     {
-        writeOptionalLinkLabelOnSide(0, disabled, text);
+        writeOptionalLinkLabelOnSide(0, rule, text);
     }
     void writeMarkerWithLabel(Marker& marker);
     // The marker's stretch in the current cell.
@@ -125,8 +126,10 @@ public:
     void breakLine();
     void nextParagraph();
     qv::Grid* writeGrid(int selectionMode);
-    void writeValueLink(bool disabled, Value& value);
-    void writeTextLink(bool disabled, const com::String& text);
+    // A link written by its rule (LinkRule), greyed while the rule greys it (remembered as lastLink
+    // either way); a value's link is refused in the caption given (its text when none).
+    void writeValueLink(const LinkRule& rule, Value& value, const com::String& caption = com::String());
+    void writeTextLink(const LinkRule& rule, const com::String& text, const com::String& caption = com::String());
     // Inline: " ", text, "*" unless optional, ": " in the bold form of the current font.
     void writeInlineLabel(const com::String& text, bool optional);
     void writeInlineValueWithLabel(Value& value);
@@ -188,7 +191,7 @@ private:
     void startCell(int columns, int alignment);
     void labelText(const com::String& text, bool optional);
     void optionSeparator();
-    void linkOrGreyed(bool disabled, const com::String& text, Value* value);
+    void linkOrGreyed(const LinkRule& rule, const com::String& text, Value* value, const com::String& caption);
 
     qv::Grid* _grid = nullptr;
     bool _adding;

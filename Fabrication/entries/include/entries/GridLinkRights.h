@@ -1,20 +1,21 @@
 // Which of a record grid's row links (add, delete, edit, view) are working links and which are
-// written disabled. A set flag disables its link; whether a disabled link is shown at all is the
+// written greyed. A set flag greys its link; whether a greyed link is shown at all is the
 // application's choice (FabricationApplication::showItem). The value is copied, never shared.
 //
-// A flag read from the signed-in user's rights carries where it was read (its origin: the item and
-// the right of it the flag stands for), so that it can be read again as it is now: a right can be
-// withdrawn while a page is open (the session ended), and a link written live, a double click or a
-// key still reach the action. The program reads a flag's origin again
-// (FabricationApplication::gridRightNow) and says which right it stands for
-// (FabricationApplication::gridRightDenied). A flag and its origin are one value (Flag), set only
-// together: a flag is read from its origin, copied whole from another link, or fixed by the grid
-// itself with no origin, so that no flag can say one thing and its origin, read again, another.
+// A flag read from the signed-in user's rights carries where it was read (its origin: the right the
+// flag stands for, a Right), so that it can be read again as it is now: a right can be withdrawn
+// while a page is open (the session ended), and a link written live, a double click or a key still
+// reach the action. A flag is the rule its link is written by (LinkRule): the link asks its origin
+// again each time it is followed, and a greyed one says which right the roles do not give. A flag
+// and its origin are one value (Flag), set only together: a flag is read from its origin, copied
+// whole from another link, or fixed by the grid itself with no origin and, when set, the reason
+// that greys its link, so that no flag can say one thing and its origin, read again, another.
 #pragma once
 
 #include <cstdint>
 
 #include "core/comString.h"
+#include "entries/LinkRule.h"
 
 namespace framework {
 class ModelOfChoiceItem;
@@ -24,38 +25,36 @@ namespace fabrication {
 
 struct GridLinkRights {
     // The four links, in the order of the flags.
-    enum Link : std::uint8_t { Add, Delete, Edit, View };
-    // Where a flag was read: the rights on an item of the entry kinds, a flag a right (EntryLinks)
-    // or the four reduced as a whole (EntryGrid, GridLinkRights::fromPermission); or the rights on
-    // events of a type (EventLinks). A null item stands for the defaults of its kind.
-    enum class Source : std::uint8_t { Fixed, EntryLinks, EntryGrid, EventLinks };
-
-    struct Origin {
-        Source source = Source::Fixed;
-        // The schema's item, which outlives every page.
-        framework::ModelOfChoiceItem* item = nullptr;
-        // The right of the item the flag stands for: its own link's, or another's where a link
-        // follows another right (a pre-event's delete follows the pre-enrolment's edit).
-        Link right = Add;
-
-        bool operator==(const Origin& other) const = default;
-    };
+    using Link = Right::Access;
+    static constexpr Link Add = Right::Add;
+    static constexpr Link Delete = Right::Delete;
+    static constexpr Link Edit = Right::Edit;
+    static constexpr Link View = Right::View;
+    using Source = Right::Source;
+    // The right a flag stands for: its own link's, or another's where a link follows another
+    // right (a pre-event's delete follows the pre-enrolment's edit).
+    using Origin = Right;
 
     // A link's flag (0 enables the link) with the origin it was read from. It reads as the flag;
-    // it is set only by the rights' own members, or copied whole.
+    // it is set only by the rights' own members, or copied whole. It is the rule its link is
+    // written by: its origin where it has one; else greyed for its reason while set.
     class Flag {
     public:
         constexpr Flag() = default;
         constexpr operator std::int32_t() const { return _flag; }
         const Origin& origin() const { return _origin; }
+        // The rule of the link: the origin asked again as it is now, or the grid's own flag.
+        operator LinkRule() const;
 
     private:
         friend struct GridLinkRights;
-        constexpr explicit Flag(std::int32_t flag) : _flag(flag) {}
+        constexpr explicit Flag(std::int32_t flag, const char* reason = nullptr) : _flag(flag), _reason(reason) {}
         Flag(std::int32_t flag, const Origin& origin) : _flag(flag), _origin(origin) {}
 
         std::int32_t _flag = 0;
         Origin _origin;
+        // Why a flag the grid fixed greys its link (to be localised); none for a flag read.
+        const char* _reason = nullptr;
     };
 
     Flag add;
@@ -79,10 +78,14 @@ struct GridLinkRights {
     static const GridLinkRights noLinks;
     static const GridLinkRights viewOnly;
 
-    // Flags fixed by the grid itself, with no origin.
+    // Flags fixed by the grid itself, with no origin: the link live, or greyed for the reason (a
+    // literal, to be localised).
     void fix(Link link, std::int32_t flag) { slot(link) = Flag(flag); }
+    void grey(Link link, const char* reason) { slot(link) = Flag(1, reason); }
     void clear() { setAll(0); }
     void setAll(std::int32_t flag) { *this = GridLinkRights(flag, flag, flag, flag); }
+    // Every link follows the one flag, origin and all.
+    void setAll(const Flag& flag) { add = remove = edit = view = flag; }
     void setThreeAndView(std::int32_t three, std::int32_t viewFlag)
     {
         *this = GridLinkRights(three, three, three, viewFlag);
@@ -94,7 +97,6 @@ struct GridLinkRights {
     // Whether the link is written disabled.
     bool denies(Link link) const { return (*this)[link] != 0; }
     const Flag& operator[](Link link) const { return const_cast<GridLinkRights*>(this)->slot(link); }
-    bool hasOrigin() const;
     // The same rights with every flag that has an origin read again from it as it is now.
     GridLinkRights now() const;
 
@@ -126,14 +128,9 @@ private:
 // moment), or as given where they have none.
 inline GridLinkRights currentRights(const GridLinkRights& rights) { return rights.now(); }
 
-// The one refusal of an action reached by a click: e::AccessDenied naming what was clicked by its
-// caption (localised: "Access denied to: View Course") and, on a line of its own, the right the
-// user's roles do not give (localised: "Your Roles do not give the right to view Courses.").
-[[noreturn]] void refuseClick(const com::String& caption, const com::String& whyDenied);
-
-// The same when the rights disable the link, the line saying which right of the link's origin
-// the user's roles do not give (FabricationApplication::gridRightDenied; none where it cannot be
-// said); nothing otherwise. The caller asks the rights as they are now.
+// The refusal of the link's flag (LinkRule::refuse) in the caption, for an action reached past a
+// link (a double click or Enter on a row): nothing while the flag, read again from its origin, lets
+// the link be followed.
 void refuseDeniedLink(const GridLinkRights& rights, GridLinkRights::Link link, const com::String& caption);
 
 }  // namespace fabrication

@@ -11,6 +11,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/LinkRule.h"
 #include "system/comClosure.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
@@ -75,6 +76,8 @@ public:
     void label(const com::String& text);
     void entryLabel(ValueEntry& entry);
     void link(const com::String& text);
+    // A link written by its rule (LinkRule): greyed while the rule greys it, and asked when followed.
+    void link(const LinkRule& rule, const com::String& text);
     void valueLink(Value& value);
     void writeValue(Value& value);
     void tick(qv::TickValue& value);

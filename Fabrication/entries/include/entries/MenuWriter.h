@@ -2,10 +2,11 @@
 // tick boxes. It makes its own menu (handed back by finish only when something was written, so an
 // empty menu is never shown) or writes into a given one. The application decides through
 // FabricationApplication::showItem whether a link is written at all; a refused link starts no
-// line, and its action holder is a stand-in whose closure nothing runs. Every text is localized.
-// GUI thread only.
+// line, and its action holder is a stand-in whose closure nothing runs, as a greyed link's is.
+// Every text is localized. GUI thread only.
 #pragma once
 
+#include "entries/LinkRule.h"
 #include "entries/SectWriter.h"
 #include "system/comClosure.h"
 #include "toolkit/qvMenu.h"
@@ -43,30 +44,36 @@ public:
     void text(const com::String& text);
     void textFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    void link(bool disabled, const com::String& text) { writeLink(disabled, true, true, text); }
-    void linkFormat(bool disabled, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    void linkStyled(bool disabled, bool plain, const com::String& text) { writeLink(disabled, true, plain, text); }
-    void linkStyledFormat(bool disabled, bool plain, const char* format, ...) __attribute__((format(printf, 4, 5)));
-    void linkWithClose(bool disabled, bool close, const com::String& text) { writeLink(disabled, close, true, text); }
-    void linkWithCloseFormat(bool disabled, bool close, const char* format, ...) __attribute__((format(printf, 4, 5)));
-    // Bold unless plain; a link left open leaves the line open for more links.
-    void writeLink(bool disabled, bool close, bool plain, const com::String& text);
-    void writeLinkFormat(bool disabled, bool close, bool plain, const char* format, ...)
-        __attribute__((format(printf, 5, 6)));
-    // A link the user's rights deny: greyed, it says why as its tip (localised), as the home
-    // page's links do; it takes no click, and the link calls after it act on nothing.
-    void writeDeniedLink(bool disabled, bool close, const com::String& text, const com::String& whyGreyed);
-    // Further links and text on the line already started (assert "_started").
-    void appendLink(bool disabled, bool close, const com::String& text)
+    // Links, each written by its rule (LinkRule): live, and asking the rule again when followed;
+    // or greyed while the rule greys it, saying why as its tip and when followed (a press, its key).
+    void link(const LinkRule& rule, const com::String& text) { writeLink(rule, true, true, text); }
+    void linkFormat(const LinkRule& rule, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void linkStyled(const LinkRule& rule, bool plain, const com::String& text) { writeLink(rule, true, plain, text); }
+    void linkStyledFormat(const LinkRule& rule, bool plain, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
+    void linkWithClose(const LinkRule& rule, bool close, const com::String& text)
     {
-        appendLinkStyled(disabled, close, true, text);
+        writeLink(rule, close, true, text);
     }
-    void appendLinkStyled(bool disabled, bool close, bool plain, const com::String& text);
+    void linkWithCloseFormat(const LinkRule& rule, bool close, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
+    // Bold unless plain; a link left open leaves the line open for more links.
+    void writeLink(const LinkRule& rule, bool close, bool plain, const com::String& text);
+    void writeLinkFormat(const LinkRule& rule, bool close, bool plain, const char* format, ...)
+        __attribute__((format(printf, 5, 6)));
+    // Further links and text on the line already started (assert "_started").
+    void appendLink(const LinkRule& rule, bool close, const com::String& text)
+    {
+        appendLinkStyled(rule, close, true, text);
+    }
+    void appendLinkStyled(const LinkRule& rule, bool close, bool plain, const com::String& text);
     void appendText(const com::String& text);
 
-    // Assert "_building==Link".
+    // Assert "_building==Link". A greyed link is never enabled: the state says whether it answers
+    // its key.
     void setLinkEnabled(bool enabled);
-    // The key's name is written after the link; a second short cut fails "0==_link->shortCut()".
+    // The key's name is written after the link; a second short cut fails "0==_link->shortCut()". A
+    // greyed link takes the key, without its name, so that the key says why it is greyed.
     void setShortcut(int key);
     void setLinkValue(int number);
     void setLinkObject(com::Object* object);
@@ -93,8 +100,8 @@ private:
     void beginItem(int kind);
     void startLine(int indent);
     void requireBuilding(int kind, const char* expression, int line) const;
-    // The link or greyed label of writeLink on the line already started.
-    void writeLinkOnLine(bool disabled, bool close, bool plain, const com::String& text);
+    // The link or greyed link of writeLink on the line already started.
+    void writeLinkOnLine(const LinkRule& rule, bool close, bool plain, const com::String& text);
 
     com::Retained<qv::Menu> _answer;
     qv::Menu* _menu = nullptr;
@@ -102,6 +109,8 @@ private:
     int _indent = 0;
     qv::Label* _label = nullptr;
     qv::Link* _link = nullptr;
+    // The link last written greyed, which takes the key and the state, never an action.
+    qv::Link* _greyed = nullptr;
     qv::OptionMenu* _optionMenu = nullptr;
     bool _started = false;
     qv::Tick* _tick = nullptr;

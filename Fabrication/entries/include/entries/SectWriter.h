@@ -11,6 +11,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
@@ -69,20 +70,23 @@ public:
     // Only while a paragraph is open.
     void breakLine();
 
-    // Running links: the application may leave an item out; a disabled one is a greyed label.
-    void link(bool disabled, const com::String& text, int shortcut = 0) { writeLink(disabled, false, text, shortcut); }
-    void linkFormat(bool disabled, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    void writeLink(bool disabled, bool close, const com::String& text, int shortcut);
-    // A greyed caption that says why as its tip (localised): a link that takes no click, drawn
-    // as a denied caption is. It is the last link.
-    void writeGreyedLink(bool close, const com::String& text, const com::String& tip);
-    void linkLine(bool disabled, const com::String& text, int shortcut = 0)
+    // Running links, each written by its rule (LinkRule): live, and asking the rule again when
+    // followed; or greyed while the rule greys it, saying why as its tip and when followed (a
+    // press, its key). The application may leave a greyed one out.
+    void link(const LinkRule& rule, const com::String& text, int shortcut = 0)
     {
-        writeLinkLine(disabled, true, text, shortcut);
+        writeLink(rule, false, text, shortcut);
     }
-    void writeLinkLine(bool disabled, bool close, const com::String& text, int shortcut);
-    void linkLineFormat(bool disabled, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void linkFormat(const LinkRule& rule, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void writeLink(const LinkRule& rule, bool close, const com::String& text, int shortcut);
+    void linkLine(const LinkRule& rule, const com::String& text, int shortcut = 0)
+    {
+        writeLinkLine(rule, true, text, shortcut);
+    }
+    void writeLinkLine(const LinkRule& rule, bool close, const com::String& text, int shortcut);
+    void linkLineFormat(const LinkRule& rule, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // The last link's short cut, its key written after it; a second one fails "0==_link->shortCut()".
+    // A greyed link takes the key, without its name, so that the key says why it is greyed.
     void setShortcut(int key);
 
     void writeEntryTitle(ValueEntry& entry);
@@ -102,6 +106,7 @@ public:
     void openGridWriter(GridWriter& writer) { openGridWriterAligned(writer, qv::Para::Justified); }
 
     qv::Write* write() const { return _write; }
+    // The live link last written; none after a greyed one.
     qv::Link* lastLink() const { return _lastLink; }
     int indent() const { return _indent; }
     bool paragraphOpen() const { return _paragraphOpen; }
@@ -114,6 +119,8 @@ protected:
     int _indent = 0;
     bool _paragraphOpen = false;
     com::Retained<qv::Link> _lastLink;
+    // The greyed link last written, which takes a short cut, never an action.
+    com::Retained<qv::Link> _lastGreyed;
     com::Retained<qv::Write> _write;
 };
 

@@ -175,32 +175,34 @@ public:
     void goToPage(int index);
 
     // ---- Links -------------------------------------------------------------------------------
-    void writeAddLink(MenuWriter& writer, bool disabled, bool enabled);
-    void writePluralAddLink(MenuWriter& writer, bool disabled, bool enabled);
-    void writeAddOfKindLink(MenuWriter& writer, bool disabled, const com::String& kindName, com::Object* kind,
+    // Each written by its rule (LinkRule: a flag of the link rights is one), which greys it and is
+    // asked again when it is followed.
+    void writeAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled);
+    void writePluralAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled);
+    void writeAddOfKindLink(MenuWriter& writer, const LinkRule& rule, const com::String& kindName, com::Object* kind,
                             bool enabled);
-    void writeViewLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain);
-    void writeEditLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain);
-    void writeDeleteLink(MenuWriter& writer, bool disabled, bool focused, int selectionState);
+    void writeViewLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState, bool plain);
+    void writeEditLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState, bool plain);
+    void writeDeleteLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState);
     void writeSelectLink(MenuWriter& writer, bool focused, int selectionState, bool plain, const com::String& pattern);
     void writeDefaultSelectLink(MenuWriter& writer, bool focused, int selectionState, bool plain)
     {
         writeSelectLink(writer, focused, selectionState, plain, com::String());
     }
     // An empty pattern fails "!format.isEmpty()".
-    void writeRecordActionLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain,
+    void writeRecordActionLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState, bool plain,
                                const com::String& pattern);
-    void writeRecordActionLinkPlain(MenuWriter& writer, bool disabled, bool focused, int selectionState,
+    void writeRecordActionLinkPlain(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
                                     const com::String& pattern)
     {
-        writeRecordActionLink(writer, disabled, focused, selectionState, true, pattern);
+        writeRecordActionLink(writer, rule, focused, selectionState, true, pattern);
     }
-    void writeOtherRecordActionLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain,
-                                    const com::String& pattern);
-    void writeOtherRecordActionLinkPlain(MenuWriter& writer, bool disabled, bool focused, int selectionState,
+    void writeOtherRecordActionLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
+                                    bool plain, const com::String& pattern);
+    void writeOtherRecordActionLinkPlain(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
                                          const com::String& pattern)
     {
-        writeOtherRecordActionLink(writer, disabled, focused, selectionState, true, pattern);
+        writeOtherRecordActionLink(writer, rule, focused, selectionState, true, pattern);
     }
     void writeSortMenu(MenuWriter& writer);
     void writeStandardLinks(MenuWriter& writer, const GridLinkRights& rights, bool focused, int selectionState,

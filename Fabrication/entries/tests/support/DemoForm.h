@@ -75,9 +75,9 @@ public:
             form.writeStarredHeading(com::String("{Office|s}"));
         }
         page.writeGridEntry(_grid);
-        page.linkLine(false, com::String("Save Changes"));
+        page.linkLine(fabrication::noRight(), com::String("Save Changes"));
         page.setShortcut(16467);
-        page.linkLine(false, com::String("Discard Changes"));
+        page.linkLine(fabrication::noRight(), com::String("Discard Changes"));
         page.setShortcut(16452);
         return document;
     }

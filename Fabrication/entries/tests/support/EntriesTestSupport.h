@@ -14,6 +14,7 @@
 #include "core/comException.h"
 #include "entries/Entry.h"
 #include "entries/FabricationApplication.h"
+#include "entries/LinkRule.h"
 #include "formats/Json.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
@@ -242,7 +243,10 @@ public:
     int asked = 0;
 };
 
-// The parts of a paragraph as words: "text Name*:", "link", "end", "label", "end label", "edit",
+// A rule that greys its link for a reason of no right.
+inline fabrication::LinkRule greyedForTest() { return fabrication::LinkRule::greyed(com::String("Not yet.")); }
+
+// The parts of a paragraph as words: "text Name*:", "link", "greyed" (a greyed link), "end", "label", "end label", "edit",
 // "grid", "marker", "end marker", "tick", "cap Ctrl+", "break", "indent", "skip 10".
 inline std::vector<std::string> partsOf(qv::Para* para)
 {
@@ -254,7 +258,7 @@ inline std::vector<std::string> partsOf(qv::Para* para)
         if (part->asText(run))
             words.push_back("text " + text(run->text()));
         else if (part->asLink(link))
-            words.push_back("link");
+            words.push_back(link->isGreyed() ? "greyed" : "link");
         else if (dynamic_cast<qv::EndOfLink*>(part) != nullptr)
             words.push_back("end");
         else if (dynamic_cast<qv::Label*>(part) != nullptr)

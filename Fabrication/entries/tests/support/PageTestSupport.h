@@ -64,18 +64,13 @@ public:
         writer.writeText(com::String("Your session has ended."));
     }
     bool offersNewWindow() override { return newWindow; }
-    // Rights read from the user's: each flag is the test's for the right its origin names, as the
+    // Rights read from the user's: each flag is the test's for the access the right asks, as the
     // user's rights are now.
-    std::int32_t gridRightNow(const fabrication::GridLinkRights::Origin& origin, std::int32_t) override
-    {
-        return denied[origin.right];
-    }
-    com::String gridRightDenied(const fabrication::GridLinkRights::Origin& origin) override
+    std::int32_t rightNow(const fabrication::Right& right) override { return denied[right.access]; }
+    com::String rightDenied(const fabrication::Right& right) override
     {
         static const char* const words[] = {"add", "delete", "edit", "view"};
-        return origin.source == fabrication::GridLinkRights::Source::Fixed
-            ? com::String()
-            : com::String::formatted("No right to %s.", words[origin.right]);
+        return com::String::formatted("No right to %s.", words[right.access]);
     }
 
     std::string connection;

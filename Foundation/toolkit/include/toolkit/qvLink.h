@@ -6,10 +6,17 @@
 // places its parts every text piece between the two items hands the link its rectangle, which is
 // how the link knows where it lies (hit tests, the hot look, placing a pop-up under it).
 //
+// A link may carry a guard, which the application gives it: asked each time the link is followed
+// (a click, its key) before the action runs, it refuses by throwing, so that the action never runs
+// while what the guard asks is denied, whatever the action does. A disabled link runs no action; with
+// a guard it still takes a press, and its key while it answers one, and asks its guard alone, which
+// says why it is disabled. A greyed link is a disabled one drawn as a greyed caption. The toolkit
+// knows nothing of what a guard asks. Clicking runs the guard and the action under an interaction
+// lock with the link retained, so the action may rebuild the document that holds it; an exception
+// from either passes on after the lock ends.
+//
 // Rectangle nodes come from one process-wide pool, allocated 100 at a time and never given back.
-// Clicking runs the action under an interaction lock with the link retained, so the action may
-// rebuild the document that holds it; an exception from the action passes on after the lock
-// ends. GUI thread only.
+// GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -53,15 +60,30 @@ public:
         ~TipSearch() override { --_searches; }
     };
 
+    // What is asked before the link is followed: it throws to refuse (in words a person reads) and
+    // returns to let the link be followed.
+    class Guard : public com::Object {
+    public:
+        virtual void ask(Link& link) = 0;
+    };
+
     com::Closure<Link*>& action() { return _action; }
     // What the link says when the mouse rests on it, greyed or not; empty: nothing.
     void setTip(const com::String& tip) { _tip = tip; }
     const com::String& tip() const { return _tip; }
-    // Greyed, it is drawn as a greyed caption (no underline), as a denied one is.
-    void setPlain(bool plain) { _plain = plain; }
-    bool isPlain() const { return _plain; }
+    // Asked before every follow; none: the link is followed unasked.
+    void setGuard(Guard* guard) { _guard = guard; }
+    Guard* guard() const { return _guard; }
+    // Greyed, it is disabled and drawn as a greyed caption (no underline), as a denied one is.
+    void setGreyed(bool greyed);
+    bool isGreyed() const { return _greyed; }
+    // A disabled link with a guard answers its key (none unless set): set where the link it
+    // stands in for would be enabled, so that the key says why where the link would have acted.
+    void setAnswersKey(bool answers) { _answersKey = answers; }
+    bool answersKey() const { return _answersKey; }
     void setShortCut(int key) { _shortCut = key; }
     int shortCut() const { return _shortCut; }
+    // Asks the guard (its refusal passes on), then runs the action; a disabled link runs none.
     void click();
     // Below the lowest piece, at the leftmost edge, from the link's origin (the origin alone
     // when disabled without a tip, or not placed).
@@ -81,6 +103,7 @@ public:
     void setCursor(int x, int y) override;
     void paintHot(Canvas& canvas, int x, int y, bool hot) override;
     void paintAlone(Canvas& canvas, int x, int y) override;
+    // An enabled link of the key, or a disabled one with a guard that answers its key.
     void collectShortCuts(adt::Set<Link>* links, int key) override;
     Glyph::Capture* mouseDoubleClick(Glyph::Capture::Support* support, int button, unsigned keyFlags, int x,
                                      int y) override
@@ -89,7 +112,7 @@ public:
     }
     Glyph::Capture* mouseDown(Glyph::Capture::Support* support, int button, unsigned keyFlags, int x, int y) override;
     void origin(win::Point& out) override;
-    bool tracksHot() override { return true; }
+    bool tracksHot() override { return isEnabled(); }
     void paintInLine(Canvas& canvas, Para::LineCursor& cursor) override;
     void layoutInLine(Para::LineBuilder& builder) override;
     void measureInLine(Para::MeasureContext& context) override;
@@ -107,7 +130,9 @@ private:
     RectNode* _rects = nullptr;
     int32_t _shortCut;
     com::String _tip;
-    bool _plain = false;
+    com::Retained<Guard> _guard;
+    bool _greyed = false;
+    bool _answersKey = false;
     static inline int _searches = 0;
 };
 

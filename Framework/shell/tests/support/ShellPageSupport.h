@@ -67,7 +67,7 @@ inline void collectText(qv::Glyph* glyph, std::string& out, const OwnText& own =
     // A greyed link drawn as a greyed caption reads as one, without brackets.
     static bool inPlain = false;
     if (auto* link = dynamic_cast<qv::Link*>(glyph)) {
-        inPlain = link->isPlain() && !link->isEnabled();
+        inPlain = link->isGreyed();
         if (!inPlain)
             out += "[";
         return;
@@ -111,8 +111,9 @@ inline std::vector<std::string> textLines(qv::Glyph* glyph, const OwnText& own =
     return lines;
 }
 
-// The first link below a glyph whose text is `text`.
-inline qv::Link* findLink(qv::Glyph* glyph, const std::string& text)
+// The first link below a glyph whose text is `text`: a live one (a link drawn greyed is not one), or
+// with `greyed` a greyed one.
+inline qv::Link* findLink(qv::Glyph* glyph, const std::string& text, bool greyed = false)
 {
     qv::Link* found = nullptr;
     qv::Link* open = nullptr;
@@ -126,7 +127,7 @@ inline qv::Link* findLink(qv::Glyph* glyph, const std::string& text)
             return;
         }
         if (dynamic_cast<qv::EndOfLink*>(each)) {
-            if (open && written == text)
+            if (open && written == text && open->isGreyed() == greyed)
                 found = open;
             open = nullptr;
             return;
@@ -173,14 +174,30 @@ inline std::vector<std::string> sideMenuLines(qv::PageWindow* window)
     return lines;
 }
 
-// The link of that text in a window's document or one of its side menus, or null.
-inline qv::Link* findWindowLink(qv::PageWindow* window, const std::string& text)
+// The live link of that text in a window's document or one of its side menus, or null; with
+// `greyed` the greyed one.
+inline qv::Link* findWindowLink(qv::PageWindow* window, const std::string& text, bool greyed = false)
 {
-    qv::Link* link = findLink(window->document(), text);
+    qv::Link* link = findLink(window->document(), text, greyed);
     for (qv::MenuFrame* frame = window->pageManager()->firstFrame(); link == nullptr && frame != nullptr;
          frame = frame->next())
-        link = findLink(frame->body(), text);
+        link = findLink(frame->body(), text, greyed);
     return link;
+}
+
+// The greyed link of that text in a window followed, as a press on it follows it: what it says
+// (the refusal's whole text), "no greyed link" when there is none, "followed" when it says nothing.
+inline std::string followGreyed(qv::PageWindow* window, const std::string& text)
+{
+    qv::Link* link = findWindowLink(window, text, true);
+    if (link == nullptr)
+        return "no greyed link";
+    try {
+        link->click();
+    } catch (const com::Exception& failure) {
+        return failure.traceText().cString();
+    }
+    return "followed";
 }
 
 // The side menu of a window with that title, or null.

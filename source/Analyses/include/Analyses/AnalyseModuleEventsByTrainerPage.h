@@ -100,7 +100,10 @@ public:
 protected:
     void writeCriteria(fabrication::FormWriter& form) override;
     void writeList(fabrication::SectWriter& writer) override;
-    bool mayWrite(fabrication::TableWriter::Output document) override { return trainerChosen(); }
+    fabrication::LinkRule writeRule(fabrication::TableWriter::Output document) override
+    {
+        return fabrication::LinkRule().greyedIf(!trainerChosen(), com::String("Choose the {Trainer} first."));
+    }
 
 private:
     AnalyseModuleEventsByTrainerPage();

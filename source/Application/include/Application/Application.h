@@ -328,8 +328,8 @@ public:
     // saying which right a disabled link lacks: the right its flag stands for where the roles
     // deny it, else the first they deny of view, edit, add and delete (a grid whose rights are
     // reduced as a whole greys its delete link without both add and edit).
-    std::int32_t gridRightNow(const fabrication::GridLinkRights::Origin& origin, std::int32_t flag) override;
-    com::String gridRightDenied(const fabrication::GridLinkRights::Origin& origin) override;
+    std::int32_t rightNow(const fabrication::Right& right) override;
+    com::String rightDenied(const fabrication::Right& right) override;
     BrandTable& brands() { return _brands; }
     ReportToTable& reportToBodies() { return _reportTo; }
     // The reporting body a search preselects: the organisation's only one; false when it has none

@@ -1,14 +1,13 @@
 // The signed-in user's rights as the pages read them: on an item of the "Entry" choice
-// (entryPermission) or on events of a type (eventTypeRights); as the links of a grid allow them,
-// one right by one (gridLinkRights, entryLinkRights, eventLinkRights) or reduced as a whole for the
-// grids that follow a kind of entry (entryGridRights), where a user who may edit but not add gets
-// the view link alone; and once more at an action reached by a click, which asks through the one
-// refusal family below (refuseEntryLink, refuseEventLink, refuseReportLink, over
-// fabrication::refuseClick; the menus' links ask theirs through links::refuseDenied): a link
-// written greyed can still be reached (a shortcut, a page drawn before the right went), so the
-// action asks again and refuses in the link's name with the right the roles do not give. The
-// grid rights made from an item say so, and are read again as they are now where a grid keeps
-// them; those made from a bare PermissionEntry cannot be. GUI thread only.
+// (entryPermission) or on events of a type (eventTypeRights); the right a link is written by
+// (entryRight, eventRight, featureRight, reportRight: a fabrication::Right, which the link keeps,
+// greyed while it is denied and refused when followed while it is, in the one wording over
+// fabrication::refuseClick); and the rights of a grid's links, one right by one (entryLinkRights,
+// eventLinkRights) or reduced as a whole for the grids that follow a kind of entry
+// (entryGridRights), where a user who may edit but not add gets the view link alone. Each flag of
+// those says where it was read, and is read again as it is now where a grid keeps them. An action
+// reached past a link (a double click, Enter on a row, a page opened by name) asks the same right
+// through refuseRight. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -34,27 +33,15 @@ inline const PermissionEntry& eventTypeRights(framework::ModelOfChoiceItem* type
     return type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
 }
 
-// The reduction for the grids that follow a kind of entry as a whole: every link denied without
-// the view right, view only without both add and edit, else every link.
-inline const fabrication::GridLinkRights& entryGridRights(const PermissionEntry& rights)
-{
-    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
-    return fabrication::GridLinkRights::fromPermission(flags);
-}
-// The same for the item (null: the default entry rights), read again as they are now where a grid
-// keeps them.
+// The reduction for the grids that follow a kind of entry as a whole, of the item (null: the
+// default entry rights): every link denied without the view right, view only without both add and
+// edit, else every link; read again as they are now where a grid keeps them.
 inline fabrication::GridLinkRights entryGridRights(framework::ModelOfChoiceItem* entry)
 {
     return fabrication::GridLinkRights::read(fabrication::GridLinkRights::Source::EntryGrid, entry);
 }
 // By the item's name; the default entry rights for a name the schema lacks.
 fabrication::GridLinkRights entryGridRights(const char* entry);
-
-// Each of the four links disabled exactly when the rights deny its action.
-inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
-{
-    return fabrication::GridLinkRights(rights.add, rights.drop, rights.edit, rights.view);
-}
 
 // Each of the four links disabled exactly when the entry's rights deny its action (null, or an
 // item the roles' tables lack: the default entry rights); read again as they are now where a grid
@@ -78,34 +65,27 @@ inline fabrication::GridLinkRights eventLinkRights(framework::ModelOfChoiceItem*
 // By the type's name; the default event rights for a name the schema lacks.
 fabrication::GridLinkRights eventLinkRights(const char* type);
 
-// A link greyed by the entry's right (by the right on events of the type) refused at its click
-// when that right, asked now, denies it: e::AccessDenied in the link's caption ("View
-// {Enrolment}") with the right the user's roles do not give (fabrication::refuseDeniedLink).
-// These, the grids' refuseDenied and the row family's refusals over them are how an action
-// reached by a click asks its right: a link written live stays live after the right went, and a
-// shortcut or a double click reach an action past a greyed link.
-inline void refuseEntryLink(framework::ModelOfChoiceItem* entry, fabrication::GridLinkRights::Link link,
-                            const char* caption)
+// The right a link is written by: an access of an item of the entry kinds (null, or an item the
+// roles' tables lack: the default entry rights), by itself; of events of a type (its own rule, else
+// the default event permission; also for no type); a feature; a user report by its identity. By
+// name, an item the schema lacks stands for the defaults of its kind.
+inline fabrication::Right entryRight(framework::ModelOfChoiceItem* entry, fabrication::Right::Access access)
 {
-    fabrication::refuseDeniedLink(entryLinkRights(entry), link, com::String(caption));
+    return {fabrication::Right::Source::EntryLinks, entry, access};
 }
-// By the entry's name, for the pages of this module, whose schema's handles may not be set.
-inline void refuseEntryLink(const std::string& entry, fabrication::GridLinkRights::Link link, const char* caption)
+fabrication::Right entryRight(const char* entry, fabrication::Right::Access access);
+inline fabrication::Right eventRight(framework::ModelOfChoiceItem* type, fabrication::Right::Access access)
 {
-    fabrication::refuseDeniedLink(entryLinkRights(entry.c_str()), link, com::String(caption));
+    return {fabrication::Right::Source::EventLinks, type, access};
 }
-inline void refuseEventLink(framework::ModelOfChoiceItem* type, fabrication::GridLinkRights::Link link,
-                            const char* caption)
+fabrication::Right eventRight(const char* type, fabrication::Right::Access access);
+fabrication::Right featureRight(const char* feature);
+inline fabrication::Right reportRight(std::int32_t report)
 {
-    fabrication::refuseDeniedLink(eventLinkRights(type), link, com::String(caption));
+    return {fabrication::Right::Source::Report, nullptr, fabrication::Right::View, static_cast<std::uint32_t>(report)};
 }
-inline void refuseEventLink(const std::string& type, fabrication::GridLinkRights::Link link, const char* caption)
-{
-    fabrication::refuseDeniedLink(eventLinkRights(type.c_str()), link, com::String(caption));
-}
-// A link greyed by the right to run a user report (its identity), refused so at its click.
-inline void refuseReportLink(std::int32_t report, const char* caption)
-{
-    if (Application::singleton()->permissions().reportPermission(static_cast<std::uint32_t>(report)) != 0)
-        fabrication::refuseClick(com::String(caption), reportRightDenied());
-}
+
+// The refusal of an action reached past a link (a page opened by name, a double click): nothing
+// while the right is given now, else e::AccessDenied in the caption with the right the roles do
+// not give (fabrication::refuseClick), the same words as the link's.
+inline void refuseRight(const fabrication::LinkRule& rule, const char* caption) { rule.refuse(com::String(caption)); }

@@ -11,17 +11,9 @@
 
 namespace outsidePages {
 
-// Whether the signed-in user may change the outside services' settings: the edit right on users.
-inline bool mayEditSettings()
-{
-    Application* application = Application::singleton();
-    return application != nullptr && application->entryRights("user").edit == 0;
-}
-// The same asked at a link's click (refuseEntryLink): e::AccessDenied in its caption.
-inline void refuseSettingsEdit(const char* caption)
-{
-    refuseEntryLink(std::string("user"), fabrication::GridLinkRights::Edit, caption);
-}
+// The right to change the outside services' settings, the edit right on users, as their links are
+// written by it: greyed without it, refused when followed while it is withheld.
+inline fabrication::Right settingsRight() { return entryRight("user", fabrication::Right::Edit); }
 
 // "Service", "Name:" with the service's name and its web address in brackets (a link that calls
 // the page's webSiteClicked), then "Account".
@@ -31,7 +23,7 @@ void writeService(fabrication::FormWriter& form, Page* page, const char* name, c
     form.writeHeading(com::String("Service"));
     form.writeFieldLabel(com::String("Name"), true);
     form.writeText(com::String::formatted("%s (", name));
-    form.writeTextLink(false, com::String(webSite));
+    form.writeTextLink(fabrication::noRight(), com::String(webSite));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(page, &Page::webSiteClicked);
     form.writeText(com::String(")"));

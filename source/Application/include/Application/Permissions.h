@@ -79,8 +79,8 @@ public:
     void resolve(const std::set<std::uint32_t>& roles, const Items& items, const Rows& rows);
     // A browse user: add, drop and edit denied in the entry and event permissions and defaults.
     void makeReadOnly();
-    // No user signed in: entries and events all denied but the "user" and "role" entries, which
-    // are allowed everything; features and reports denied.
+    // No user signed in: entries and events all denied, their defaults too, but the "user" and
+    // "role" entries, which are allowed everything; features and reports denied.
     void denyWithoutUser(framework::ModelOfChoiceItem* user, framework::ModelOfChoiceItem* role);
     // The session has ended: everything denied, "user" and "role" too.
     void denyEverything();

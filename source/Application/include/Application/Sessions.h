@@ -89,6 +89,8 @@ public:
     // A new page, autoreleased.
     static SessionsPage* create();
 
+    fabrication::Right pageRight() override;
+
     // Every session row with the server's now read beside it, and its user with the user's type.
     class SessionQuery : public fabrication::Query {
     public:

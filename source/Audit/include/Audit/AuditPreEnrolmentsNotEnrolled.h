@@ -140,7 +140,7 @@ public:
     void dealloc() override;
     void writeBody(fabrication::SectWriter& section) override;
     // The user's edit right on pre-enrolments, which "Link to" writes: 0 allows.
-    static int preEnrolmentEditRight();
+    static fabrication::Right preEnrolmentEditRight();
 
     EnrolmentQuery enrolments;
     EnrolmentGrid grid;

@@ -54,7 +54,7 @@ public:
     static AvetmissExportSetupPage* create(AvetmissExportDetail* detail);
     void dealloc() override;
 
-    void defaultAction() override { continueExport(); }
+    void defaultAction() override;
     void afterLoad() override;
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;

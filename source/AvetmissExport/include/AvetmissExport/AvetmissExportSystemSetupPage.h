@@ -63,6 +63,8 @@ public:
     fabrication::SimpleGridEntry* grid() const { return _grid.get(); }
     // Whether the claims grid shows a row (true without a grid).
     bool hasClaims() const;
+    // What "Continue Export" says while nothing is claimed.
+    com::String noClaimsReason() const;
 
     AvetmissSetupAlter form;
     fabrication::NumberEntry extendProposedByMonthsEntry;

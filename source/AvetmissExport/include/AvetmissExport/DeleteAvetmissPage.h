@@ -24,6 +24,7 @@ class Calendar;
 
 class DeleteAvetmissPage : public fabrication::DeletePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* FactoryName = "DeleteAvetmissPage";
 
     static DeleteAvetmissPage* create(var::Identity* identity);

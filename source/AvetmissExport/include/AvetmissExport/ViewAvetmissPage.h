@@ -100,6 +100,7 @@ private:
 
 class ViewAvetmissPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     static constexpr const char* FactoryName = "ViewAvetmissPage";
 
     class ErrorGrid;
@@ -159,7 +160,7 @@ public:
 private:
     ViewAvetmissPage(var::Identity* identity, AvetmissCollection* collection, bool saved);
     void startRun(int mode);
-    void writeLinkLine(fabrication::SectWriter& writer, bool disabled, const char* text,
+    void writeLinkLine(fabrication::SectWriter& writer, const fabrication::LinkRule& rule, const char* text,
                        void (ViewAvetmissPage::*clicked)(qv::Link*));
     void browseClicked(qv::Link*) { browseFiles(); }
     void openFolderClicked(qv::Link*) { openFolder(); }

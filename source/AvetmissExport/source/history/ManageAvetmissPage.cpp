@@ -227,14 +227,14 @@ void HistoryPage::AvetmissGrid::writeLinks(fabrication::MenuWriter& writer, cons
 {
     const bool draft = _page.kind().drafts && draftSelected();
     if (_page.kind().drafts) {
-        writer.writeLink(rights.edit != 0, true, !draft, com::String("Continue {Avetmiss}"));
+        writer.writeLink(rights.edit, true, !draft, com::String("Continue {Avetmiss}"));
         writer.linkAction().bind(this, &AvetmissGrid::continueClicked);
         writer.setLinkEnabled(focused && draft);
     }
-    writeViewLink(writer, rights.view != 0, focused, selectionState, draft);
+    writeViewLink(writer, rights.view, focused, selectionState, draft);
     if (draft)
         writer.setLinkEnabled(false);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
 
@@ -442,22 +442,19 @@ void ManageAvetmissPage::writeBody(fabrication::SectWriter& writer)
 void ManageAvetmissPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_kind.searchLink) {
-        writer.link(false, com::String("Search"));
+        writer.link(fabrication::noRight(), com::String("Search"));
         writer.linkAction().bind(this, &ManageAvetmissPage::searchClicked);
     }
-    const bool addDenied = Application::singleton()->entryRights("avetmiss").add != 0;
-    writer.link(addDenied, com::String("Start Export"));
+    const fabrication::LinkRule startRule =
+        fabrication::LinkRule(entryRight("avetmiss", fabrication::Right::Add))
+            .greyedIf(_kind.startAlwaysGreyed,
+                      com::String("An export of this kind begins as the repeat of an earlier one."));
+    writer.link(startRule, com::String("Start Export"));
     writer.linkAction().bind(this, &ManageAvetmissPage::startExport);
-    if (_kind.startAlwaysGreyed)
-        writer.setLinkEnabled(false);
 }
 
 void ManageAvetmissPage::startExport(qv::Link*)
 {
-    // A history whose start is always greyed (no first export of its kind is made) starts nothing.
-    if (_kind.startAlwaysGreyed)
-        return;
-    refuseEntryLink("avetmiss", fabrication::GridLinkRights::Add, "Start Export");
     AvetmissExportProcess* process = nullptr;
     if (_kind.start != nullptr) {
         process = _kind.start(searchRecord.reportTo.identity());

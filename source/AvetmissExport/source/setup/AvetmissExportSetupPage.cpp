@@ -28,7 +28,7 @@ bool isNationalSystem(const AvetmissExportDetail& detail)
 }
 
 // The right to start an export: it makes a history row.
-bool mayExport() { return entryPermission(CHOICE(Entry, avetmiss)).add == 0; }
+fabrication::Right exportRight() { return entryRight(CHOICE(Entry, avetmiss), fabrication::Right::Add); }
 
 }  // namespace
 
@@ -278,7 +278,7 @@ void AvetmissExportSetupPage::followPeriod()
 
 void AvetmissExportSetupPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(!mayExport(), com::String("Continue Export"));
+    writer.link(exportRight(), com::String("Continue Export"));
     writer.linkAction().bind(this, &AvetmissExportSetupPage::continueExport);
 }
 
@@ -309,10 +309,15 @@ bool AvetmissExportSetupPage::allowsNull(fabrication::Entry* entry)
     return entry->allowsNull();
 }
 
+void AvetmissExportSetupPage::defaultAction()
+{
+    // Enter passes the link by, so it asks the link's right itself.
+    refuseRight(exportRight(), "Continue Export");
+    continueExport();
+}
+
 void AvetmissExportSetupPage::continueExport(qv::Link*)
 {
-    // Enter comes here too: the right is asked, not only the link greyed.
-    refuseEntryLink(CHOICE(Entry, avetmiss), fabrication::GridLinkRights::Add, "Continue Export");
     Application* application = Application::singleton();
     com::Retained<json::JsonObject> settings;
     json::JsonObject* stored = nullptr;

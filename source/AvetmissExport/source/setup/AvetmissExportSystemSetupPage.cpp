@@ -113,10 +113,10 @@ protected:
                            int selectionState, bool plural)
     {
         if (plural)
-            writePluralAddLink(writer, rights.add != 0, true);
+            writePluralAddLink(writer, rights.add, true);
         else
-            writeAddLink(writer, rights.add != 0, true);
-        writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+            writeAddLink(writer, rights.add, true);
+        writeDeleteLink(writer, rights.remove, focused, selectionState);
     }
 
     SystemSetupPage& _page;
@@ -285,9 +285,15 @@ void AvetmissExportSystemSetupPage::followExtension()
     unmarkedDaysEntry.setEnabled(!extendProposedByMonthsEntry.numberIfSet(months) || months == 0);
 }
 
+com::String AvetmissExportSystemSetupPage::noClaimsReason() const
+{
+    return com::String(_kind.claims == Claims::enrolments ? "Must add some Enrolments" : "Must add some Funding Types");
+}
+
 void AvetmissExportSystemSetupPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(!hasClaims(), com::String("Continue Export"));
+    writer.link(fabrication::LinkRule::greyed(hasClaims() ? com::String() : noClaimsReason()),
+                com::String("Continue Export"));
     writer.linkAction().bind(this, &AvetmissExportSystemSetupPage::continueExport);
 }
 
@@ -300,8 +306,7 @@ void AvetmissExportSystemSetupPage::entryChangedOwn(fabrication::Entry* entry, b
 void AvetmissExportSystemSetupPage::continueExport(qv::Link*)
 {
     if (!hasClaims()) {
-        showAttention(com::String(_kind.claims == Claims::enrolments ? "Must add some Enrolments"
-                                                                     : "Must add some Funding Types"));
+        showAttention(noClaimsReason());
         return;
     }
     if (std::int32_t days = 0; !unmarkedDaysEntry.numberIfSet(days))

@@ -98,7 +98,9 @@ void AvetmissExportBrowsePage::writeBody(fabrication::SectWriter& writer)
 void AvetmissExportBrowsePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     // One comparison at a time writes on the collection.
-    writer.link(AvetmissExportCompareThread::isComparing(_collection), com::String("Compare"));
+    writer.link(fabrication::LinkRule().greyedIf(AvetmissExportCompareThread::isComparing(_collection),
+                                                 com::String("A comparison of these files is running.")),
+                com::String("Compare"));
     writer.linkAction().bind(this, &AvetmissExportBrowsePage::compareClicked);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
 #include "io/comMemoryStream.h"
@@ -89,3 +90,5 @@ void DeleteAvetmissPage::beforeDelete(odbc::Transaction&)
         throw failure;
     }
 }
+
+fabrication::LinkRule DeleteAvetmissPage::deleteRule() { return entryRight("avetmiss", fabrication::Right::Delete); }

@@ -83,7 +83,12 @@ qv::Menu* ErrorGrid::makeGridMenu(bool focused)
     return writer.finish();
 }
 
-bool ErrorGrid::mayView() const { return Application::singleton()->entryRights(_rights).view == 0; }
+fabrication::Right ErrorGrid::viewRight() const { return entryRight(_rights, fabrication::Right::View); }
+
+com::String ErrorGrid::viewCaption() const
+{
+    return com::String::formatted("View %s", framework::localize(com::String(_kindName)).text());
+}
 
 void ErrorGrid::writeGrid(fabrication::GridWriter& writer)
 {
@@ -129,13 +134,15 @@ void ErrorGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
     const Item* item = selectedItem();
     // Greyed without the right to view what it opens, or when the row's record has gone.
-    const bool disabled = !mayView() || (item != nullptr && item->referenced == 0 && opensReferenced());
-    writer.link(disabled, com::String::formatted("View %s", framework::localize(com::String(_kindName)).text()));
+    writer.link(fabrication::LinkRule(viewRight())
+                    .greyedIf(item != nullptr && item->referenced == 0 && opensReferenced(),
+                              com::String("The record of this row has been removed.")),
+                viewCaption());
     writer.linkAction().bind(this, &ErrorGrid::viewClicked);
     writer.setLinkEnabled(focused);
 }
 
-void ErrorGrid::viewSelected()
+void ErrorGrid::viewSelected(bool asksRight)
 {
     const Item* item = selectedItem();
     if (item == nullptr)
@@ -143,9 +150,8 @@ void ErrorGrid::viewSelected()
     if (opensReferenced() && item->referenced == 0)
         return;
     try {
-        refuseEntryLink(
-            std::string(_rights), fabrication::GridLinkRights::View,
-            com::String::formatted("View %s", framework::localize(com::String(_kindName)).text()).cString());
+        if (asksRight)
+            fabrication::LinkRule(viewRight()).refuse(viewCaption());
         openReferenced(var::Identity::create(item->referenced));
     } catch (com::Exception& failure) {
         showException(failure);

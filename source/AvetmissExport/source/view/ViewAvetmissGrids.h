@@ -62,11 +62,13 @@ public:
     // The heading and the grid when the export has rows of the type; nothing otherwise.
     virtual void writeIfAny(fabrication::SectWriter& writer);
     virtual void openReferenced(var::Identity* identity);
-    void viewSelected();
+    // The selected row's record opened; a double click or Enter (`asksRight`) passes the link by
+    // and asks its right itself.
+    void viewSelected(bool asksRight);
     virtual void writeReferenceHeaders(fabrication::GridWriter& writer);
     virtual void writeReferenceCells(fabrication::GridWriter& writer);
 
-    void activate() override { viewSelected(); }
+    void activate() override { viewSelected(true); }
     // Titled as the heading: "{Course} Warnings" for a grid that holds only warnings.
     qv::Menu* makeGridMenu(bool focused) override;
     void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
@@ -79,13 +81,15 @@ protected:
     // The reference value of the rows, and a value of its join that is set whenever its row is
     // there; the reference sorts the rows first.
     void setReference(fabrication::ReferValue& reference, fabrication::Value& present);
-    bool mayView() const;
+    // The view link's right, and its caption.
+    fabrication::Right viewRight() const;
+    com::String viewCaption() const;
 
     ViewAvetmissPage& _page;
     viewavetmiss::ErrorQuery _query;
 
 private:
-    void viewClicked(qv::Link*) { viewSelected(); }
+    void viewClicked(qv::Link*) { viewSelected(false); }
     void restrict(bool warningsOnly);
     Item* selectedItem() const;
 

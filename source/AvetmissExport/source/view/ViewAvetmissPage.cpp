@@ -362,7 +362,7 @@ void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
     }
     if (!_hasErrors) {
         writer.heading(com::String("AVETMISS Files"));
-        writeLinkLine(writer, Application::singleton()->entryRights("avetmiss").view != 0, "Browse AVETMISS files",
+        writeLinkLine(writer, entryRight("avetmiss", fabrication::Right::View), "Browse AVETMISS files",
                       &ViewAvetmissPage::browseClicked);
         // What each file holds, so that an empty one is seen before the files are lodged.
         for (const AvetmissFileLines& file : avetmissFileLines(_query.lineCounts.storage().toString())) {
@@ -377,12 +377,12 @@ void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
         writer.writeText(com::String::formatted("The AVETMISS files %s to a folder %s.",
                                                 _saved ? "have been saved" : "can be saved", folder.text()));
         if (_saved)
-            writeLinkLine(writer, false, "Open folder", &ViewAvetmissPage::openFolderClicked);
+            writeLinkLine(writer, fabrication::noRight(), "Open folder", &ViewAvetmissPage::openFolderClicked);
         else
-            writeLinkLine(writer, false, "Save to Desktop", &ViewAvetmissPage::saveClicked);
+            writeLinkLine(writer, fabrication::noRight(), "Save to Desktop", &ViewAvetmissPage::saveClicked);
         if (_system.identity() == va::BERT) {
             writer.heading(com::String("{AvetmissSystem.BERT} Excel File"));
-            writeLinkLine(writer, false, "Export to Excel", &ViewAvetmissPage::excelClicked);
+            writeLinkLine(writer, fabrication::noRight(), "Export to Excel", &ViewAvetmissPage::excelClicked);
         }
     }
     // With a zip only warnings can be there: what the submission left out or lacks.
@@ -401,11 +401,10 @@ void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
     }
 }
 
-void ViewAvetmissPage::writeLinkLine(fabrication::SectWriter& writer, bool disabled, const char* text,
-                                     void (ViewAvetmissPage::*clicked)(qv::Link*))
+void ViewAvetmissPage::writeLinkLine(fabrication::SectWriter& writer, const fabrication::LinkRule& rule,
+                                     const char* text, void (ViewAvetmissPage::*clicked)(qv::Link*))
 {
-    writer.linkLine(disabled, com::String(text));
-    // A greyed link is written as text: nothing to bind.
+    writer.linkLine(rule, com::String(text));
     if (qv::Link* link = writer.lastLink())
         link->action().bind(this, clicked);
 }
@@ -413,16 +412,15 @@ void ViewAvetmissPage::writeLinkLine(fabrication::SectWriter& writer, bool disab
 void ViewAvetmissPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_busy) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &ViewAvetmissPage::cancelClicked);
         return;
     }
-    const PermissionEntry rights = Application::singleton()->entryRights("avetmiss");
     if (_system.identity() == va::APL || _system.identity() == va::CSQ) {
-        writer.link(rights.add != 0, com::String("Repeat {Avetmiss}"));
+        writer.link(entryRight("avetmiss", fabrication::Right::Add), com::String("Repeat {Avetmiss}"));
         writer.linkAction().bind(this, &ViewAvetmissPage::repeatClicked);
     }
-    writer.link(rights.drop != 0, com::String("Delete {Avetmiss}"));
+    writer.link(entryRight("avetmiss", fabrication::Right::Delete), com::String("Delete {Avetmiss}"));
     writer.linkAction().bind(this, &ViewAvetmissPage::deleteClicked);
     writePrintMenu(writer, "Avetmiss", _identity->identity());
 }
@@ -452,7 +450,6 @@ void ViewAvetmissPage::saveFiles() { startRun(ViewAvetmissThread::Save); }
 
 void ViewAvetmissPage::browseFiles()
 {
-    refuseEntryLink("avetmiss", fabrication::GridLinkRights::View, "Browse AVETMISS files");
     if (!_collection) {
         startRun(ViewAvetmissThread::Open);
         return;
@@ -478,7 +475,6 @@ void ViewAvetmissPage::openFolder()
 
 void ViewAvetmissPage::deleteExport()
 {
-    refuseEntryLink("avetmiss", fabrication::GridLinkRights::Delete, "Delete {Avetmiss}");
     PageArguments arguments;
     arguments.number = _identity->identity();
     pushPageThenPreviousStep(PageFactories::makePage(va::DeletePage, arguments));
@@ -486,7 +482,6 @@ void ViewAvetmissPage::deleteExport()
 
 void ViewAvetmissPage::repeatExport()
 {
-    refuseEntryLink("avetmiss", fabrication::GridLinkRights::Add, "Repeat {Avetmiss}");
     if (_system.identity() != va::APL && _system.identity() != va::CSQ)
         return;
     qv::Process* process = nullptr;
@@ -568,3 +563,5 @@ void ViewAvetmissPage::threadDidFinish(e::Trace* trace)
     else if (open)
         openFolder();
 }
+
+fabrication::Right ViewAvetmissPage::pageRight() { return entryRight("avetmiss", fabrication::Right::View); }

@@ -66,7 +66,7 @@ public:
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course's add right for a new row, its edit right otherwise.
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
 
     CourseFolderAlter& folder() { return _folder; }
     fabrication::StringEntry& nameEntry() { return _name; }
@@ -90,7 +90,7 @@ public:
     ~DeleteCourseFolderPage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course's delete right, inside the transaction before anything is deleted.
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
     CourseFolderAlter& folder() { return _folder; }
 

@@ -134,7 +134,7 @@ public:
     ~DeleteCourseModulePage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course's delete right, inside the transaction before anything is deleted.
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
     CourseFolderHasModuleAlter& row() { return _row; }
 
@@ -149,6 +149,7 @@ private:
 // exists shows as not found, with only "Cancel" to go on.
 class DeleteMultipleCourseModulesPage : public fabrication::DeleteMultiplePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* FactoryName = "DeleteMultipleCourseModulesPage";
 
     // One CourseFolderHasModule row under the course.

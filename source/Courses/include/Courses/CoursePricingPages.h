@@ -94,6 +94,7 @@ public:
     // The course's add right for a new pricing, its edit right otherwise; then the rate or total
     // the method does not use is cleared.
     void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
     // Only the other fees with an amount are present.
     void afterStore() override;
 
@@ -123,6 +124,7 @@ private:
 
 class ViewCoursePricingPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     class CoursePricingQuery : public ViewPage::ArchivedQuery {
     public:
         CoursePricingQuery();
@@ -162,7 +164,7 @@ public:
     ~DeleteCoursePricingPage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course's delete right, inside the transaction before anything is deleted.
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
     CoursePricingAlter& pricing() { return _pricing; }
 

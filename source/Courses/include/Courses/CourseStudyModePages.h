@@ -39,7 +39,7 @@ public:
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course's add right for a new row, its edit right otherwise.
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
 
     CourseStudyModeAlter& studyMode() { return _studyMode; }
     fabrication::ReferEntryAsOption& studyModeEntry() { return _mode; }
@@ -58,6 +58,7 @@ private:
 
 class ViewCourseStudyModePage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     // The row as the view shows it. The table keeps no archived flag, so the query reads only the
     // created and modified facts.
     class CourseStudyModeQuery : public ViewPage::ModifiedQuery {
@@ -99,7 +100,7 @@ public:
     ~DeleteCourseStudyModePage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course's delete right, inside the transaction before anything is deleted.
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
     CourseStudyModeAlter& studyMode() { return _studyMode; }
 

@@ -138,6 +138,7 @@ private:
 
 class ViewCourseTemplatePage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     static constexpr const char* FactoryName = "ViewCourseTemplatePage";
 
     // The three orders of the view's rows, added to their query: "Dates" (start, end, then the
@@ -297,7 +298,7 @@ public:
     void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The course template delete right, inside the transaction before anything is deleted.
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
     CourseTemplateAlter& courseTemplate() { return _template; }
 

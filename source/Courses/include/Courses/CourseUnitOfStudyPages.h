@@ -108,7 +108,7 @@ public:
 
     ~DeleteCourseUnitOfStudyPage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
 private:
     DeleteCourseUnitOfStudyPage();

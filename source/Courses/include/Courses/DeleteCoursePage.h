@@ -19,6 +19,7 @@ class Entry;
 
 class DeleteCoursePage : public fabrication::DeletePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     // By name: the number is the course's identity.
     static constexpr const char* FactoryName = "DeleteCoursePage";
 

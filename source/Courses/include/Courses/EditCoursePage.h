@@ -134,7 +134,7 @@ public:
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool check() override;
     // The course entry's add right for a new course, its edit right otherwise.
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
     // A new course gets its folders "Core" then "Electives".
     void afterSave(odbc::Transaction& transaction) override;
 

@@ -55,6 +55,7 @@ class EditCourseTemplateBulk;
 
 class EditCourseTemplatePage : public fabrication::EditPage {
 public:
+    fabrication::LinkRule saveRule() override;
     // One module row: its proposed start and end, its trainer and scheduled hours, and the
     // module's nominal hours for the template's report-to (0 until loaded).
     class ModuleEntry : public fabrication::EntryRecord<EditCourseTemplatePage> {

@@ -55,6 +55,7 @@ class Link;
 
 class ViewCoursePage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     static constexpr const char* FactoryName = "ViewCoursePage";
 
     class ModuleGrid : public fabrication::FolderGridEntry {

@@ -26,6 +26,7 @@
 
 class DeleteEnrolmentPage : public fabrication::DeletePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* FactoryName = "DeleteEnrolmentPage";
     static constexpr const char* ModulesHeading = "Unable to delete while these {ModuleEnrolment|s} exist.";
     static constexpr const char* EventsHeading = "Unable to delete while these {Event|s} exist.";

@@ -61,6 +61,7 @@ public:
 
 class EditEnrolmentPage : public fabrication::EditPage {
 public:
+    fabrication::LinkRule saveRule() override;
     // One funding row of the enrolment. A deleted row keeps its child with the present flag
     // cleared: the row stays, greyed, until the save removes it.
     class Funding : public fabrication::EntryRecord<EditEnrolmentPage> {

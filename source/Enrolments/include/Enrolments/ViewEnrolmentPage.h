@@ -183,6 +183,7 @@ private:
 
 class ViewEnrolmentPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     // The block at the top of the page, written from the page's query for one build.
     class SummaryWriter : public com::DisableCopying {
     public:
@@ -234,11 +235,13 @@ public:
         bool dateShown(int index) const;
         bool detailShown(int index) const;
         void writeFundings(fabrication::FormWriter& form);
-        // A link greyed without the entry's view right (or the edit right when asked).
+        // A link written by the entry's view right (or the edit right when asked): greyed without
+        // it, and refused in the caption (the text when none) when followed without it.
         void writeLink(fabrication::FormWriter& form, framework::ModelOfChoiceItem* entry, const com::String& text,
-                       void (ViewEnrolmentPage::*action)(qv::Link*), bool editRight = false);
+                       void (ViewEnrolmentPage::*action)(qv::Link*), bool editRight, const char* caption);
         void writeValueLink(fabrication::FormWriter& form, framework::ModelOfChoiceItem* entry,
-                            fabrication::Value& value, void (ViewEnrolmentPage::*action)(qv::Link*));
+                            fabrication::Value& value, void (ViewEnrolmentPage::*action)(qv::Link*),
+                            const char* caption);
 
         ViewEnrolmentPage* _page;
     };
@@ -278,6 +281,8 @@ public:
 
         // Rows whose recommence (or, when superseding, supersede) is the enrolment; autoreleased.
         static LinkedEnrolmentsPage* create(std::int32_t enrolment, bool superseding);
+        // It lists enrolments: the right to view them, asked again when the page is built.
+        fabrication::Right pageRight() override;
         void writeBody(fabrication::SectWriter& writer) override;
 
         Grid grid;

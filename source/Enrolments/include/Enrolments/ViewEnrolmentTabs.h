@@ -363,6 +363,8 @@ public:
         void receivePaymentClicked(qv::Link*);
         // Nothing without the add right on payments or without an invoice event.
         void receivePayment(std::int32_t invoiceEvent);
+        // The right "{ReceivePayment}" is written by: adding payment events.
+        static fabrication::Right paymentRight();
     };
 
     class PaymentQuery : public fabrication::Query {
@@ -454,8 +456,8 @@ public:
     void writeTab(fabrication::SectWriter& section, fabrication::FormWriter& form, const com::String& legend);
     // The rows of the table not archived (unless every row counts), by name, as choices.
     static std::vector<Choice> namedRows(framework::ModelOfTable* table, bool unarchivedOnly);
-    // Whether the signed-in user may edit module enrolments.
-    static bool mayEdit();
+    // The right the "Set ... as" links are written by: editing module enrolments.
+    static fabrication::Right editRight();
     // The module enrolments of the set given the value (0: the fallback, null for 0, with the flag
     // set) on one transaction, all or none: what an apply writes for its highlighted rows.
     static void writeReference(adt::Set<unsigned int>* rows, framework::ModelOfTableRefer* column,

@@ -205,8 +205,7 @@ public:
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool check() override;
-    bool canSave() override;
-    void refuseSave() override;
+    fabrication::LinkRule saveRule() override;
 
     // The signed-in user's right on events of the bulk event's type for what the page does (add
     // the bulk event, edit it), 0 when allowed.

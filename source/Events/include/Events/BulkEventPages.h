@@ -84,8 +84,7 @@ public:
     // The drop right of the bulk event's type: the links that open the page follow it, and so does
     // the page itself when it is opened by name, greying "Confirm Delete" and refusing the delete
     // (e::AccessDenied "Delete BulkEvent").
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     BulkEventAlterPlus record;
@@ -94,7 +93,6 @@ public:
 
 private:
     BulkEventDeletePage();
-    int dropRight() const;
 
     com::Retained<var::Identity> _kept;
 };

@@ -120,8 +120,8 @@ public:
     BulkWorkshopRun makeRun() const;
 
     // The user's edit right on enrolments and add right on training events: "Save Workshop" is
-    // greyed without them, and a click that reaches the page anyway does nothing.
-    bool mayRun() const;
+    // written by them, greyed without them and refused when followed without them.
+    static fabrication::LinkRule runRule();
     bool started() const { return _started; }
     bool finished() const { return _finished; }
     bool courseChosen() const { return !parameters.course.isNull(); }

@@ -75,8 +75,7 @@ public:
     void dealloc() override;
 
     // No bulk membership, and the drop right of the event's type.
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
     void beforeDelete(odbc::Transaction& transaction) override;
     void afterDeleteInTransaction(odbc::Transaction& transaction) override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;

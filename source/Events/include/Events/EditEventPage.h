@@ -222,8 +222,7 @@ public:
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     void writeOptionsMenu(fabrication::MenuWriter& writer) override;
     void afterStore() override;
-    bool canSave() override;
-    void refuseSave() override;
+    fabrication::LinkRule saveRule() override;
     void beforeSave(odbc::Transaction& transaction) override;
     void finish() override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
@@ -252,6 +251,9 @@ public:
     bool isBulkMember() const { return !record.bulk.isNull(); }
     // The signed-in user's right for what the page does (add a new event, edit this one).
     bool mayChange() const { return changeRight() == 0; }
+    // The same as the rule of a link that changes the event: the type's add right while adding,
+    // else its edit right.
+    fabrication::LinkRule changeRule() const;
     // That right of the event's type, 0 when allowed.
     int changeRight() const;
 

@@ -206,8 +206,7 @@ public:
     static DeleteEventTemplatePage* create(var::Identity* identity);
 
     void dealloc() override;
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     EventTemplateAlter templateRecord;

@@ -95,13 +95,13 @@ public:
     // The grid's conditions from the entries as they are now.
     void applyCriteria();
     // The workbook: its title, the criteria set, the grid's rows in its sort with the students'
-    // contact details. Without the view right on students it refuses (e::AccessDenied) and
-    // writes nothing.
+    // contact details. Its links ask the view right on students.
     void writeTo(fabrication::TableWriter& writer) override;
     // The workbook's title: the chosen type's "%s Register", else the page's.
     com::String workbookTitle() const;
-    // Whether the user may see what the workbook tells of students.
-    static bool mayExport();
+    // The right the print and the workbook are written by, since they tell of students: viewing
+    // students, refused in the link's name ("Print", "Export to Excel").
+    static fabrication::Right exportRight();
 
     SearchAlter search;
     Register query;
@@ -116,7 +116,7 @@ public:
 protected:
     void writeCriteria(fabrication::FormWriter& form) override;
     void writeList(fabrication::SectWriter& writer) override;
-    bool mayWrite(fabrication::TableWriter::Output document) override { return mayExport(); }
+    fabrication::LinkRule writeRule(fabrication::TableWriter::Output document) override { return exportRight(); }
 
 private:
     bool typeChosen() const { return search.eventReferenceType.identity() != 0; }

@@ -300,6 +300,8 @@ public:
     UnitOfStudyGrid& unitGrid() { return _unitGrid; }
     // The signed-in user's rights on the event's type, for the delegates' menus.
     const PermissionEntry& eventRights() const { return rights(); }
+    // The right on events of the page's type a link is written by.
+    fabrication::Right typeRight(fabrication::Right::Access access) const;
 
 private:
     ViewEventPage(var::Identity* event, fabrication::PageContext* context);

@@ -159,6 +159,8 @@ public:
         // A new invoice of the selected enrolment's due modules; nothing unless exactly one row
         // is selected.
         void addInvoiceClicked(qv::Link* link = nullptr);
+        // The right "Add an Invoice" is written by: adding invoice events.
+        static fabrication::Right addInvoiceRight();
 
         qv::TickValue exportEmployment;
 

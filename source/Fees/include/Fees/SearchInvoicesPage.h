@@ -138,6 +138,9 @@ public:
 
         void viewEnrolmentClicked(qv::Link* link = nullptr);
         void receivePaymentClicked(qv::Link* link = nullptr);
+        // The rights the enrolment's view and the payment's link are written by.
+        static fabrication::Right enrolmentRight();
+        static fabrication::Right paymentRight();
         void viewStudentClicked(qv::Link* link = nullptr);
         // The tick from the grid settings, and the columns as the tick and the policy say.
         void loadSettings();
@@ -167,7 +170,8 @@ public:
 
     bool dueTicked() const { return !search.invoiceDue.isNull() && search.invoiceDue.storage().value() != 0; }
     // Whether the signed-in user may see the students' postal details.
-    static bool mayExportDetails();
+    // The right the workbook with the students' postal details is written by.
+    static fabrication::Right detailsRight();
 
     void exportWithDetailsClicked(qv::Link* link = nullptr);
     // The workbook of the list as the entries are now, in a new file of the temporary folders;

@@ -43,6 +43,8 @@ public:
     // The chosen student's view page, else the student search with the typed text; nothing
     // without the right to view students, whose picker is then disabled with "Go".
     void openStudent(qv::Link* link = nullptr);
+    // A student opened from the picker: refused without the right to view students.
+    void refuseStudentSearch();
     // One line of the Registers section: the kind's register, its not-sent list and its deferred
     // parchments (the kind's number, 0 certificate to 5 letter).
     void writeRegisterLinks(links::LinkWriter& linkWriter, fabrication::SectWriter& writer, int kind);

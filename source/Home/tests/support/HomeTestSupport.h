@@ -42,7 +42,7 @@ inline void dumpText(qv::Glyph* glyph, std::string& out, std::vector<char>& clos
     }
     if (auto* link = dynamic_cast<qv::Link*>(glyph)) {
         // A denied link that says why is drawn as a denied caption.
-        const bool denied = !link->isEnabled() && link->isPlain();
+        const bool denied = link->isGreyed();
         out += link->isEnabled() ? "[" : denied ? "{" : "[~";
         closers.push_back(denied ? '}' : ']');
         return;

@@ -59,7 +59,7 @@ public:
     // contact of that person.
     void useExisting(ExistingPerson* answer) override;
     // The add right for a new contact, the edit right otherwise.
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
     // A new contact of an employer without a primary contact becomes it.
     void afterSave(odbc::Transaction& transaction) override;
 

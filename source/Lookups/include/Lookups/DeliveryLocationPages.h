@@ -182,8 +182,7 @@ public:
     // A linked one takes its employer's current name and street address.
     void afterStore() override;
     // Separating also needs the right to edit employers.
-    bool canSave() override;
-    void refuseSave() override;
+    fabrication::LinkRule saveRule() override;
 
     bool separating() const { return _separating; }
     bool linked() const { return row.isEmployer.isPresent(); }

@@ -20,7 +20,10 @@
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/DeliveryLocationAlter.h"
 #include "recordclasses/alter/EmployerAlter.h"
+#include "schema/Localize.h"
 #include "toolkit/qvEdit.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
 
 namespace lookupstest {
 
@@ -174,20 +177,19 @@ protected:
         qv::Link* link = findLink(text);
         return link != nullptr && link->isEnabled() ? "on" : "off";
     }
-    // The denied right's action driven directly on each grid, past its greyed link: refused.
+    // The denied right's link on each grid, its row chosen: greyed, and followed as a press follows
+    // it, refused (the action past it asks nothing of its own).
     void expectGridsRefuse(std::initializer_list<fabrication::SimpleGridEntry*> grids, Right denied, int row)
     {
         for (fabrication::SimpleGridEntry* grid : grids) {
-            var::Identity* identity = var::Identity::create(row);
-            auto act = [&] {
-                switch (denied) {
-                case Add: grid->add(); break;
-                case Delete: grid->deleteRecord(identity); break;
-                case Edit: grid->editRecord(identity); break;
-                case View: grid->viewRecord(identity); break;
-                }
-            };
-            EXPECT_THROW(act(), e::AccessDenied);
+            grid->select(row, 0);
+            pump();
+            const auto link = static_cast<fabrication::GridLinkRights::Link>(denied);
+            const std::string caption = framework::localize(grid->linkCaption(link)).cString();
+            com::Retained<qv::Menu> menu = grid->makeGridMenu(true);
+            qv::Link* found = shelltest::findLink(menu, caption, true);
+            ASSERT_NE(nullptr, found) << caption << "\n" << ::testing::PrintToString(shelltest::textLines(menu));
+            EXPECT_THROW(found->click(), e::AccessDenied) << caption;
         }
     }
     // The page shown: its document, and each of the links among its menus.

@@ -41,6 +41,7 @@
 // completes; a save that fails leaves the page on its form.
 class EditModuleEnrolmentPage : public fabrication::EditPage {
 public:
+    fabrication::LinkRule saveRule() override;
     static constexpr const char* FactoryName = "EditModuleEnrolmentPage";
 
     // The page of an existing module enrolment.
@@ -108,6 +109,7 @@ private:
 // refer to it, the page lists those events, newest first, with what each did to the module.
 class DeleteModuleEnrolmentPage : public fabrication::DeletePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* FactoryName = "DeleteModuleEnrolmentPage";
     static constexpr const char* InUseHeading = "Unable to delete while these {Module} {Event|s} exist.";
 
@@ -191,6 +193,7 @@ void writeModuleEventDetail(fabrication::GridWriter& writer, DeleteModuleEnrolme
 // enrolment are left alone.
 class DeleteMultipleModuleEnrolmentsPage : public fabrication::DeleteMultiplePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* FactoryName = "DeleteMultipleModuleEnrolmentsPage";
 
     class Module : public fabrication::RecordChild<fabrication::Record> {

@@ -39,6 +39,7 @@ class Link;
 // still refer to it, it says how many; refused for another reference, it names the constraint.
 class DeleteModulePage : public fabrication::DeletePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     // By name: the number is the module's identity.
     static constexpr const char* FactoryName = "DeleteModulePage";
 
@@ -62,6 +63,7 @@ private:
 // and its course templates, each greyed while it would list nothing.
 class ViewModulePage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     // By name: the number is the module's identity.
     static constexpr const char* FactoryName = "ViewModulePage";
     enum View { Detail = 0, Courses = 1, ModuleEnrolments = 2, CourseTemplates = 3 };

@@ -155,7 +155,8 @@ public:
     void writeSlimsExcel(file::Path& written);
     // The SLIMS workbook is offered by the installation, and only to who may view students.
     static bool slimsOffered();
-    static bool maySeeStudents();
+    // The right the student links follow: viewing students.
+    static fabrication::Right studentsRight();
 
     bool unassigned() const { return _unassigned; }
 

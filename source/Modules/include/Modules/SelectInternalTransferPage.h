@@ -78,7 +78,9 @@ public:
     public:
         explicit ModuleGrid(SelectInternalTransferPage& page);
         // Enter applies the selected row.
-        void activate() override { apply(); }
+        void activate() override;
+        // The right the link applies by: editing the enrolment the module enrolment joins.
+        static fabrication::Right applyRight();
         void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
         void writeGrid(fabrication::GridWriter& writer) override;
         // The single selected row becomes the page's module enrolment's internal transfer; nothing

@@ -33,6 +33,7 @@ class Link;
 
 class ViewModuleEnrolmentPage : public fabrication::EntryPage {
 public:
+    fabrication::Right pageRight() override;
     // By name: the number is the module enrolment's identity, the object the opener's page context.
     static constexpr const char* FactoryName = "ViewModuleEnrolmentPage";
 
@@ -113,7 +114,7 @@ private:
     void writeStatusRows(fabrication::FormWriter& form, ModuleEnrolmentQuery& query);
     void writeFunding(fabrication::FormWriter& form, ModuleEnrolmentQuery& query, int state);
     // A link in the form whose action is bound only while it is enabled.
-    void writeLink(fabrication::FormWriter& form, bool disabled, const char* text,
+    void writeLink(fabrication::FormWriter& form, const fabrication::LinkRule& rule, const char* text,
                    void (ViewModuleEnrolmentPage::*action)(qv::Link*));
 
     com::Retained<var::Identity> _identity;

@@ -199,7 +199,7 @@ public:
     void afterStore() override;
     // Not while a present include names the refresher itself (the save is greyed and the form
     // names the include), nor without the right.
-    bool canSave() override;
+    fabrication::LinkRule saveRule() override;
     ModuleRefresherAlter::Include* presentSelfInclude();
 
     ModuleRefresherAlter& refresher() { return _refresher; }

@@ -210,9 +210,8 @@ private:
     explicit RefresherLetterHomePage(std::int32_t student);
     void setDate(int daysBack);
     void sendChosen(int version, bool email);
-    // e::AccessDenied in the link's caption without the right to view the letters or to add
-    // their sent events.
-    static void refuseSending(const char* caption);
+    // The rights the sends are written by: viewing the letters and adding their sent events.
+    static fabrication::LinkRule sendRule();
     void printChosen(int version, bool pdf);
 
     std::int32_t _student;

@@ -26,6 +26,7 @@
 
 class DeleteStudentPage : public fabrication::DeletePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* InUseHeading = "Unable to delete whilst these {Enrolment|s} exist";
 
     // The student's enrolments.

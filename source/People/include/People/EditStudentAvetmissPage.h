@@ -39,6 +39,7 @@ class Link;
 
 class EditStudentAvetmissPage : public fabrication::EditPage {
 public:
+    fabrication::LinkRule saveRule() override;
     // A disability code's row: its tick.
     class Disability : public fabrication::EntryRecord<EditStudentAvetmissPage> {
     public:

@@ -32,6 +32,7 @@ class Link;
 
 class EditStudentPage : public EditPersonBasePage {
 public:
+    fabrication::LinkRule saveRule() override;
     // A new page, autoreleased, for the student of the identity object; one without a value adds
     // a student, and the object holds the new student's identity after the save.
     static EditStudentPage* create(var::Identity* identity);

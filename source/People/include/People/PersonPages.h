@@ -29,6 +29,7 @@ class ModelOfChoiceItem;
 // existing-person check becomes the person edited.
 class EditPersonPage : public EditPersonBasePage {
 public:
+    fabrication::LinkRule saveRule() override;
     // An identity without a value adds a person, and holds the new person's after the save.
     static EditPersonPage* create(var::Identity* identity);
     static void open(fabrication::Entry& grid, var::Identity* identity);
@@ -59,8 +60,7 @@ public:
     // The page steps back once the person is deleted.
     static void push(qv::Page* page, var::Identity* identity);
 
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     PersonAlter row;
@@ -68,7 +68,6 @@ public:
 private:
     explicit DeletePersonPage(framework::ModelOfChoiceItem* rightsEntry);
     // The drop right the delete asks, 0 when allowed.
-    int dropRight() const;
 
     framework::ModelOfChoiceItem* _rightsEntry;
 };

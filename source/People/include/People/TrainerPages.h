@@ -42,6 +42,7 @@ const RowFamily& trainerFamily();
 
 class EditTrainerPage : public EditPersonBasePage {
 public:
+    fabrication::LinkRule saveRule() override;
     // An identity without a value adds a trainer, and holds the new trainer's after the save.
     static EditTrainerPage* create(var::Identity* identity);
 

@@ -162,8 +162,8 @@ public:
     // on the role that is merged away.
     void writeMergeStudentLink(fabrication::MenuWriter& writer);
     void writeMergeTrainerLink(fabrication::MenuWriter& writer);
-    // The rights the merge of that kind needs: 0 when the user has them all.
-    static int mergeRights(int kind);
+    // The right the merge of that kind needs, its link's: the edit and the delete right on the role.
+    static fabrication::LinkRule mergeRule(int kind);
     // Pushes the existing-person check in merge mode for the person of the row shown.
     void startMerge(int kind);
     // The check's answer: a chosen person is merged into.
@@ -195,10 +195,9 @@ public:
 
 private:
     void writeOtherRolesHeading(fabrication::FormWriter& writer);
-    // Pushes the view of that name for the row, with this page's context; refused first
-    // (e::AccessDenied "View <what>") without the right to view the entry that greys the role's
-    // link, since a link drawn before the right went can still be clicked.
-    void openRoleView(const char* name, std::int32_t row, framework::ModelOfChoiceItem* entry, const char* what);
+    // Pushes the view of that name for the row, with this page's context: the role's link, written
+    // by the right to view the role, has asked it.
+    void openRoleView(const char* name, std::int32_t row);
     void studentClicked(qv::Link*);
     void trainerClicked(qv::Link*);
     void userClicked(qv::Link*);

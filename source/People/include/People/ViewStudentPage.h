@@ -31,6 +31,7 @@
 
 class ViewStudentPage : public ViewPersonBasePage {
 public:
+    fabrication::Right pageRight() override;
     // A course with the identifier of the course it is based on.
     class BasedOnCourse : public fabrication::ReferValue {
     public:

@@ -141,8 +141,7 @@ public:
     void writeForm(fabrication::SectWriter&, fabrication::FormWriter&) override {}
     void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
-    bool canSave() override;
-    void refuseSave() override;
+    fabrication::LinkRule saveRule() override;
 
     // The AVETMISS state of the pre-enrolment's report-to body, 0 without one.
     int state() const;
@@ -186,8 +185,7 @@ public:
     void dealloc() override;
     // The student, report-to and course as links, then the start date.
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
 
     PreEnrolmentAlter record;
 

@@ -45,8 +45,7 @@ public:
     void afterLoad() override;
     void getTitle(com::String& title, com::String& detail) override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    bool canSave() override;
-    void refuseSave() override;
+    fabrication::LinkRule saveRule() override;
     void afterSave(odbc::Transaction& transaction) override;
     // After the save, a finished pre-event of a pre-enrolment not yet enrolled starts the
     // add-enrolment sequence from the page that opened the editor.
@@ -116,8 +115,7 @@ public:
     static void open(fabrication::EntryStart& opener, var::Identity* identity);
 
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
 
     PreEventAlter record;
 

@@ -177,7 +177,7 @@ public:
     ~EditReportPage() override;
     void dealloc() override;
     void afterLoad() override;
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     bool foundExisting() override;
     // In an adding process nothing is saved here, so leaving asks nothing.
@@ -206,8 +206,7 @@ public:
     void dealloc() override;
     // Without the delete right on reports "Confirm Delete" is greyed, and a delete driven past it
     // is refused before anything runs.
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
     // Refuses a built-in report; no version stays current.
     void beforeDelete(odbc::Transaction& transaction) override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
@@ -293,7 +292,9 @@ public:
     class ReportGrid : public ReportGridBase {
     public:
         explicit ReportGrid(ViewReportsPage& page);
-        void openRecord(var::Identity*) override { execute(); }
+        // A double click or Enter on a row runs the report as "Execute Report" does, asking the
+        // right to run it first, refused in the link's words.
+        void openRecord(var::Identity*) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
     };

@@ -65,8 +65,7 @@ public:
     static DeleteReportVersionPage* create(var::Identity* identity);
     ~DeleteReportVersionPage() override;
 
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     ReportVersionAlter& version() { return _version; }

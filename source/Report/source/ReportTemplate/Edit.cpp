@@ -78,14 +78,14 @@ void EditReportTemplatePage::writeBody(fabrication::SectWriter& writer)
 void EditReportTemplatePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_workingFile.isEmpty()) {
-        writer.link(false, com::String("Cancel"));
+        writer.link(fabrication::noRight(), com::String("Cancel"));
         writer.linkAction().bind(this, &EditReportTemplatePage::leaveClicked);
         return;
     }
-    writer.link(false, com::String("Save Changes"));
+    writer.link(fabrication::noRight(), com::String("Save Changes"));
     writer.linkAction().bind(this, &EditReportTemplatePage::saveClicked);
     writer.setShortcut(CtrlS);
-    writer.link(false, com::String("Discard Changes"));
+    writer.link(fabrication::noRight(), com::String("Discard Changes"));
     writer.linkAction().bind(this, &EditReportTemplatePage::leaveClicked);
     writer.setShortcut(CtrlD);
 }

@@ -54,7 +54,7 @@ void OpenReportTemplatePage::writeBody(fabrication::SectWriter& writer)
 
 void OpenReportTemplatePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Cancel"));
+    writer.link(fabrication::noRight(), com::String("Cancel"));
     writer.linkAction().bind(this, &OpenReportTemplatePage::cancelClicked);
 }
 

@@ -155,13 +155,8 @@ DeleteReportVersionPage* DeleteReportVersionPage::create(var::Identity* identity
     return page;
 }
 
-bool DeleteReportVersionPage::canDelete() { return reportRights().edit == 0 && DeletePage::canDelete(); }
-
-void DeleteReportVersionPage::refuseDelete()
-{
-    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
-    DeletePage::refuseDelete();
-}
+// A report's versions are a part of it: deleting one edits the report.
+fabrication::LinkRule DeleteReportVersionPage::deleteRule() { return reportEntryRight(fabrication::Right::Edit); }
 
 void DeleteReportVersionPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {

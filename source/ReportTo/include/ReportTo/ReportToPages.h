@@ -30,6 +30,7 @@ class Link;
 
 class ViewReportToPage : public fabrication::EntryPage {
 public:
+    fabrication::Right pageRight() override;
     // The row as the view shows it.
     class ReportToQuery : public fabrication::Query {
     public:
@@ -74,7 +75,7 @@ public:
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The organisation's add right for a new row, its edit right otherwise.
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
 
     ReportToAlter& row() { return _row; }
     fabrication::AvetmissStateEntry& stateEntry() { return _stateEntry; }
@@ -100,7 +101,7 @@ public:
     void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The organisation's delete right, inside the transaction before anything is deleted.
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
 
     ReportToAlter& row() { return _row; }
 

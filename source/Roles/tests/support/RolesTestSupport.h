@@ -101,6 +101,16 @@ Lines gridMenu(Grid& grid, bool focused)
     return dump(menu.get());
 }
 
+// Each of the menu's greyed links of those captions followed, as a press follows it: refused.
+inline void expectGreyedRefused(qv::Menu* menu, std::initializer_list<const char*> captions)
+{
+    for (const char* caption : captions) {
+        qv::Link* link = shelltest::findLink(menu, caption, true);
+        ASSERT_NE(nullptr, link) << caption << "\n" << ::testing::PrintToString(dump(menu));
+        EXPECT_THROW(link->click(), e::AccessDenied) << caption;
+    }
+}
+
 // The role entry's rights of the signed-in user: every other right allowed.
 inline void roleRights(Application& application, Permission add, Permission drop, Permission edit, Permission view)
 {

@@ -17,11 +17,13 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "core/comObject.h"
+#include "entries/LinkRule.h"
 #include "system/comClosure.h"
 
 namespace fabrication {
+class FormWriter;
 class SectWriter;
-}
+}  // namespace fabrication
 namespace qv {
 class Link;
 class Page;
@@ -121,6 +123,14 @@ struct Section {
 int rightsValue(const Rights& rights);
 int entryRight(const char* item, Rights::Value value);
 int eventRight(const char* item, Rights::Value value);
+// The right of the row as the link keeps it (none for a row that follows none), and the rule of
+// its rights, the second entry's too.
+fabrication::Right rightOf(const Rights& rights);
+fabrication::LinkRule ruleOf(const Rights& rights);
+// The rule the row's link is written by: its right, and greyed while the Policy switch that enables
+// it is off; a page not built yet is said where something greys the link.
+fabrication::LinkRule ruleOf(const Link& link);
+fabrication::LinkRule ruleOf(const Rights& rights, const char* target);
 // Why the row's link is greyed now, in a person's words: the right the signed-in user's roles do
 // not give, the Policy switch that is off and where it is turned on, and a page not built yet;
 // empty for a live link.
@@ -151,7 +161,7 @@ public:
     // The title of the page as the link promises it (its caption, or the row's own title where the
     // caption is a part of a line), which a page not built yet takes.
     com::String caption;
-    // The right the link was written live by, asked again as it is followed: a page drawn before
+    // The row's right, which the link's guard asks again as it is followed: a page drawn before
     // the right went still shows the link live.
     Rights rights;
     // The row's action, run in place of opening the target.
@@ -169,25 +179,29 @@ public:
     void writeSection(const Section& section);
     void writeSections(std::span<const Section> sections);
     void writeLink(const Link& link);
-    // A link with a caption of its own, on the writer's current line; the live one carries the
-    // target and number and is answered.
-    // A link greyed with a reason carries it as its tip; denied, it is a greyed caption.
+    // A link with a caption of its own, on the writer's current line, written by the rights (a
+    // greyed caption that says why while they are denied); the live one carries the target and
+    // number and is answered, and is refused in its title (the caption when none) when followed
+    // while the rights are denied.
     qv::Link* writeTargetLink(const com::String& caption, const Rights& rights, const char* target, int number,
-                              const char* fileFilter = nullptr, const com::String& whyGreyed = com::String(),
-                              const char* title = nullptr);
+                              const char* fileFilter = nullptr, const char* title = nullptr);
 
 private:
     fabrication::SectWriter& _writer;
     Action _action;
 };
 
+// The row's link as a link of a form's field (its caption, its rule), carrying its target and
+// answered by the action when live; the link written.
+qv::Link* writeFormLink(fabrication::FormWriter& form, const Link& row, const LinkWriter::Action& action);
+
 // Opens what the link carries as a new child process of the page, or runs its action; nothing
-// for a link without, nor when the user cancels the file dialog of an import. Refused first
-// (refuseDenied, in the caption the link carries) when the link's right is denied now.
+// for a link without, nor when the user cancels the file dialog of an import. The link has asked
+// its right before (its guard, in the caption the link carries).
 void follow(qv::Page* page, qv::Link* link);
 // e::AccessDenied in the caption (fabrication::refuseClick: "Access denied to: Add an
 // Enrolment") with the right the user's roles do not give, when the rights deny it now; nothing
-// otherwise. A link a page writes itself by one of these rights asks it so at its click.
+// otherwise: for an action reached past a link.
 void refuseDenied(const Rights& rights, const com::String& caption);
 // The target as the single step (or the steps) of a new child process of the page.
 void open(qv::Page* page, const char* target, const PageArguments& arguments = PageArguments());

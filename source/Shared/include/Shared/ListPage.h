@@ -16,6 +16,7 @@
 
 #include "Shared/WorkbookTableWriter.h"
 #include "entries/EntryPage.h"
+#include "entries/LinkRule.h"
 #include "io/filePath.h"
 #include "records/TableWriter.h"
 
@@ -62,9 +63,10 @@ protected:
     // A document of the page's own link written and handed to the desktop as the base's are, once
     // the entries let it go ahead.
     void writeAndOpen(const std::function<void(file::Path&)>& write);
-    // Whether the user may have the document: its link is greyed otherwise (and the page's write
-    // refuses it, saying why).
-    virtual bool mayWrite(fabrication::TableWriter::Output document) { return true; }
+    // The rule the document's link is written by (LinkRule: the right the document needs, and any
+    // other reason that stops it): greyed while it greys, saying why, and refused in the link's name
+    // when followed. The base needs nothing.
+    virtual fabrication::LinkRule writeRule(fabrication::TableWriter::Output document) { return {}; }
     // Whether the entries let a search or a document go ahead: their checks, unless the page's
     // list itself says what is wrong with them.
     virtual bool checkEntries() { return check(); }

@@ -13,10 +13,11 @@
 //   `ViewRowPage`, `EditRowPage` and `DeleteRowPage` the view's links and the checks of a save and a
 //   delete.
 //
-// Every link follows the user's rights on the table, and every action asks them again when it runs
-// (refuseDenied: e::AccessDenied "<action> <Table>" with the right the roles do not give, nothing
-// written): a greyed link can still be reached through a short cut or a page left standing since
-// the rights changed.
+// Every link is written with the user's right on the table that its action needs (rule), greyed
+// while it is denied and refused when followed while it is ("Access denied to: Edit Agent", with the
+// right the roles do not give, nothing written); the view and delete pages refuse their own build
+// without their right, and the editor's save asks its own, so that a page reached past a link (a row
+// named in the picker, a page left standing since the rights changed) asks it too.
 //
 // The pages keep their family by reference: a constant table's lives for the program, a kind's is a
 // base of the page made before the family's bases. Pages retain the identity holders they are
@@ -66,28 +67,20 @@ public:
     // a link names the right the roles do not give.
     virtual fabrication::GridLinkRights linkRights() const = 0;
 
+    // The right of the table an action needs, where it was read (none for a flag the family fixed),
+    // and the same as the rule of the action's link.
+    fabrication::Right right(fabrication::GridLinkRights::Link link) const { return linkRights()[link].origin(); }
+    fabrication::LinkRule rule(fabrication::GridLinkRights::Link link) const { return linkRights()[link]; }
+
     // The family's pages, each started through the starter in a process whose completion is the
-    // starter's (a grid selects the identity that comes back). They check nothing.
+    // starter's (a grid selects the identity that comes back). They check nothing: the links that
+    // start them ask their rights, and the pages ask theirs.
     virtual void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const = 0;
     virtual void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const = 0;
     virtual void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const = 0;
     // The delete page as a child of the starter's page, which steps back once the row is gone.
     virtual void startDeleteFromPage(fabrication::EntryStart& starter, var::Identity* identity) const = 0;
     virtual void startView(fabrication::EntryStart& starter, var::Identity* identity) const = 0;
-
-    // The same, each refused first (e::AccessDenied) when the user's rights deny it now.
-    void add(fabrication::EntryStart& starter, var::Identity* identity) const;
-    void edit(fabrication::EntryStart& starter, var::Identity* identity) const;
-    void remove(fabrication::EntryStart& starter, var::Identity* identity) const;
-    void removeFromPage(fabrication::EntryStart& starter, var::Identity* identity) const;
-    void view(fabrication::EntryStart& starter, var::Identity* identity) const;
-    // e::AccessDenied "<action> <Item caption>", with the right the roles do not give, when the
-    // link's right of the family (of the rights given: another family's, or the family's reduced
-    // as a grid's), asked now, denies it (fabrication::refuseDeniedLink); the action's link need
-    // not be the right's ("Archive" asks the edit right).
-    void refuseDenied(fabrication::GridLinkRights::Link link, const char* action) const;
-    void refuseDenied(const fabrication::GridLinkRights& rights, fabrication::GridLinkRights::Link link,
-                      const char* action) const;
 };
 
 // A table whose pages are classes of their own, as a constant: its schema name, the `Entry` item its
@@ -151,10 +144,10 @@ public:
     {}
 
     const RowFamily& family() const { return _family; }
-    void addRecord(var::Identity* identity) override { _family.add(*this, identity); }
-    void editRecord(var::Identity* identity) override { _family.edit(*this, identity); }
-    void deleteRecord(var::Identity* identity) override { _family.remove(*this, identity); }
-    void viewRecord(var::Identity* identity) override { _family.view(*this, identity); }
+    void addRecord(var::Identity* identity) override { _family.startAdd(*this, identity); }
+    void editRecord(var::Identity* identity) override { _family.startEdit(*this, identity); }
+    void deleteRecord(var::Identity* identity) override { _family.startDelete(*this, identity); }
+    void viewRecord(var::Identity* identity) override { _family.startView(*this, identity); }
     const fabrication::GridLinkRights& linkRights() override;
 
 private:
@@ -267,9 +260,9 @@ private:
     PatternPickRowPage& _page;
 };
 
-// The view page: the row's title, "Edit {T}" and "Delete {T}" greyed by the rights, and the
-// "Archived?" tick for an archivable table, following the edit right. The subclass writes the body
-// and sets the detail text.
+// The view page: the row's title, "Edit {T}" and "Delete {T}" written by the rights, and the
+// "Archived?" tick for an archivable table, following the edit right; built by the view right. The
+// subclass writes the body and sets the detail text.
 class ViewRowPage : public ViewPage {
 public:
     const RowFamily& rowFamily() const { return _family; }
@@ -279,6 +272,7 @@ public:
     void detail(com::String& out) override { out = _detail; }
     void writeActionMenu(fabrication::MenuWriter& menu) override;
     fabrication::GridLinkRights archiveLinkRights() const override;
+    fabrication::Right pageRight() override { return _family.right(fabrication::GridLinkRights::View); }
 
 protected:
     // A holder is made when none is given.
@@ -293,29 +287,25 @@ private:
     com::Retained<var::Identity> _identity;
 };
 
-// The edit page: "Save Changes" greyed while the user may not add, or edit, and a save refused
-// (before anything is checked or written) when the user may not now. The menu only asks: a page
-// drawn after the right went stays drawn.
+// The edit page: "Save Changes" written by the right to add, or edit, and a save refused (before
+// anything is checked or written) when the user may not now. The menu only asks: a page drawn after
+// the right went stays drawn.
 class EditRowPage : public fabrication::EditPage {
 public:
-    bool canSave() override;
-    void refuseSave() override;
+    fabrication::LinkRule saveRule() override;
 
 protected:
     EditRowPage(const RowFamily& family, fabrication::Record& record);
 
 private:
-    int saveRight();
-
     const RowFamily& _family;
 };
 
-// The delete page: "Confirm Delete" greyed while the user may not delete, and the delete refused
-// (before anything is written) when the user may not now.
+// The delete page: "Confirm Delete" written by the right to delete, refused (before anything is
+// written) when the user may not now; the page refuses its build without the right.
 class DeleteRowPage : public fabrication::DeletePage {
 public:
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
 
 protected:
     DeleteRowPage(const RowFamily& family, fabrication::Record& record);

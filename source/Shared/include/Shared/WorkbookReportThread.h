@@ -48,7 +48,7 @@ public:
     // A run over records the signed-in user may not view is refused: the page asks, on the GUI
     // thread as it makes the thread, for the view right of each entry ("enrolment", "student");
     // the first one denied refuses the run as it starts, e::AccessDenied "View <caption>" with the
-    // right the roles do not give (refuseEntryLink), before anything is read or written.
+    // right the roles do not give (refuseRight), before anything is read or written.
     struct ViewRight {
         const char* entry;
         const char* caption;

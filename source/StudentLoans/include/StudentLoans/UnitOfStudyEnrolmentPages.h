@@ -165,6 +165,11 @@ public:
     static constexpr const char* FactoryName = "DeleteUnitOfStudyEnrolmentPage";
     static constexpr const char* InUseHeading = "Unable to delete while these {UnitOfStudy} {Event|s} exist.";
 
+    // The right the delete asks, its view's link and its own confirm: deleting module enrolments,
+    // as the row is one of theirs. The page refuses its build without it.
+    static fabrication::Right deleteRight();
+    fabrication::LinkRule deleteRule() override;
+
     // The events, keyed by the event's identity; viewing one opens the event view page.
     class EventGrid : public fabrication::SimpleGridEntry {
     public:
@@ -202,6 +207,7 @@ private:
 // others are listed in the order they were chosen.
 class DeleteMultipleUnitOfStudyEnrolmentsPage : public fabrication::DeleteMultiplePage {
 public:
+    fabrication::LinkRule deleteRule() override;
     static constexpr const char* FactoryName = "DeleteMultipleUnitOfStudyEnrolmentsPage";
 
     class UnitOfStudy : public fabrication::RecordChild<fabrication::Record> {

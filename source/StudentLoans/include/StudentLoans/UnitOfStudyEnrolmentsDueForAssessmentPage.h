@@ -60,7 +60,9 @@ public:
     class EnrolmentGrid : public fabrication::ListGrid<UnitOfStudyEnrolmentRows> {
     public:
         EnrolmentGrid(UnitOfStudyEnrolmentsDueForAssessmentPage& page, Rows& query);
-        void openRecord(var::Identity* identity) override { addAssessment(); }
+        void openRecord(var::Identity* identity) override;
+        // The right "Add a Mark" is written by.
+        static fabrication::Right markRight();
         void viewRecord(var::Identity* identity) override;
         std::int32_t rowIdentity() override;
         bool rowObject(com::Object*& out) override;

@@ -153,8 +153,8 @@ public:
     // driven past it is refused with the same words, nothing deleted.
     static constexpr const char* NotLatest = "Only the latest {VetFeeHelpUc} may be deleted.";
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    bool canDelete() override;
-    void refuseDelete() override;
+    // The family's delete right, greyed besides for a submission that is not the latest.
+    fabrication::LinkRule deleteRule() override;
     // Whether the submission is the latest, read from the database.
     bool isLatest();
 

@@ -295,8 +295,7 @@ public:
     static DeleteUnitOfStudyModulePage* create(var::Identity* identity);
     static void open(fabrication::Entry& grid, var::Identity* identity);
 
-    bool canDelete() override;
-    void refuseDelete() override;
+    fabrication::LinkRule deleteRule() override;
 
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 

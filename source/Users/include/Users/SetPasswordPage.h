@@ -155,8 +155,7 @@ com::String loginRefusal(bool firstOrSelf, const com::String& login);
 com::String passwordRefusal(bool firstOrSelf, bool hasPassword);
 // The signed-in user's rights allow edit of roles, and edit and delete of users.
 bool mayEditRoles();
-bool mayReset();
-// e::AccessDenied "Reset Password", naming the right the roles do not give, unless mayReset.
-void refuseReset();
+// The rights "Reset Password" is written by: editing and deleting users and editing roles.
+fabrication::LinkRule resetRule();
 
 }  // namespace userlogin

@@ -142,7 +142,7 @@ public:
     // A changed login takes the warning back.
     void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
     // The add right for a new user, the edit right otherwise.
-    void beforeStore() override;
+    fabrication::LinkRule saveRule() override;
     // The guard, then the role the rights let the user take.
     void beforeSave(odbc::Transaction& transaction) override;
     // The guard's census, and whether the saved user can sign in again.
@@ -184,7 +184,9 @@ public:
     ~DeleteUserPage() override;
     void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    // The delete right, the guard, and the user's person known before the row goes.
+    // The delete right; the page refuses its build without it.
+    fabrication::LinkRule deleteRule() override;
+    // The guard, and the user's person known before the row goes.
     void beforeDelete(odbc::Transaction& transaction) override;
     // The guard's census, then the person under a savepoint: a person still referenced stays,
     // any other failure rolls the user's delete back too.
@@ -201,6 +203,7 @@ private:
 
 class ViewUserPage : public ViewPersonBasePage {
 public:
+    fabrication::Right pageRight() override;
     // The user with its person, the person's other roles and the user's own columns.
     class UserQuery : public DerivedQuery {
     public:

@@ -18,6 +18,7 @@ class Identity;
 
 class VSRSettingsPage : public fabrication::EditPage {
 public:
+    fabrication::LinkRule saveRule() override;
     // The page for the row of the identity (0: a new row), autoreleased.
     static VSRSettingsPage* create(var::Identity* identity);
     ~VSRSettingsPage() override;

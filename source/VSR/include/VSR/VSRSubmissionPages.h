@@ -204,7 +204,7 @@ public:
     static VSRSubmissionDeletePage* create(var::Identity* identity);
     ~VSRSubmissionDeletePage() override;
     void dealloc() override;
-    void beforeDelete(odbc::Transaction& transaction) override;
+    fabrication::LinkRule deleteRule() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
 private:

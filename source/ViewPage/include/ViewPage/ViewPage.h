@@ -172,8 +172,8 @@ public:
     // The report whose current version is the one given, asking for the report type and not
     // archived; false, changing nothing, when there is none.
     bool chooseReport(std::int32_t version);
-    // The user's right to run the chosen report: 0 allows.
-    int reportPermission() const;
+    // The user's right to run the chosen report, as a link that runs it is written by.
+    fabrication::Right chosenReportRight() const;
     // After the user picked a report and chooseReport took it; the base does nothing.
     virtual void reportChosen() {}
 
