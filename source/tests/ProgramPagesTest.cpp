@@ -28,6 +28,7 @@
 #include "Home/HomeSections.h"
 #include "Lookups/FundingTypePages.h"
 #include "Lookups/SimpleTypes.h"
+#include "ProgramPagesServer.h"
 #include "ReadmeTables.h"
 #include "RecordingOpener.h"
 #include "ReportTo/ReportToPages.h"
@@ -418,83 +419,6 @@ TEST_F(ProgramPages, TheRegisterImportsAreRegistered)
 
 namespace programseams {
 
-// The program's registration over a database of the test's own: the page one module opens by
-// name is the other module's own.
-class ProgramPagesServer : public analysestest::AnalysesServerTest {
-protected:
-    void SetUp() override
-    {
-        registerProgramPagesWhenDefined();
-        AnalysesServerTest::SetUp();
-    }
-    void TearDown() override
-    {
-        AnalysesServerTest::TearDown();
-        Application::registerPagesWhenDefined(nullptr);
-    }
-    // The process started under a page of the test's own.
-    void start(qv::Process* steps)
-    {
-        show(PageFactories::placeholder("Start"));
-        fore()->startProcess(steps);
-        pump();
-    }
-    // The identities of the rows the grid shows, in identity order.
-    static std::vector<int> rowsOf(qv::Grid* grid)
-    {
-        std::vector<int> rows;
-        for (qv::Block* block = grid != nullptr ? grid->firstBlock() : nullptr; block != nullptr;
-             block = block->nextBlock())
-            if (block->isRow())
-                rows.push_back(block->identity());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
-    // The rows highlighted in the grid, and the grid focused, as the user leaves them.
-    void highlight(fabrication::GridEntry& grid, const std::vector<int>& rows)
-    {
-        com::Retained<adt::Set<unsigned int>> set;
-        set.adopt(new adt::Set<unsigned int>);
-        for (int row : rows)
-            set->insert(static_cast<unsigned int>(row));
-        grid.selectSet(set, 0);
-        fore()->refresh();
-        pump();
-        ASSERT_TRUE(grid.focusGrid());
-        pump();
-    }
-    // Every link of the menus written: each state reported to, each switch of the policy on but
-    // the one that leaves out the NCVER history while NCVER is reported to, each date set.
-    void showEveryLink()
-    {
-        ReportToTable& bodies = Application::singleton()->reportToBodies();
-        bodies.clear();
-        for (int state : {1, 2, 3, 5, 9})
-            bodies.add(insert(schema::table::ReportTo,
-                              {{"state", std::to_string(state)}, {"identifier", "'B" + std::to_string(state) + "'"}}),
-                       state);
-        std::string policy = "{";
-        for (int each = 0; each < Policy::SwitchCount; ++each)
-            policy += std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) +
-                "\":" + (each == Policy::reportToNCVER ? "false" : "true");
-        for (int each = 0; each < Policy::DateCount; ++each)
-            policy += std::string(",\"") + Policy::name(static_cast<Policy::Date>(each)) + "\":\"2024-01-01\"";
-        application->takeLoginSettings({{com::String("Policy"), com::String((policy + "}").c_str())}});
-    }
-    // The index of the item in its choice's own order.
-    static int indexOf(framework::ModelOfChoice* choice, const framework::ModelOfChoiceItem* item)
-    {
-        int index = 0;
-        framework::ModelOfChoice::Items::Iterate walk(choice);
-        while (framework::ModelOfChoiceItem* each = walk.next()) {
-            if (each == item)
-                return index;
-            ++index;
-        }
-        return -1;
-    }
-};
-
 // A cell of the enrolment status analysis opens the search by status, through the name the
 // analysis asks for, listing the enrolments of the cell's status with a module enrolment of its
 // module status.
@@ -764,49 +688,6 @@ TEST_P(ProgramPagesServer, EveryHomeAndManagementLinkOpensAPageTitledAsItReads)
     // Each listed link is still there to be met.
     for (const auto& [caption, title] : titledApart)
         EXPECT_EQ(1u, listedAndMet.count(caption)) << caption;
-}
-
-// Every live link of the menus asks its right again when it is followed, so that a new link cannot
-// forget to: drawn with every right, then followed once every right is withdrawn, each link of the
-// home page, Management and the VET student loan menu is refused in its own name with the right
-// the roles do not give, and opens nothing; only a row of the link tables whose right is none
-// follows no right.
-TEST_P(ProgramPagesServer, EveryMenuLinkDrawnLiveIsRefusedOnceItsRightsAreWithdrawn)
-{
-    showEveryLink();
-    int refused = 0;
-    for (const char* name : {"HomePage", "ManagementPage", "VetFeeHelpPage"}) {
-        SCOPED_TRACE(name);
-        viewtest::grantRights(*application);
-        com::Retained<qv::Page> menu = PageFactories::makePage(name);
-        show(menu);
-        // Each live link by its caption as the page draws it, "[caption]", but the rows that follow
-        // no right.
-        std::vector<std::pair<std::string, com::Retained<qv::Link>>> drawn;
-        for (const std::string& line : shelltest::textLines(window()->document()))
-            for (std::size_t open = line.find('['); open != std::string::npos; open = line.find('[', open + 1)) {
-                const std::size_t close = line.find(']', open);
-                const std::string caption = line.substr(open + 1, close - open - 1);
-                qv::Link* link = shelltest::findLink(window()->document(), caption);
-                if (link == nullptr || !link->isEnabled())
-                    continue;
-                auto* carried = dynamic_cast<links::LinkTarget*>(link->parameterObject());
-                if (carried != nullptr && carried->rights.kind == links::Rights::None)
-                    continue;
-                drawn.emplace_back(caption, link);
-            }
-        ASSERT_GT(drawn.size(), 8u);
-        application->permissions().denyEverything();
-        for (const auto& [caption, link] : drawn) {
-            const std::string failure = testing_support::failureText([&] { link->click(); });
-            EXPECT_EQ(0u, failure.find("Access Denied\n - Access denied to: ")) << caption << "\n" << failure;
-            EXPECT_NE(std::string::npos, failure.find("\nYour Roles do not give ")) << caption << "\n" << failure;
-            pump();
-            ASSERT_EQ(menu.get(), fore()) << caption;
-            ++refused;
-        }
-    }
-    EXPECT_GT(refused, 150);
 }
 
 ODBC_ON_BOTH_SERVERS(ProgramPagesServer);
