@@ -154,8 +154,7 @@ const std::vector<NoRight> NeedNoRight = {
     {"v",
      {"EditEventPage.createInvoiceFor"},
      "a pricing of the enrolment's course, named by the fixture: choosing one fills the invoice's form, whose save "
-     "asks "
-     "the right"},
+     "asks the right"},
 };
 
 // Whether the text matches the pattern: equal, or for a pattern ending in "*" beginning with the rest.

@@ -209,11 +209,10 @@ void ReferEntryAsOption::writeNoRows(qv::Write* write)
     write->textString(com::String::formatted("  There are no %s yet: add them through ", rows.cString()));
     qv::Link* link = write->link();
     link->action().bind(this, &ReferEntryAsOption::openRowsKeptAt);
-    link->setEnabled(at.whyGreyed.isEmpty());
-    if (!at.whyGreyed.isEmpty())
-        link->setTip(at.whyGreyed);
     write->textString(at.caption);
     write->endLink();
+    link->setGreyed(at.rule.greys());
+    guardLink(*link, at.rule, at.caption);
 }
 
 void ReferEntryAsOption::openRowsKeptAt(qv::Link*)

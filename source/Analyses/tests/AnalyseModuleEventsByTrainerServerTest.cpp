@@ -224,7 +224,12 @@ TEST_P(ModuleEventsServer, ViewStudentAsksForItsRightAgain)
     denied.entry.push_back(
         {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
-    EXPECT_THROW(page.grid.viewStudentClicked(nullptr), e::AccessDenied);
+    {
+        com::Retained<qv::Menu> menu = page.grid.makeGridMenu(true);
+        qv::Link* view = shelltest::findLink(menu, "View Student", true);
+        ASSERT_NE(nullptr, view) << ::testing::PrintToString(shelltest::textLines(menu));
+        EXPECT_THROW(view->click(), e::AccessDenied);
+    }
     viewtest::grantRights(*application);
 }
 

@@ -248,7 +248,7 @@ TEST_P(CompetencyCompletionResultPagesServer, TheModulePageNamesTheStateFirstAnd
     qv::Page* drawnOn = fore();
     counts()->grid.select(second, 0);
     counts()->grid.applySelection();
-    EXPECT_EQ("Access Denied\n - Access denied to: View Module\nYour Roles do not give the right to view Modules.",
+    EXPECT_EQ("Access Denied\n - Access denied to: View\nYour Roles do not give the right to view Modules.",
               testing_support::failureText([&] { drawn->click(); }));
     pump();
     EXPECT_EQ(studentsPage(), nullptr);

@@ -268,12 +268,13 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     };
     ASSERT_EQ(counts(), "1|2|3");
 
-    // Without the drop right on training events "Confirm Delete" is greyed and a delete driven past
-    // it is refused, deleting nothing.
+    // Without the drop right on training events the page refuses its own build, and a delete
+    // driven all the same is refused, deleting nothing.
     denyEvent(CHOICE(EventType, training), false, true, false, false);
     com::Retained<BulkEventDeletePage> denied = BulkEventDeletePage::create(var::Identity::create(11));
     show(denied);
-    EXPECT_EQ(linkState(*denied, "Confirm Delete"), "(Confirm Delete)");
+    EXPECT_TRUE(denied->buildRefused());
+    EXPECT_EQ(linkState(*denied, "Confirm Delete"), "-");
     EXPECT_EQ("Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to delete "
               "Training events.",
               testing_support::failureText([&] { denied->confirmDelete(); }));

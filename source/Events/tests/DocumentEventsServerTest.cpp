@@ -200,13 +200,11 @@ TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
         {CHOICE(Entry, user), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     openNew(CHOICE(EventType, certificate));
-    // Greyed: the text without a link.
+    // Greyed: drawn as its text, a link that says why when followed.
     EXPECT_TRUE(formHas("Manage Policy")) << form();
     EXPECT_EQ(nullptr, findLink("Manage Policy")) << form();
-    // Asked again when used: a link written while the right held is refused once it is gone.
     EXPECT_EQ("Access Denied\n - Access denied to: Manage Policy\nYour Roles do not give the right to view Users.",
-              testing_support::failureText(
-                  [&] { dynamic_cast<EditEventDelegate_referenced&>(*editor->delegate()).openPolicy(nullptr); }));
+              shelltest::followGreyed(window(), "Manage Policy"));
     EXPECT_EQ(0, opened);
     viewtest::grantRights(*application);
     openNew(CHOICE(EventType, certificate));

@@ -457,9 +457,10 @@ TEST_P(ReferencePagesTest, TheExportFollowsTheViewRightOnStudents)
     EXPECT_EQ("Export to Excel", state("Export to Excel"));
     denyView(CHOICE(Entry, student));
     EXPECT_EQ("(Export to Excel)", state("Export to Excel"));
-    file::Path written;
-    EXPECT_THROW(shown.writeWorkbook(written), e::AccessDenied);
-    EXPECT_TRUE(written.isEmpty());
+    com::Retained<qv::Menu> menu = shown.makeActionMenu();
+    qv::Link* link = shelltest::findLink(menu, "Export to Excel", true);
+    ASSERT_NE(nullptr, link);
+    EXPECT_THROW(link->click(), e::AccessDenied);
 }
 
 // The grid's row opens its event, and "View Enrolment" the row's enrolment, by name; Enter on the
@@ -701,7 +702,7 @@ TEST_P(ReferencePagesTest, TheAuditGridAndItsLinks)
     pump();
     denyView(CHOICE(Entry, enrolment), true);
     EXPECT_EQ("(Archive Enrolments)", state("Archive Enrolments"));
-    shown.grid.archiveClicked();
+    EXPECT_EQ(0u, shelltest::followGreyed(window(), "Archive Enrolments").find("Access Denied\n"));
     pump();
     EXPECT_EQ(1u, asked.size());
     PageFactories::remove("ArchiveEnrolmentsPage");

@@ -344,9 +344,8 @@ bool managementRowsKeptAt(const framework::ModelOfTable* table, fabrication::Fab
                     continue;
                 const links::Link* row = &link;
                 out.caption = framework::localize(com::String(link.caption));
-                out.whyGreyed = links::whyGreyed(link);
+                out.rule = links::ruleOf(link);
                 out.open = [row, caption = out.caption]() {
-                    links::refuseDenied(row->rights, caption);
                     PageArguments arguments;
                     arguments.number = row->number;
                     arguments.caption = caption.text() ? caption.text() : "";

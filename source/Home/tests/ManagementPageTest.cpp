@@ -311,8 +311,9 @@ TEST_F(ManagementPages, AnImportAsksForItsFileAndOpensWithIt)
 }
 
 // Every live link opens its target as a new child process of the management page.
-// An entry whose list finds no rows links to the management page's row of their table, greyed
-// as that row is and asking its right again when followed; a table without a row there has none.
+// An entry whose list finds no rows links to the management page's row of their table, written by
+// that row's rule (greyed as the row is, and refused when followed); a table without a row there
+// has none.
 TEST_F(ManagementPages, AnEmptyListLinksToTheRowThatKeepsItsTable)
 {
     using RowsKeptAt = fabrication::FabricationApplication::RowsKeptAt;
@@ -323,7 +324,7 @@ TEST_F(ManagementPages, AnEmptyListLinksToTheRowThatKeepsItsTable)
     RowsKeptAt at;
     ASSERT_TRUE(app->rowsKeptAt(schema::table::PaymentMethod, at));
     EXPECT_EQ("Manage Payment Methods", std::string(at.caption.text()));
-    EXPECT_TRUE(at.whyGreyed.isEmpty()) << at.whyGreyed.text();
+    EXPECT_FALSE(at.rule.greys()) << at.rule.whyGreyed().text();
     ASSERT_TRUE(at.open);
     EXPECT_TRUE(at.open());
     EXPECT_FALSE(app->rowsKeptAt(schema::table::Enrolment, at));
@@ -331,8 +332,8 @@ TEST_F(ManagementPages, AnEmptyListLinksToTheRowThatKeepsItsTable)
     deny({{"EventType", "invoice", "v"}});
     RowsKeptAt denied;
     ASSERT_TRUE(app->rowsKeptAt(schema::table::PaymentMethod, denied));
-    EXPECT_FALSE(denied.whyGreyed.isEmpty());
-    EXPECT_THROW(denied.open(), e::AccessDenied);
+    EXPECT_TRUE(denied.rule.greys());
+    EXPECT_THROW(denied.rule.refuse(denied.caption), e::AccessDenied);
     deny({});
 }
 

@@ -448,23 +448,14 @@ TEST_P(AgentPagesServer, EveryLinkAndActionFollowsTheAgentRights)
         if (each.denied == Edit || each.denied == Delete) {
             EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
         }
-        // The group's link follows the right to view agent groups, which is the agents'.
-        EXPECT_EQ(each.denied == View ? "Group:|Brokers|Name:|Smith Recruiting"
-                                      : "Group:|[Brokers]|Name:|Smith Recruiting",
-                  document().at(1));
-        for (fabrication::SimpleGridEntry* grid :
-             std::initializer_list<fabrication::SimpleGridEntry*>{&list.grid(), &picker.grid(), &group.grid()}) {
-            auto act = [&] {
-                var::Identity* row = var::Identity::create(smith);
-                switch (each.denied) {
-                case Add: grid->add(); break;
-                case Delete: grid->deleteRecord(row); break;
-                case Edit: grid->editRecord(row); break;
-                case View: grid->viewRecord(row); break;
-                }
-            };
-            EXPECT_THROW(act(), e::AccessDenied);
+        // The group's link follows the right to view agent groups, which is the agents'; without
+        // the view right the agent's view refuses its own build.
+        if (each.denied == View) {
+            EXPECT_TRUE(view.buildRefused());
+        } else {
+            EXPECT_EQ("Group:|[Brokers]|Name:|Smith Recruiting", document().at(1));
         }
+        expectGridsRefuse({&list.grid(), &picker.grid(), &group.grid()}, each.denied, smith);
         if (each.denied == Edit) {
             EXPECT_THROW(view.archivedTicked(nullptr), e::AccessDenied);
             // A page left standing since the rights changed saves nothing.

@@ -345,7 +345,7 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
     deny(schema::item::Entry_employer, false, View);
     com::Retained<var::Identity> holder = var::Identity::create(0);
     SelectContactPage& picker = showPage(SelectContactPage::create(holder, com::String(), acme));
-    EXPECT_THROW(picker.grid().viewRecord(var::Identity::create(smith)), e::AccessDenied);
+    EXPECT_THROW(picker.grid().openRecord(var::Identity::create(smith)), e::AccessDenied);
     allowEverything();
 }
 

@@ -306,16 +306,7 @@ TEST_P(IntakePagesServer, EveryActionAsksTheIntakeRights)
         deny(schema::item::Entry_intake, false, each.denied);
         ManageIntakesPage& list = showPage(ManageIntakesPage::create());
         EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
-        auto act = [&] {
-            var::Identity* row = var::Identity::create(march);
-            switch (each.denied) {
-            case Add: list.grid().add(); break;
-            case Delete: list.grid().deleteRecord(row); break;
-            case Edit: list.grid().editRecord(row); break;
-            case View: list.grid().viewRecord(row); break;
-            }
-        };
-        EXPECT_THROW(act(), e::AccessDenied);
+        expectGridsRefuse({&list.grid()}, each.denied, march);
         if (each.denied == Edit) {
             allowEverything();
             EditIntakePage& editor = showPage(EditIntakePage::create(var::Identity::create(march)));

@@ -244,19 +244,7 @@ TEST_P(SimpleTypePagesServer, EveryLinkAndActionFollowsTheKindsRights)
         if (each.denied == Edit || each.denied == Delete) {
             EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
         }
-        for (fabrication::SimpleGridEntry* grid :
-             std::initializer_list<fabrication::SimpleGridEntry*>{&list.grid(), &picker.grid()}) {
-            auto act = [&] {
-                var::Identity* row = var::Identity::create(cash);
-                switch (each.denied) {
-                case Add: grid->add(); break;
-                case Delete: grid->deleteRecord(row); break;
-                case Edit: grid->editRecord(row); break;
-                case View: grid->viewRecord(row); break;
-                }
-            };
-            EXPECT_THROW(act(), e::AccessDenied);
-        }
+        expectGridsRefuse({&list.grid(), &picker.grid()}, each.denied, cash);
         if (each.denied == Edit) {
             // The tick greyed and refused by the invoice rights, not by an entry's.
             EXPECT_EQ(1, view.archiveRights());

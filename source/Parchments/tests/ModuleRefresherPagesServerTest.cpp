@@ -221,9 +221,11 @@ TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
     application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
     auto& list = showPage(ManageModuleRefreshersPage::create());
     var::Identity* row = var::Identity::create(named);
-    EXPECT_THROW(list.grid().addRecord(var::Identity::create(0)), e::AccessDenied);
-    EXPECT_THROW(list.grid().editRecord(row), e::AccessDenied);
-    EXPECT_THROW(list.grid().deleteRecord(row), e::AccessDenied);
+    EXPECT_THROW(viewtest::followGridLink(list.grid(), fabrication::GridLinkRights::Add, 0), e::AccessDenied);
+    EXPECT_THROW(viewtest::followGridLink(list.grid(), fabrication::GridLinkRights::Edit, row->identity()),
+                 e::AccessDenied);
+    EXPECT_THROW(viewtest::followGridLink(list.grid(), fabrication::GridLinkRights::Delete, row->identity()),
+                 e::AccessDenied);
 
     // The editor and the delete page grey their links and refuse a save or delete driven past them.
     auto& editor = showPage(EditModuleRefresherPage::create(var::Identity::create(named)));

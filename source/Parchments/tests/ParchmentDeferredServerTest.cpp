@@ -250,7 +250,7 @@ TEST_P(ParchmentDeferredServer, TheLinksAndTheKindsNumber)
         {CHOICE(EventType, awardDeferred), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     EXPECT_THROW(page->grid.viewEnrolment(), e::AccessDenied);
-    EXPECT_THROW(page->grid.viewRecord(var::Identity::create(std::stoi(event))), e::AccessDenied);
+    EXPECT_THROW(page->grid.openRecord(var::Identity::create(std::stoi(event))), e::AccessDenied);
     for (const char* name : {"ViewEventPage", "ViewEnrolmentPage"})
         PageFactories::remove(name);
 

@@ -237,7 +237,7 @@ TEST_P(ParchmentNotSentServer, SendAndACompletedPrintOpenTheSendingPage)
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     EXPECT_THROW(shown.grid.otherRecordAction(var::Identity::create(issued)), e::AccessDenied);
     EXPECT_THROW(shown.grid.recordAction(var::Identity::create(issued)), e::AccessDenied);
-    EXPECT_THROW(shown.grid.viewRecord(var::Identity::create(issued)), e::AccessDenied);
+    EXPECT_THROW(shown.grid.openRecord(var::Identity::create(issued)), e::AccessDenied);
     EXPECT_EQ(2u, asked.size());
     PageFactories::remove("EditEventPage.openSend");
 }

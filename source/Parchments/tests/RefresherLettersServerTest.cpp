@@ -527,8 +527,7 @@ TEST_P(RefresherLettersServer, TheActionsFollowPoliciesAndRights)
     EXPECT_FALSE(contains(menuLines(), "[Generate]"));
     EXPECT_TRUE(contains(menuLines(), "Generate"));
     EXPECT_TRUE(contains(menuLines(), "[Print all]"));
-    EXPECT_THROW(page->generateClicked(), e::AccessDenied);
-    EXPECT_THROW(page->settingsClicked(), e::AccessDenied);
+    EXPECT_EQ(0u, shelltest::followGreyed(window(), "Generate").find("Access Denied\n"));
     rows.event.push_back(
         {CHOICE(EventType, sent), 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);

@@ -166,7 +166,7 @@ TEST_P(SubcontractorPagesServer, TheViewsLinksFollowTheTrainingOrganisationRight
     EXPECT_TRUE(has(menuLines(), "Edit Subcontractor")) << ::testing::PrintToString(menuLines());
     EXPECT_TRUE(has(menuLines(), "Delete Subcontractor"));
     ManageSubcontractoresPage& list = showPage(ManageSubcontractoresPage::create());
-    EXPECT_THROW(list.grid().deleteRecord(var::Identity::create(acme)), e::AccessDenied);
+    EXPECT_THROW(viewtest::followGridLink(list.grid(), fabrication::GridLinkRights::Delete, acme), e::AccessDenied);
     EXPECT_EQ(0, list.grid().linkRights().view);
 }
 

@@ -202,7 +202,7 @@ TEST_P(TrainerPagesServer, TheListsPickerFiltersByTypedWordsAndOpensTheChosenTra
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     EXPECT_EQ(1, given.grid().linkRights().add);
     EXPECT_EQ(0, given.grid().linkRights().edit);
-    EXPECT_THROW(given.grid().viewRecord(var::Identity::create(smith)), e::AccessDenied);
+    EXPECT_THROW(given.grid().openRecord(var::Identity::create(smith)), e::AccessDenied);
 }
 
 TEST_P(TrainerPagesServer, ThePickerCompletesWithTheChosenOrTheAddedTrainerAndCancelLeavesTheHolder)

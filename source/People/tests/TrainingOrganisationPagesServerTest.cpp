@@ -249,7 +249,8 @@ TEST_P(TrainingOrganisationPagesServer, WithoutTheEditRightBothGridsAreReadOnly)
         EXPECT_NE(0, rights.remove);
         EXPECT_EQ(0, rights.view);
     }
-    EXPECT_THROW(view.reportToGrid().editRecord(var::Identity::create(victoria)), e::AccessDenied);
+    EXPECT_THROW(viewtest::followGridLink(view.reportToGrid(), fabrication::GridLinkRights::Edit, victoria),
+                 e::AccessDenied);
     EXPECT_THROW(view.reportToGrid().add(), e::AccessDenied);
     view.reportToGrid().viewRecord(var::Identity::create(victoria));
     pump();

@@ -217,11 +217,11 @@ void LinkWriter::writeLink(const Link& link)
     }
     // A row switched off in the Policy stays a link, disabled, that says why when pressed: the
     // right the roles do not give, if any, and the switch.
-    if (written != nullptr && link.enabledBy >= 0 &&
-        !Policy::global().get(static_cast<Policy::Switch>(link.enabledBy))) {
-        written->setEnabled(false);
-        fabrication::guardLink(*written, ruleOf(link), caption);
-    }
+    if (link.enabledBy >= 0 && !Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)))
+        if (qv::Link* off = written != nullptr ? written : _writer.lastGreyed()) {
+            off->setEnabled(false);
+            fabrication::guardLink(*off, ruleOf(link), caption);
+        }
     if (link.after != nullptr)
         _writer.writeCText(link.after);
 }

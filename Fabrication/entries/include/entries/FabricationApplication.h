@@ -38,13 +38,13 @@ public:
     // Fills the options of a table itself; false when it leaves them to the entry.
     virtual bool fillTableChoices(framework::ModelOfTable* table, qv::OptionValue& options);
     // Where the rows of a table are kept, for an entry that offers them to choose from and finds
-    // none: the caption of the link to that page ("Manage Payment Methods"), why that link is
-    // greyed now (empty: live), and the process that opens it, made by its follow, which asks the
-    // link's right again. The module that writes those links tells where (the management page's);
-    // without it the entry only says that there are none.
+    // none: the caption of the link to that page ("Manage Payment Methods"), the rule it is written
+    // by (the right of that page's link, which its follow asks), and the process that opens it.
+    // The module that writes those links tells where (the management page's); without it the entry
+    // only says that there are none.
     struct RowsKeptAt {
         com::String caption;
-        com::String whyGreyed;
+        LinkRule rule;
         std::function<qv::Process*()> open;
     };
     using RowsKeptAtFinder = std::function<bool(const framework::ModelOfTable* table, RowsKeptAt& out)>;

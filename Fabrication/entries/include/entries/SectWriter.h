@@ -108,6 +108,8 @@ public:
     qv::Write* write() const { return _write; }
     // The live link last written; none after a greyed one.
     qv::Link* lastLink() const { return _lastLink; }
+    // The greyed link last written; none after a live one.
+    qv::Link* lastGreyed() const { return _lastGreyed; }
     int indent() const { return _indent; }
     bool paragraphOpen() const { return _paragraphOpen; }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,10 +27,12 @@
 #include "WindowTestSupport.h"
 #include "definition/schemaDefinition.h"
 #include "definition/schemaHandles.h"
+#include "entries/SimpleGridEntry.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
@@ -74,6 +77,22 @@ inline std::vector<std::pair<std::string, int>> electItems(qv::Elect* shown)
         listed.emplace_back(item.enabled() ? text : "(" + text + ")", item.number());
     }
     return listed;
+}
+
+// The grid's link of the action followed as a person follows it, the row chosen (none: 0): the
+// link as the grid writes it, live or greyed, clicked, its refusal passing on.
+inline void followGridLink(fabrication::SimpleGridEntry& grid, fabrication::GridLinkRights::Link action, int row)
+{
+    if (row != 0)
+        grid.select(row, 0);
+    const std::string caption = framework::localize(grid.linkCaption(action)).cString();
+    com::Retained<qv::Menu> menu = grid.makeGridMenu(true);
+    qv::Link* link = shelltest::findLink(menu, caption, true);
+    if (link == nullptr)
+        link = shelltest::findLink(menu, caption);
+    if (link == nullptr)
+        throw std::runtime_error("no link " + caption + " in " + ::testing::PrintToString(shelltest::textLines(menu)));
+    link->click();
 }
 
 inline void grantRights(Application& application, const std::vector<framework::ModelOfChoiceItem*>& editDenied = {},
