@@ -97,7 +97,7 @@ qv::Document* EntryPage::makeDocument(qv::Glyph*& focus)
     // defaults would stand for before.
     _buildRefused = false;
     try {
-        LinkRule(pageRight()).refuse(localizedTitle());
+        pageRule().rightsOnly().refuse(localizedTitle());
     } catch (const e::AccessDenied& refusal) {
         _buildRefused = true;
         return refusalDocument(refusal);

@@ -11,6 +11,7 @@
 #include "entries/Marker.h"
 #include "entries/SectWriter.h"
 #include "entries/WriteDisplay.h"
+#include "records/Display.h"
 #include "records/ReferValue.h"
 #include "records/Value.h"
 #include "schema/Localize.h"
@@ -406,7 +407,15 @@ void FormWriter::linkOrGreyed(const LinkRule& rule, const com::String& text, Val
         _write->textString(localized(text));
     _write->endLink();
     link->setGreyed(greyed);
-    guardLink(*link, rule, !caption.isEmpty() ? caption : value != nullptr ? value->displayText() : text);
+    // A value link's refusal is named by the value as written; not every value has a text of its
+    // own (a person's name writes its parts).
+    com::String named = caption;
+    if (named.isEmpty() && value != nullptr) {
+        TextDisplay written;
+        value->write(written);
+        named = written.result();
+    }
+    guardLink(*link, rule, !named.isEmpty() ? named : text);
     _lastLink = link;
 }
 

@@ -65,6 +65,13 @@ const Right* LinkRule::deniedRight() const
 
 bool LinkRule::denied() const { return deniedRight() != nullptr; }
 
+LinkRule LinkRule::rightsOnly() const
+{
+    LinkRule rights = *this;
+    rights._reason = com::String();
+    return rights;
+}
+
 com::String LinkRule::whyGreyed() const
 {
     com::String why;

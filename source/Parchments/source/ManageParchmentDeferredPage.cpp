@@ -113,10 +113,22 @@ void ManageParchmentDeferredPage::Grid::writeLinks(fabrication::MenuWriter& writ
                                                    int selectionState)
 {
     writeViewLink(writer, rights.view, focused, selectionState, true);
-    writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
+    writer.link(enrolmentRight(), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolment);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
+}
+
+// A double click or Enter goes past the link: it asks the link's right.
+void ManageParchmentDeferredPage::Grid::openRecord(var::Identity*)
+{
+    refuseRight(enrolmentRight(), "View {Enrolment}");
+    viewEnrolment();
+}
+
+fabrication::Right ManageParchmentDeferredPage::Grid::enrolmentRight()
+{
+    return entryRight(CHOICE(Entry, enrolment), fabrication::Right::View);
 }
 
 void ManageParchmentDeferredPage::Grid::viewEnrolment(qv::Link*)

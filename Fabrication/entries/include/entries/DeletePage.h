@@ -57,6 +57,7 @@ public:
     // needs nothing.
     virtual LinkRule deleteRule() { return LinkRule(); }
     Right pageRight() override { return deleteRule().right(); }
+    LinkRule pageRule() override { return deleteRule().rightsOnly(); }
     virtual void afterDeleteInTransaction(odbc::Transaction& transaction) {}
     virtual void beforeDelete(odbc::Transaction& transaction) {}
     // The record's details, written by each table's page.
@@ -116,6 +117,7 @@ public:
     // right the page's build asks, as DeletePage's; the base needs nothing.
     virtual LinkRule deleteRule() { return LinkRule(); }
     Right pageRight() override { return deleteRule().right(); }
+    LinkRule pageRule() override { return deleteRule().rightsOnly(); }
 
     // The parent's identity; the load object is kept for the children's load.
     void setIdentity(var::Identity* identity, com::Object* loadObject);

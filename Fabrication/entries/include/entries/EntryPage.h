@@ -81,6 +81,9 @@ public:
     // roles do not give), with nothing of its record loaded and no menus. None (the base): every
     // build goes ahead.
     virtual Right pageRight() { return Right(); }
+    // The rights the build asks, every one of them: the page's right alone unless a page asks
+    // several (a person's delete asks the users' and the students').
+    virtual LinkRule pageRule() { return LinkRule(pageRight()); }
     virtual void defaultAction() {}
     // Moves the focus on from an accepted entry; Enter on the last one runs the default action.
     void advanceFrom(Entry* after) override;

@@ -68,6 +68,8 @@ public:
     // three in all (assertion "rights<3"); the first denied is the one said.
     LinkRule andRight(const Right& another) const;
 
+    // The same rule asking its rights alone, without its other reason.
+    LinkRule rightsOnly() const;
     // The first right; each of them in turn (none after the last).
     const Right& right() const { return _rights[0]; }
     const Right& right(int index) const { return _rights[index]; }

@@ -10,6 +10,7 @@
 
 #include "Events/EventPrinting.h"
 #include "Shared/ListPage.h"
+#include "entries/LinkRule.h"
 #include "entries/ListGrid.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
@@ -52,14 +53,18 @@ public:
     public:
         Grid(ManageParchmentDeferredPage& page, Deferred& query);
 
-        // A row opens its enrolment.
-        void openRecord(var::Identity* identity) override { viewEnrolment(); }
+        // A row opens its enrolment, as "View Enrolment" does: its right first.
+        void openRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
         std::int32_t rowIdentity() override { return list().identity(); }
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
         virtual void viewEnrolment(qv::Link* link = nullptr);
+
+    private:
+        // The right "View Enrolment" is written with, which a row opened asks too.
+        static fabrication::Right enrolmentRight();
     };
 
     // A new page of a deferrable kind, autoreleased; another kind fails (e::ShouldNotGetHere).
