@@ -317,29 +317,42 @@ TEST_P(ViewAvetmissPageServer, TheSectionsOfEachSystem)
         EXPECT_TRUE(has(menu, "[" + localized("Print {Avetmiss}") + "] as [PDF]")) << joined(menu);
     }
 
-    // Without the rights on exports: browsing greyed and refused, repeat and delete greyed.
+    // Without the add and delete rights on exports: repeat and delete greyed, and followed they
+    // are refused.
+    const std::string why = "\nYour Roles do not give the right to ";
     PermissionTables::Rows denied;
     denied.entry.push_back(
-        {CHOICE(Entry, avetmiss), 1, Permission::Deny, Permission::Deny, Permission::Skip, Permission::Deny});
+        {CHOICE(Entry, avetmiss), 1, Permission::Deny, Permission::Deny, Permission::Skip, Permission::Skip});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
-    open(finishedExport(10));
-    EXPECT_TRUE(has(body(), "Browse AVETMISS files")) << joined(body());
-    EXPECT_EQ(findLink("Browse AVETMISS files"), nullptr);
-    const std::string why = "\nYour Roles do not give the right to ";
-    EXPECT_EQ("Access Denied\n - Access denied to: Browse AVETMISS files" + why + "view AVETMISS Exports.",
-              testing_support::failureText([&] { page->browseFiles(); }));
-    pump();
-    EXPECT_FALSE(page->busy());
-    EXPECT_TRUE(asked.empty());
+    const int shownExport = finishedExport(10);
+    open(shownExport);
     const Lines menu = menuLines();
     EXPECT_TRUE(has(menu, localized("Repeat {Avetmiss}"))) << joined(menu);
     EXPECT_TRUE(has(menu, localized("Delete {Avetmiss}"))) << joined(menu);
-    // Reached all the same, they are refused too.
     EXPECT_EQ("Access Denied\n - Access denied to: " + localized("Delete {Avetmiss}") + why +
                   "delete AVETMISS Exports.",
-              testing_support::failureText([&] { page->deleteExport(); }));
+              shelltest::followGreyed(window(), localized("Delete {Avetmiss}")));
     EXPECT_EQ("Access Denied\n - Access denied to: " + localized("Repeat {Avetmiss}") + why + "add AVETMISS Exports.",
-              testing_support::failureText([&] { page->repeatExport(); }));
+              shelltest::followGreyed(window(), localized("Repeat {Avetmiss}")));
+
+    // Without the view right the page refuses its own build; its browse link drawn before the right
+    // went is refused when followed, nothing opened.
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), PermissionTables::Rows{});
+    open(shownExport);
+    com::Retained<qv::Link> browse = findLink("Browse AVETMISS files");
+    ASSERT_NE(nullptr, browse.get()) << joined(body());
+    denied.entry.clear();
+    denied.entry.push_back(
+        {CHOICE(Entry, avetmiss), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    EXPECT_EQ("Access Denied\n - Access denied to: Browse AVETMISS files" + why + "view AVETMISS Exports.",
+              testing_support::failureText([&] { browse->click(); }));
+    pump();
+    EXPECT_FALSE(page->busy());
+    EXPECT_TRUE(asked.empty());
+    page->refresh();
+    pump();
+    EXPECT_TRUE(page->buildRefused()) << joined(body());
 }
 
 TEST_P(ViewAvetmissPageServer, TheClaimsOfTheExport)

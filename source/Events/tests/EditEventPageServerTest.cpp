@@ -661,12 +661,18 @@ TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
         // The sentence stands in a cell of its own under the type's heading.
         EXPECT_EQ(std::string(EnrolmentRows) + title + "|This type of Event cannot be edited here.", form()) << title;
         EXPECT_EQ("(Save Changes)", saveState()) << title;
-        EXPECT_FALSE(edit.save()) << title;
+        EXPECT_EQ(
+            0u,
+            shelltest::followGreyed(window(), "Save Changes").find("Not Available\n - Not available: Save Changes\n"))
+            << title;
         edit.discard();
         pump();
         EditEventPage& added = openNew(type);
         EXPECT_EQ("(Save Changes)", saveState()) << title;
-        EXPECT_FALSE(added.save()) << title;
+        EXPECT_EQ(
+            0u,
+            shelltest::followGreyed(window(), "Save Changes").find("Not Available\n - Not available: Save Changes\n"))
+            << title;
         added.discard();
         pump();
     }

@@ -702,7 +702,12 @@ TEST_P(ReferencePagesTest, TheAuditGridAndItsLinks)
     pump();
     denyView(CHOICE(Entry, enrolment), true);
     EXPECT_EQ("(Archive Enrolments)", state("Archive Enrolments"));
-    EXPECT_EQ(0u, shelltest::followGreyed(window(), "Archive Enrolments").find("Access Denied\n"));
+    {
+        com::Retained<qv::Menu> menu = shown.makeGridMenu(shown.grid.grid(), true);
+        qv::Link* archive = shelltest::findLink(menu, "Archive Enrolments", true);
+        ASSERT_NE(nullptr, archive);
+        EXPECT_THROW(archive->click(), e::AccessDenied);
+    }
     pump();
     EXPECT_EQ(1u, asked.size());
     PageFactories::remove("ArchiveEnrolmentsPage");

@@ -54,11 +54,12 @@ std::vector<std::string> rowsOf(qv::Grid* grid)
     return rows;
 }
 
-// "text" for a working link, "(text)" for a greyed one, "-" when there is none.
+// "text" for a working link, "(text)" for a greyed or disabled one, "-" when there is none.
 std::string linkState(qv::Glyph* menu, const std::string& text)
 {
-    qv::Link* link = shelltest::findLink(menu, text);
-    return link == nullptr ? "-" : link->isEnabled() ? text : "(" + text + ")";
+    if (qv::Link* link = shelltest::findLink(menu, text))
+        return link->isEnabled() ? text : "(" + text + ")";
+    return shelltest::findLink(menu, text, true) != nullptr ? "(" + text + ")" : "-";
 }
 
 class EventTemplatePagesServerTest : public TemplateServerTest {
@@ -188,9 +189,8 @@ TEST_P(EventTemplatePagesServerTest, TheDeletePageRemovesAUserTemplateAndKeepsAB
     EXPECT_TRUE(remove->inUse());
 }
 
-// Without the delete right on templates, the page reached so or left open as the right went is
-// drawn with "Confirm Delete" greyed, and a delete driven past the link is refused, the template
-// kept.
+// Without the delete right on templates, the page reached so or redrawn as the right went refuses
+// its own build, and a delete driven past it is refused, the template kept.
 TEST_P(EventTemplatePagesServerTest, TheDeletePageDrawnWithoutTheRightGreysItsLinkAndRefuses)
 {
     addThree();
@@ -212,13 +212,12 @@ TEST_P(EventTemplatePagesServerTest, TheDeletePageDrawnWithoutTheRightGreysItsLi
             remove->refresh();
             pump();
         }
-        const std::vector<std::string> links = menuLines();
-        // A greyed link is written as its text alone, a working one in brackets.
-        EXPECT_NE(std::find(links.begin(), links.end(), "Confirm Delete"), links.end())
-            << ::testing::PrintToString(links);
-        EXPECT_EQ("Access Denied\n - Access denied to: Delete Event Template\nYour Roles do not give the right to "
-                  "delete Event Templates.",
-                  testing_support::failureText([&] { remove->confirmDelete(); }));
+        const std::string refused = "Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the "
+                                    "right to delete Event Templates.";
+        // Drawn without the right, reached so or redrawn as the right went, the page refuses its own
+        // build, and its delete asks again.
+        EXPECT_TRUE(remove->buildRefused()) << ::testing::PrintToString(menuLines());
+        EXPECT_EQ(refused, testing_support::failureText([&] { remove->confirmDelete(); }));
         EXPECT_EQ("1", single("select count(*) from [EventTemplate] where [_identity] = " + std::to_string(letters)));
     }
 }
@@ -397,12 +396,15 @@ TEST_P(EditEventTemplateServerTest, AnAssessedTemplateSaysWhenThereIsNoMarkToCho
     choose(shownPage.moduleTypeEntry, CHOICE(ModuleEventType, assessed));
     pump();
     EXPECT_TRUE(shownPage.saysNoMarks());
-    EXPECT_NE(std::string::npos, note().find("No Marks have been set up yet: add them in [Manage Marks] first."))
+    EXPECT_NE(std::string::npos, note().find("No Marks have been set up yet: add them in Manage Marks first."))
         << note();
-    // The marks' list is not built yet: its link is greyed, and following it does nothing.
+    // The marks' list is not built yet: its link is greyed, and followed it says so.
     EXPECT_EQ("(Manage Marks)", pagestest::linkState(window()->document(), "Manage Marks"));
-    EXPECT_STREQ("This page is not available yet.",
-                 shelltest::findLink(window()->document(), "Manage Marks")->tip().text());
+    qv::Link* marks = shelltest::findLink(window()->document(), "Manage Marks", true);
+    ASSERT_NE(nullptr, marks);
+    EXPECT_STREQ("This page is not available yet.", marks->tip().text());
+    EXPECT_NE(std::string::npos,
+              shelltest::followGreyed(window(), "Manage Marks").find("This page is not available yet."));
     choose(shownPage.moduleTypeEntry, CHOICE(ModuleEventType, trained));
     pump();
     EXPECT_EQ("-", note());

@@ -114,11 +114,13 @@ TEST_P(PlacementTaskEventsServer, AFollowUpWithoutAPlacementCannotBeSaved)
     for (framework::ModelOfChoiceItem* type :
          {CHOICE(EventType, placementComment), CHOICE(EventType, placementCompletion),
           CHOICE(EventType, placementHours)}) {
-        EditEventPage& edit = openNew(type);
+        openNew(type);
         const std::string shown = form();
         EXPECT_NE(std::string::npos, shown.find("Placement not specified!")) << type->name() << "\n" << shown;
         EXPECT_EQ(std::string::npos, shown.find("Subject")) << type->name() << "\n" << shown;
-        EXPECT_FALSE(edit.save()) << type->name();
+        EXPECT_EQ("Not Available\n - Not available: Save Changes\nThe form says why this Event cannot be added.",
+                  shelltest::followGreyed(window(), "Save Changes"))
+            << type->name();
     }
     EXPECT_EQ("0", single("select count(*) from [Event]"));
 }

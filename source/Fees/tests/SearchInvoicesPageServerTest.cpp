@@ -588,18 +588,16 @@ TEST_P(SearchInvoicesServer, TheDetailsNeedTheStudentViewRight)
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
-    SearchInvoicesPage& list = showPage();
+    showPage();
     // Greyed: drawn as its caption, a link that says why when followed.
     EXPECT_EQ(findLink("Export to Excel with Extra details"), nullptr);
     EXPECT_NE(findLink("Export to Excel"), nullptr);
-    // Reached all the same, the export is refused in the link's name, and so is its workbook.
+    // Followed all the same, the export is refused in the link's name before any workbook is written.
     const std::string refused = "Access Denied\n - Access denied to: Export to Excel with Extra details\nYour Roles "
                                 "do not give the right to view Students.";
     EXPECT_EQ(refused, shelltest::followGreyed(window(), "Export to Excel with Extra details"));
     pump();
     EXPECT_EQ(opener.opened(), "");
-    file::Path written;
-    EXPECT_EQ(refused, testing_support::failureText([&] { list.writeWorkbook(written, true); }));
 }
 
 // The file name of titles with "Search " and "/": every "/" a space.

@@ -442,8 +442,12 @@ TEST_P(AgentPagesServer, EveryLinkAndActionFollowsTheAgentRights)
         EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
         SelectAgentPage& picker = showPage(SelectAgentPage::create(holder, com::String()));
         EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
+        // A group's view needs the agents' view right: without it the view refuses its own build.
         ViewAgentGroupPage& group = showPage(ViewAgentGroupPage::create(var::Identity::create(brokers)));
-        EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
+        if (each.denied == View)
+            EXPECT_TRUE(group.buildRefused());
+        else
+            EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
         ViewAgentPage& view = showPage(ViewAgentPage::create(var::Identity::create(smith)));
         if (each.denied == Edit || each.denied == Delete) {
             EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
@@ -455,7 +459,10 @@ TEST_P(AgentPagesServer, EveryLinkAndActionFollowsTheAgentRights)
         } else {
             EXPECT_EQ("Group:|[Brokers]|Name:|Smith Recruiting", document().at(1));
         }
-        expectGridsRefuse({&list.grid(), &picker.grid(), &group.grid()}, each.denied, smith);
+        if (each.denied == View)
+            expectGridsRefuse({&list.grid(), &picker.grid()}, each.denied, smith);
+        else
+            expectGridsRefuse({&list.grid(), &picker.grid(), &group.grid()}, each.denied, smith);
         if (each.denied == Edit) {
             EXPECT_THROW(view.archivedTicked(nullptr), e::AccessDenied);
             // A page left standing since the rights changed saves nothing.
@@ -498,11 +505,13 @@ TEST_P(AgentPagesServer, AnEditorOrDeletePageDrawnWithoutItsRightGreysItsLinkAnd
         bool deniedWhileOpen;
         const char* refusal;
     } const cases[] = {
-        {"an add reached", Add, 0, false, "Add Agent\nYour Roles do not give the right to add Agents."},
-        {"an edit reached", Edit, smith, false, "Edit Agent\nYour Roles do not give the right to edit Agents."},
-        {"an edit left open", Edit, smith, true, "Edit Agent\nYour Roles do not give the right to edit Agents."},
-        {"a delete reached", Delete, smith, false, "Delete Agent\nYour Roles do not give the right to delete Agents."},
-        {"a delete left open", Delete, smith, true, "Delete Agent\nYour Roles do not give the right to delete Agents."},
+        {"an add reached", Add, 0, false, "Save Changes\nYour Roles do not give the right to add Agents."},
+        {"an edit reached", Edit, smith, false, "Save Changes\nYour Roles do not give the right to edit Agents."},
+        {"an edit left open", Edit, smith, true, "Save Changes\nYour Roles do not give the right to edit Agents."},
+        {"a delete reached", Delete, smith, false,
+         "Confirm Delete\nYour Roles do not give the right to delete Agents."},
+        {"a delete left open", Delete, smith, true,
+         "Confirm Delete\nYour Roles do not give the right to delete Agents."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -532,7 +541,12 @@ TEST_P(AgentPagesServer, AnEditorOrDeletePageDrawnWithoutItsRightGreysItsLinkAnd
             drawn->refresh();
             pump();
         }
-        EXPECT_EQ("off", menu(link)) << ::testing::PrintToString(menuLines());
+        // A delete page drawn without its right, reached so or redrawn as the right went, refuses
+        // its own build and writes no link.
+        if (each.denied == Delete)
+            EXPECT_TRUE(dynamic_cast<fabrication::EntryPage&>(*drawn).buildRefused());
+        else
+            EXPECT_EQ("off", menu(link)) << ::testing::PrintToString(menuLines());
         EXPECT_FALSE(allows());
         EXPECT_EQ(refused, testing_support::failureText(act));
         if (editor != nullptr)

@@ -303,7 +303,8 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
              EditContactPage& editor =
                  showPage(EditContactPage::createWithEmployer(var::Identity::create(0), var::Identity::create(acme)));
              const std::string refused = add(editor, "Refused");
-             EXPECT_NE(std::string::npos, refused.find("Add Contact")) << refused;
+             EXPECT_NE(std::string::npos, refused.find("Save Changes\nYour Roles do not give the right to add"))
+                 << refused;
              leave(editor);
          }},
         {Edit, "Edit Contact",
@@ -311,7 +312,8 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
              EditContactPage& editor = showPage(EditContactPage::create(var::Identity::create(smith)));
              type(editor.positionEntry, "Changed");
              const std::string refused = save(editor);
-             EXPECT_NE(std::string::npos, refused.find("Edit Contact")) << refused;
+             EXPECT_NE(std::string::npos, refused.find("Save Changes\nYour Roles do not give the right to edit"))
+                 << refused;
              leave(editor);
          }},
         {Delete, "Delete Contact",
@@ -326,16 +328,13 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
         if (each.link != nullptr) {
             ViewContactPage& view = showPage(ViewContactPage::create(var::Identity::create(smith), nullptr));
             EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
-            EXPECT_THROW(each.denied == Edit ? view.editClicked(nullptr) : view.deleteClicked(nullptr),
-                         e::AccessDenied);
+            const std::string refused = shelltest::followGreyed(window(), each.link);
+            EXPECT_EQ(0u, refused.find(std::string("Access Denied\n - Access denied to: ") + each.link)) << refused;
+            EXPECT_EQ(&view, fore());
         }
         com::Retained<var::Identity> holder = var::Identity::create(0);
         SelectContactPage& picker = showPage(SelectContactPage::create(holder, com::String(), acme));
-        var::Identity* row = var::Identity::create(smith);
-        EXPECT_THROW(each.denied == Add        ? picker.grid().add()
-                         : each.denied == Edit ? picker.grid().editRecord(row)
-                                               : picker.grid().deleteRecord(row),
-                     e::AccessDenied);
+        expectGridsRefuse({&picker.grid()}, each.denied, smith);
         each.act();
         allowEverything();
         EXPECT_EQ(contacts, count("Contact"));
@@ -345,7 +344,7 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
     deny(schema::item::Entry_employer, false, View);
     com::Retained<var::Identity> holder = var::Identity::create(0);
     SelectContactPage& picker = showPage(SelectContactPage::create(holder, com::String(), acme));
-    EXPECT_THROW(picker.grid().openRecord(var::Identity::create(smith)), e::AccessDenied);
+    expectGridsRefuse({&picker.grid()}, View, smith);
     allowEverything();
 }
 

@@ -129,15 +129,15 @@ TEST_P(DeliveryLocationPagesServer, SeparatingNeedsTheEditRightOnBoth)
     const int acme = placedEmployer("Acme Building");
     const int linked = deliveryLocation("DL1", "Acme Building", acme);
     deny(schema::item::Entry_deliveryLocation, false, Edit);
-    ManageDeliveryLocationsPage& list = listOn(linked);
+    listOn(linked);
     EXPECT_EQ("greyed", linkState("Separate from Employer"));
     EXPECT_EQ("on", linkState("Edit Employer"));
-    EXPECT_THROW(list.grid().separateFromEmployer(), e::AccessDenied);
-    ViewDeliveryLocationPage& view = showPage(ViewDeliveryLocationPage::create(var::Identity::create(linked)));
+    expectRefused("Separate from Employer");
+    showPage(ViewDeliveryLocationPage::create(var::Identity::create(linked)));
     EXPECT_EQ("greyed", linkState("Separate from Employer"));
     EXPECT_EQ("greyed", linkState("Edit Delivery Location"));
     EXPECT_EQ("on", linkState("Edit Employer"));
-    EXPECT_THROW(view.separateFromEmployer(), e::AccessDenied);
+    expectRefused("Separate from Employer");
     allowEverything();
     EditDeliveryLocationPage& separating =
         showPage(EditDeliveryLocationPage::createSeparating(var::Identity::create(linked)));
@@ -149,26 +149,26 @@ TEST_P(DeliveryLocationPagesServer, SeparatingNeedsTheEditRightOnBoth)
 
     // Editing employers denied: "Edit {Employer}" and the separation greyed and refused on both.
     deny(schema::item::Entry_employer, false, Edit);
-    ManageDeliveryLocationsPage& noEmployers = listOn(linked);
+    listOn(linked);
     EXPECT_EQ("greyed", linkState("Edit Employer"));
     EXPECT_EQ("greyed", linkState("Separate from Employer"));
-    EXPECT_THROW(noEmployers.grid().editEmployer(), e::AccessDenied);
-    EXPECT_THROW(noEmployers.grid().separateFromEmployer(), e::AccessDenied);
-    ViewDeliveryLocationPage& linkedView = showPage(ViewDeliveryLocationPage::create(var::Identity::create(linked)));
+    expectRefused("Edit Employer");
+    expectRefused("Separate from Employer");
+    showPage(ViewDeliveryLocationPage::create(var::Identity::create(linked)));
     EXPECT_EQ("greyed", linkState("Edit Employer"));
-    EXPECT_THROW(linkedView.editEmployer(), e::AccessDenied);
-    EXPECT_THROW(linkedView.separateFromEmployer(), e::AccessDenied);
+    expectRefused("Edit Employer");
+    expectRefused("Separate from Employer");
     allowEverything();
 
     // Adding employers denied: "Save as {Employer}" greyed and refused on both.
     const int plain = deliveryLocation("DL2", "Spare Yard");
     deny(schema::item::Entry_employer, false, Add);
-    ManageDeliveryLocationsPage& denied = listOn(plain);
+    listOn(plain);
     EXPECT_EQ("greyed", linkState("Save as Employer"));
-    EXPECT_THROW(denied.grid().saveAsEmployer(), e::AccessDenied);
-    ViewDeliveryLocationPage& plainView = showPage(ViewDeliveryLocationPage::create(var::Identity::create(plain)));
+    expectRefused("Save as Employer");
+    showPage(ViewDeliveryLocationPage::create(var::Identity::create(plain)));
     EXPECT_EQ("greyed", linkState("Save as Employer"));
-    EXPECT_THROW(plainView.saveAsEmployer(), e::AccessDenied);
+    expectRefused("Save as Employer");
     EXPECT_EQ("1", count("Employer"));
 }
 

@@ -396,10 +396,10 @@ TEST_P(DeliveryMethodPagesServer, EveryLinkAndActionFollowsTheFundingTypeRights)
         const std::string archive = "Archive Delivery Method";
         EXPECT_EQ(each.denied == Edit ? archive : "[" + archive + "]", linkShown(archive));
         if (each.denied == Edit) {
-            EXPECT_THROW(list.grid().toggleArchived(), e::AccessDenied);
+            expectRefused(archive);
         }
         if (!methods) {
-            EXPECT_THROW(list.grid().searchEnrolments(), e::AccessDenied);
+            expectRefused(each.link);
             allowEverything();
             continue;
         }

@@ -416,7 +416,7 @@ TEST_P(EmployerPagesServer, TheViewListsTheContactsAndSetsThePrimaryOne)
     denied.refresh();
     pump();
     EXPECT_EQ("greyed", linkState("Set as Primary Contact"));
-    EXPECT_THROW(denied.grid().setAsPrimary(lee), e::AccessDenied);
+    expectRefused("Set as Primary Contact");
     EXPECT_EQ(id(nguyen), single("select [primaryContact] from [Employer] where [_identity] = " + id(acme)));
 }
 
@@ -459,7 +459,7 @@ TEST_P(EmployerPagesServer, AGroupsViewListsAndAddsItsEmployers)
     deny(schema::item::Entry_employer, false, Add);
     ViewEmployerGroupPage& denied = showPage(ViewEmployerGroupPage::create(var::Identity::create(builders)));
     EXPECT_EQ("Add an Employer", linkShown("Add an Employer"));
-    EXPECT_THROW(denied.grid().add(), e::AccessDenied);
+    expectGridsRefuse({&denied.grid()}, Add, 0);
 }
 
 // Opened by name as the enrolment editor and the report prompts open it: the typed text is the

@@ -268,8 +268,8 @@ TEST_P(ManagePolicyServer, DiscardingStoresNothing)
     EXPECT_TRUE(Policy::global().get(Policy::employer));
 }
 
-// Without the edit right on users every editor and "Save Changes" are greyed; a save reached all
-// the same is refused before anything is stored, and "Discard Changes" still leaves.
+// Without the edit right on users every editor and "Save Changes" are greyed; "Save Changes"
+// followed all the same is refused before anything is stored, and "Discard Changes" still leaves.
 TEST_P(ManagePolicyServer, WithoutTheEditRightOnUsersNothingCanBeSaved)
 {
     deny(schema::item::Entry_user, false, Edit);
@@ -281,7 +281,7 @@ TEST_P(ManagePolicyServer, WithoutTheEditRightOnUsersNothingCanBeSaved)
     EXPECT_EQ("Save Changes", linkShown("Save Changes"));
     EXPECT_EQ("[Discard Changes]", linkShown("Discard Changes"));
     tick(policyPage, "agent", true);
-    EXPECT_THROW(policyPage.save(), e::AccessDenied);
+    expectRefused("Save Changes");
     EXPECT_EQ("", stored());
     EXPECT_FALSE(Policy::global().get(Policy::agent));
     click("Discard Changes");

@@ -397,11 +397,13 @@ TEST_P(ModuleListsServer, ArchivingChangesOnlyWhatNeedsItOneModuleATransaction)
     EXPECT_EQ(archivedAt(failing), "");
     EXPECT_EQ(archivedAt(last), "");
 
-    // Without the edit right the links are greyed and the action changes nothing.
+    // Without the edit right the links are greyed, and followed they are refused, nothing changed.
     deny(2);
     showActive();
     EXPECT_FALSE(inMenu("[Archive Module]") || inMenu("[Unarchive Module]")) << ::testing::PrintToString(menuLines());
-    EXPECT_THROW(active->setArchived(*chosen, false), com::Exception);
+    qv::Link* unarchive = shelltest::findWindowLink(window(), "Unarchive highlighted Module", true);
+    ASSERT_NE(nullptr, unarchive) << ::testing::PrintToString(menuLines());
+    EXPECT_THROW(unarchive->click(), e::AccessDenied);
     EXPECT_NE(archivedAt(current), "");
 }
 

@@ -765,7 +765,7 @@ TEST_P(SearchOutputs, TheSlimsWorkbookIsTheInstallationsAndNeedsTheStudentViewRi
         << ::testing::PrintToString(denied);
     const std::string openedBefore = opener.opened();
     EXPECT_EQ("Access Denied\n - Access denied to: Export to SLIMS\nYour Roles do not give the right to view Students.",
-              testing_support::failureText([&] { searched.exportToSlimsClicked(); }));
+              shelltest::followGreyed(window(), "Export to SLIMS"));
     pump();
     EXPECT_EQ(opener.opened(), openedBefore);
 }

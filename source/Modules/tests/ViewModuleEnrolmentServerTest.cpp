@@ -461,7 +461,7 @@ TEST_P(ViewModuleEnrolmentServer, RemovingAnInternalTransferFollowsTheAddRightOf
     EXPECT_EQ(formPart("Status:|", "|Other details"), "Status:|Internal Transfer, Remove");
     EXPECT_FALSE(linkEnabled("Remove"));
     EXPECT_EQ("Access Denied\n - Access denied to: Remove\nYour Roles do not give the right to edit Enrolments.",
-              testing_support::failureText([&] { view->removeClicked(nullptr); }));
+              shelltest::followGreyed(window(), "Remove"));
     EXPECT_EQ(column(row, "internalTransfer"), id(target));
 
     rights({});

@@ -156,7 +156,9 @@ TEST_P(ModuleRefresherPagesServer, AStoredIncludeOfItselfIsRefusedOnSave)
               after("Included Modules"));
     page.shortNameEntry().buffer().setString(com::String("Changed"));
     EXPECT_EQ(nullptr, findLink("Save Changes"));
-    page.defaultAction();
+    // Enter follows the greyed save, which says why.
+    const std::string said = testing_support::failureText([&] { page.defaultAction(); });
+    EXPECT_EQ(0u, said.find("Not Available\n - Not available: Save Changes\n")) << said;
     pump();
     EXPECT_EQ(&page, fore());
     EXPECT_EQ((Lines{"First Aid"}), rows("select [shortName] from [ModuleRefresher]"));
@@ -232,16 +234,17 @@ TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
     editor.shortNameEntry().buffer().setString(com::String("Changed"));
     EXPECT_EQ(nullptr, findLink("Save Changes")) << ::testing::PrintToString(menuLines());
     EXPECT_TRUE(editor.saveRule().greys());
-    EXPECT_EQ("Access Denied\n - Access denied to: Edit Refresher Module\nYour Roles do not give the right to edit "
-              "Modules.",
-              testing_support::failureText([&] { editor.save(); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Save Changes\nYour Roles do not give the right to edit Modules.",
+              shelltest::followGreyed(window(), "Save Changes"));
     // The changed page is left without its question.
     editor.discard();
     pump();
     auto& remover = showPage(DeleteModuleRefresherPage::create(var::Identity::create(named)));
     EXPECT_TRUE(remover.deleteRule().greys());
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete Refresher Module\nYour Roles do not give the right to "
-              "delete Modules.",
+    // Reached without the right, the page refuses its own build; its delete asks again.
+    EXPECT_TRUE(remover.buildRefused());
+    EXPECT_EQ("Access Denied\n - Access denied to: Confirm Delete\nYour Roles do not give the right to delete "
+              "Modules.",
               testing_support::failureText([&] { remover.confirmDelete(); }));
     EXPECT_EQ((Lines{"First Aid"}), rows("select [shortName] from [ModuleRefresher]"));
 }

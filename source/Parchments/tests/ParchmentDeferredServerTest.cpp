@@ -249,7 +249,12 @@ TEST_P(ParchmentDeferredServer, TheLinksAndTheKindsNumber)
     rows.event.push_back(
         {CHOICE(EventType, awardDeferred), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    EXPECT_THROW(page->grid.viewEnrolment(), e::AccessDenied);
+    {
+        com::Retained<qv::Menu> denied = page->makeGridMenu(page->grid.grid(), true);
+        qv::Link* view = shelltest::findLink(denied, "View Enrolment", true);
+        ASSERT_NE(nullptr, view);
+        EXPECT_THROW(view->click(), e::AccessDenied);
+    }
     EXPECT_THROW(page->grid.openRecord(var::Identity::create(std::stoi(event))), e::AccessDenied);
     for (const char* name : {"ViewEventPage", "ViewEnrolmentPage"})
         PageFactories::remove(name);

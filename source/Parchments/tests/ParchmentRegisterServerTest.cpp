@@ -393,7 +393,12 @@ TEST_P(ParchmentRegisterServer, TheLinksOpenTheRowAndAskTheirRightsAgain)
     rows.event.push_back(
         {CHOICE(EventType, certificate), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    EXPECT_THROW(shown.grid.viewEnrolment(), e::AccessDenied);
+    {
+        com::Retained<qv::Menu> denied = shown.makeGridMenu(shown.grid.grid(), true);
+        qv::Link* view = shelltest::findLink(denied, "View Enrolment", true);
+        ASSERT_NE(nullptr, view);
+        EXPECT_THROW(view->click(), e::AccessDenied);
+    }
     EXPECT_THROW(shown.grid.openRecord(var::Identity::create(issued)), e::AccessDenied);
     EXPECT_EQ(2u, asked.size());
     for (const char* name : {"ViewEventPage", "ViewEnrolmentPage"})

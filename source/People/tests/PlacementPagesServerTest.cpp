@@ -702,9 +702,9 @@ TEST_P(PlacementServer, TheEventLinksFollowTheSelectedTypesPermission)
     // Back on the view (as its "Where am I" link does), the comment's link.
     shownView.becomeFore();
     pump();
+    const std::string refused = shelltest::followGreyed(window(), completion);
+    EXPECT_EQ(0u, refused.find("Access Denied\n - Access denied to: " + completion)) << refused;
     click(addComment);
-    EXPECT_EQ(0u,
-              shelltest::followGreyed(window(), completion).find("Access Denied\n - Access denied to: " + completion));
     const std::string tail = " #" + std::to_string(placement);
     EXPECT_EQ((std::vector<std::string>{
                   "EditEventPage.openForPlacement " + std::to_string(viewedEnrolment) + " placementHours" + tail,

@@ -183,7 +183,7 @@ TEST_P(NoticePagesServer, TheAssistanceNoticesDueAreThoseOfPastCensusDatesWithou
     const std::string refused = "Access Denied\n - Access denied to: Add Commonwealth Assistance Notice\nYour Roles "
                                 "do not give the right to add Commonwealth Assistance Notice events.";
     EXPECT_EQ(refused, testing_support::failureText([&] { page.grid.openRecord(nullptr); }));
-    EXPECT_EQ(refused, testing_support::failureText([&] { page.grid.addClicked(); }));
+    EXPECT_EQ(refused, shelltest::followGreyed(window(), "Add Commonwealth Assistance Notice"));
     pump();
     EXPECT_EQ(&page, fore());
 }

@@ -179,7 +179,7 @@ TEST_P(UnitOfStudyListsServer, AddIsGreyedInBothGridsWithoutTheAddRight)
     ASSERT_TRUE(list.grid().focusGrid());
     pump();
     EXPECT_EQ("greyed", linkState("Add a Unit Of Study")) << ::testing::PrintToString(menuLines());
-    EXPECT_THROW(list.grid().add(), e::AccessDenied);
+    EXPECT_THROW(viewtest::followGridLink(list.grid(), fabrication::GridLinkRights::Add, 0), e::AccessDenied);
 
     com::Retained<var::Identity> answer = var::Identity::create(0);
     SelectUnitOfStudyPage& picker = showPage(SelectUnitOfStudyPage::createSingle(answer, com::String(), false));
@@ -313,17 +313,17 @@ TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRef
         const char* refusal;
     } const cases[] = {
         {"a unit's delete by name", Unit, schema::item::Entry_unitOfStudy, false, true, false, false,
-         "Delete Unit Of Study\nYour Roles do not give the right to delete Units Of Study."},
+         "Confirm Delete\nYour Roles do not give the right to delete Units Of Study."},
         {"a unit's delete left open", Unit, schema::item::Entry_unitOfStudy, false, true, false, true,
-         "Delete Unit Of Study\nYour Roles do not give the right to delete Units Of Study."},
+         "Confirm Delete\nYour Roles do not give the right to delete Units Of Study."},
         {"a module link's delete reached", ModuleLink, schema::item::Entry_unitOfStudy, true, false, true, false,
-         "Delete Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
+         "Confirm Delete\nYour Roles do not give the right to edit Units Of Study."},
         {"a module link's delete left open", ModuleLink, schema::item::Entry_unitOfStudy, true, false, true, true,
-         "Delete Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
+         "Confirm Delete\nYour Roles do not give the right to edit Units Of Study."},
         {"a submission's delete reached", Submission, schema::item::Entry_vetFeeHelp, false, true, false, false,
-         "Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan."},
+         "Confirm Delete\nYour Roles do not give the right to delete VET Student Loan."},
         {"a submission's delete left open", Submission, schema::item::Entry_vetFeeHelp, false, true, false, true,
-         "Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan."},
+         "Confirm Delete\nYour Roles do not give the right to delete VET Student Loan."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -346,10 +346,12 @@ TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRef
             page->refresh();
             pump();
         }
-        EXPECT_EQ("greyed", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
         EXPECT_TRUE(page->deleteRule().greys());
-        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
-                  testing_support::failureText([page] { page->confirmDelete(); }));
+        const std::string refused = std::string("Access Denied\n - Access denied to: ") + each.refusal;
+        // Drawn without the right, reached so or redrawn as the right went, the page refuses its
+        // own build, and its delete asks again.
+        EXPECT_TRUE(page->buildRefused()) << ::testing::PrintToString(document());
+        EXPECT_EQ(refused, testing_support::failureText([page] { page->confirmDelete(); }));
         denyRights(each.entry, false, false, false, false);
         EXPECT_EQ("1", count("UnitOfStudy", "[_identity] = " + id(sales)));
         EXPECT_EQ("1", count("UnitOfStudyHasModule"));
@@ -377,11 +379,11 @@ TEST_P(UnitOfStudyListsServer, TheEditorDrawnWithoutItsRightGreysSaveAndRefuses)
         const char* refusal;
     } const cases[] = {
         {"an add reached", 0, true, false, false,
-         "Add Unit Of Study\nYour Roles do not give the right to add Units Of Study."},
+         "Save Changes\nYour Roles do not give the right to add Units Of Study."},
         {"an edit reached", sales, false, true, false,
-         "Edit Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
+         "Save Changes\nYour Roles do not give the right to edit Units Of Study."},
         {"an edit left open", sales, false, true, true,
-         "Edit Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
+         "Save Changes\nYour Roles do not give the right to edit Units Of Study."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -396,7 +398,7 @@ TEST_P(UnitOfStudyListsServer, TheEditorDrawnWithoutItsRightGreysSaveAndRefuses)
         }
         EXPECT_EQ("greyed", linkState("Save Changes")) << ::testing::PrintToString(menuLines());
         EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
-                  testing_support::failureText([&] { editor.save(); }));
+                  shelltest::followGreyed(window(), "Save Changes"));
         editor.discard();
         pump();
         if (findLink("Discard Changes") != nullptr)

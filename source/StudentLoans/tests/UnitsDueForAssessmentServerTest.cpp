@@ -160,7 +160,7 @@ TEST_P(UnitsDueForAssessmentServer, TheAssessmentNeedsItsRight)
     EXPECT_THROW(denied.grid.openRecord(var::Identity::create(enrolment)), e::AccessDenied);
     EXPECT_EQ("Access Denied\n - Access denied to: Add a Unit Of Study Assessment\nYour Roles do not give the right to "
               "add Unit Of Study Assessment events.",
-              testing_support::failureText([&] { denied.grid.addAssessment(); }));
+              shelltest::followGreyed(window(), "Add a Unit Of Study Assessment"));
     pump();
     EXPECT_EQ(&denied, fore());
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,9 +146,10 @@ TEST_P(VetFeeHelpPagesServer, TheMenuListsItsLinksInTwoColumns)
     menu.refresh();
     pump();
     for (const char* caption : {"Unit of Study Completion Submissions", "eCAF Progression"}) {
-        EXPECT_EQ("off", linkState(caption)) << caption;
-        EXPECT_EQ("Your Roles do not give the right to view VET Student Loan.",
-                  std::string(findLink(caption)->tip().cString()))
+        EXPECT_EQ("greyed", linkState(caption)) << caption;
+        qv::Link* greyed = shelltest::findWindowLink(window(), caption, true);
+        ASSERT_NE(nullptr, greyed) << caption;
+        EXPECT_EQ("Your Roles do not give the right to view VET Student Loan.", std::string(greyed->tip().cString()))
             << caption;
     }
     EXPECT_EQ("on", linkState("Invoice Notices Issued"));
@@ -376,7 +378,8 @@ TEST_P(VetFeeHelpPagesServer, OnlyTheLatestIsCheckedAgainOrDeleted)
     const std::string notLatest = framework::localize(com::String(DeleteVetFeeHelpUcPage::NotLatest)).text();
     EXPECT_TRUE(lineHas(document(), notLatest)) << ::testing::PrintToString(document());
     EXPECT_EQ("greyed", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
-    EXPECT_EQ(notLatest, testing_support::failureText([&] { earlierDelete.confirmDelete(); }));
+    EXPECT_EQ("Not Available\n - Not available: Confirm Delete\n" + notLatest,
+              shelltest::followGreyed(window(), "Confirm Delete"));
     pump();
     EXPECT_EQ("1", count("[VetFeeHelpUc] where [_identity] = " + id(march)));
     EXPECT_EQ(&earlierDelete, fore());
@@ -387,8 +390,8 @@ TEST_P(VetFeeHelpPagesServer, OnlyTheLatestIsCheckedAgainOrDeleted)
     EXPECT_EQ("on", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
 }
 
-// Without the "vetFeeHelp" rights, each action of the list and the view is refused when it runs,
-// in the words the pages have always used, and nothing opens or runs.
+// Without the "vetFeeHelp" rights, each link of the list and the view is refused when followed, in
+// its own name, and nothing opens or runs.
 TEST_P(VetFeeHelpPagesServer, EachActionIsRefusedWithoutItsRight)
 {
     const int march = submission("2019-03-15");
@@ -398,24 +401,30 @@ TEST_P(VetFeeHelpPagesServer, EachActionIsRefusedWithoutItsRight)
     application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
 
     auto& list = showPage(ManageVetFeeHelpUcsPage::create());
-    com::Retained<var::Identity> row = var::Identity::create(march);
     auto& view = showPage(ViewVetFeeHelpUcPage::create(var::Identity::create(march), false));
+    using Link = fabrication::GridLinkRights;
+    auto onView = [&](const char* caption) {
+        qv::Link* link = shelltest::findWindowLink(window(), caption, true);
+        if (link == nullptr)
+            throw std::runtime_error(std::string("no greyed ") + caption);
+        link->click();
+    };
     const struct {
         const char* action;
         std::function<void()> run;
     } refused[] = {
-        {"Add Unit of Study Completion Submission\nYour Roles do not give the right to add VET Student Loan.",
-         [&] { list.grid.addRecord(nullptr); }},
+        {"Add a Submission\nYour Roles do not give the right to add VET Student Loan.",
+         [&] { viewtest::followGridLink(list.grid, Link::Add, 0); }},
+        {"Delete Submission\nYour Roles do not give the right to delete VET Student Loan.",
+         [&] { viewtest::followGridLink(list.grid, Link::Delete, march); }},
+        {"View Submission\nYour Roles do not give the right to view VET Student Loan.",
+         [&] { viewtest::followGridLink(list.grid, Link::View, march); }},
+        {"Export all to HEPCAT\nYour Roles do not give the right to edit VET Student Loan.",
+         [&] { onView("Export all to HEPCAT"); }},
+        {"Check for more\nYour Roles do not give the right to add VET Student Loan.",
+         [&] { onView("Check for more"); }},
         {"Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan.",
-         [&] { list.grid.deleteRecord(row); }},
-        {"View Unit of Study Completion Submission\nYour Roles do not give the right to view VET Student Loan.",
-         [&] { list.grid.viewRecord(row); }},
-        {"Export Unit of Study Completion Submission\nYour Roles do not give the right to edit VET Student Loan.",
-         [&] { view.exportClicked(); }},
-        {"Check Unit of Study Completion Submission\nYour Roles do not give the right to add VET Student Loan.",
-         [&] { view.checkClicked(); }},
-        {"Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan.",
-         [&] { view.deleteClicked(); }},
+         [&] { onView("Delete Unit of Study Completion Submission"); }},
     };
     for (const auto& each : refused) {
         SCOPED_TRACE(each.action);

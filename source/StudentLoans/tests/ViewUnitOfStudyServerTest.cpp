@@ -152,7 +152,7 @@ TEST_P(ViewUnitOfStudyServer, TheRightsGreyTheActionsAndDeleteStepsBack)
     EXPECT_EQ("greyed", linkState("Add Modules"));
     EXPECT_EQ("on", linkState("View Module"));
     EXPECT_EQ("greyed", linkState("Delete Module"));
-    EXPECT_THROW(view.deleteUnit(), e::AccessDenied);
+    EXPECT_EQ(0u, shelltest::followGreyed(window(), "Delete Unit Of Study").find("Access Denied\n"));
 
     denyRights(schema::item::Entry_unitOfStudy, false, false, false, false);
     other("delete from [UnitOfStudyHasModule]");

@@ -192,6 +192,13 @@ protected:
             EXPECT_THROW(found->click(), e::AccessDenied) << caption;
         }
     }
+    // The greyed link of that text in the window followed as a press follows it: refused in its
+    // own name, its action not run.
+    void expectRefused(const std::string& link)
+    {
+        const std::string said = shelltest::followGreyed(window(), link);
+        EXPECT_EQ(0u, said.find("Access Denied\n - Access denied to: " + link)) << link << ": " << said;
+    }
     // The page shown: its document, and each of the links among its menus.
     void expectShown(qv::Page* made, const std::vector<std::string>& lines, const std::vector<std::string>& links)
     {
