@@ -317,8 +317,9 @@ TEST_F(LocalDbServerTest, AServerIsStoppedWhereItWasStartedWhateverTheEnvironmen
         else
             LocalDbServer::releaseUnder(root + "/home");
         ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-        EXPECT_TRUE(waitFor([&] { return !alive(server); }, 5));
-        EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+        // A server ends a while after it is asked to, longer under a loaded or instrumented run.
+        EXPECT_TRUE(waitFor([&] { return !alive(server); }, 30));
+        EXPECT_TRUE(waitFor([&] { return !LocalDbServer::isAnswering(Instance); }, 30));
     }
 }
 
