@@ -298,6 +298,8 @@ void startServer(const LocalDbPlaces& places)
         "--skip-networking",
         "--log-error=" + places.logFile,
         "--secure-file-priv=" + places.filesFolder,
+        // A table's DATA DIRECTORY would otherwise put its files wherever the user may write.
+        "--skip-symbolic-links",
         "--tmpdir=" + places.temporaryFolder,
         "--character-set-server=utf8mb4",
         "--collation-server=utf8mb4_general_ci",

@@ -15,12 +15,14 @@
 // the database name and the logical files) and the length and MD5 digest of the dump that
 // follows. A restore reads and checks the whole header and digest before anything changes, so a
 // damaged or foreign file is refused with a clear error and the database is left as it was.
-// The dump is loaded by the mariadb client in its sandbox mode (no shell escapes, no file
-// commands) into the database it restores; the server itself may only touch files in its own
-// folder. Names reach SQL only after they are checked and then quoted; programs are started
-// with argument vectors, never through a shell.
+// The dump is loaded by the mariadb client into a database of its own, by a login that may touch
+// that database alone, and takes the database's place only once it is whole (Restores, below);
+// the server itself may only touch files in its own folder. Names reach SQL only after they are
+// checked and then quoted; programs are started with argument vectors, never through a shell.
 #include "odbc/odbcSignOn.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,10 +42,12 @@
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
+#include "platform/KnownFolders.h"
 #include "platform/LocalDbServer.h"
 #include "platform/System.h"
 #include "system/comApplication.h"
 #include "system/comProgress.h"
+#include "system/comUuid.h"
 #include "values/comCalendar.h"
 
 namespace odbc {
@@ -75,6 +79,8 @@ com::String quotedName(const com::String& name)
     text.appendCharacter(']');
     return text;
 }
+
+com::String quotedName(const std::string& name) { return quotedName(com::String(name.c_str())); }
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -137,13 +143,11 @@ platform::ToolRun runTool(const char* program, const std::vector<std::string>& a
     return platformCall([&] { return platform::LocalDbServer::runTool(program, arguments, input, output); });
 }
 
-std::vector<std::string> clientArguments(const char* database)
+// The client programs as the user, the server's administrator.
+std::vector<std::string> clientArguments()
 {
     platform::LocalDbPlaces where = places();
-    std::vector<std::string> arguments = {"--no-defaults", "--socket=" + where.socket, "--user=" + serverUser()};
-    if (database)
-        arguments.push_back(std::string("--database=") + database);
-    return arguments;
+    return {"--no-defaults", "--socket=" + where.socket, "--user=" + serverUser()};
 }
 
 void writeWhole(int fd, const char* data, size_t length, const std::string& path)
@@ -409,6 +413,389 @@ const char* localDBNameProblem(const com::String& name)
     return nullptr;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Restores
+//
+// A restore never leaves the database between two states. The dump is loaded into a database of
+// its own ("vanto-restore-<token>-new", a name no data source can give, as "-" is no letter of
+// one) by a server login made for this restore alone, which may use that database and only as a
+// dump of tables needs it: a statement of the file that reaches another database, the server's
+// accounts or its settings is refused by the server, a command of the client's own by its
+// sandbox, a file of the user's by the client's refusal of LOCAL, and a table's files outside the
+// server's folder by the server itself (it runs without symbolic links). Only once the load is
+// whole does one RENAME TABLE move the database's tables into a holding database ("…-old") and the
+// loaded ones into their place, which the server's log of DDL makes all or nothing even when the
+// server dies in it (MariaDB 10.6 and later). What a restore that was killed leaves (the two
+// databases and the login) holds no table of the database, and the next restore clears it under
+// a lock of the whole server, which it holds while it runs, so that it never clears another
+// program's running restore.
+
+const char* const RestorePrefix = "vanto-restore-";
+const char* const RestoreLock = "vanto-restore";
+// The rights a dump of tables needs, given on its own database alone.
+const char* const LoadRights = "SELECT, INSERT, CREATE, DROP, ALTER, INDEX, REFERENCES, LOCK TABLES";
+// How long the swap waits for another program's statement on the database's tables.
+constexpr int SwapWaitSeconds = 10;
+constexpr int TokenLength = 16;
+
+// The refusals of the server's rights and of the client's sandbox and LOCAL: the file asked for
+// more than the tables of its own database.
+bool reachesOutside(const SignOn::LocalDBClientError& error)
+{
+    for (int code : {1044, 1045, 1142, 1143, 1211, 1227, 1370, 1410, 4166})
+        if (error.code == code)
+            return true;
+    return error.code == 0 && error.message.equals("Not allowed in the sandbox mode");
+}
+
+// A name a restore makes: the prefix, the token, and "-new" or "-old" for its databases.
+bool isRestoreName(const std::string& name)
+{
+    const size_t prefix = std::strlen(RestorePrefix);
+    if (name.compare(0, prefix, RestorePrefix) != 0 || name.size() < prefix + TokenLength)
+        return false;
+    for (size_t i = prefix; i < prefix + TokenLength; ++i)
+        if (!std::isxdigit((unsigned char)name[i]))
+            return false;
+    std::string rest = name.substr(prefix + TokenLength);
+    return rest.empty() || rest == "-new" || rest == "-old";
+}
+
+std::string randomHex(size_t length)
+{
+    std::string hex;
+    while (hex.size() < length) {
+        com::UUID random;
+        random.generate();
+        for (const char* c = random.toString(); *c && hex.size() < length; ++c)
+            if (std::isxdigit((unsigned char)*c))
+                hex += char(std::tolower((unsigned char)*c));
+    }
+    return hex;
+}
+
+odbc::Database* openServer(const SignOn& signOn)
+{
+    SignOn* server = signOn.connectionCopy();
+    server->setDatabase(com::String());
+    return odbc::Database::openSignOn(&applicationCritical(), server);
+}
+
+// The first column of every row of a query.
+std::vector<std::string> textsOf(Command* command, const com::String& sql)
+{
+    std::vector<std::string> texts;
+    command->execute(sql);
+    Char<256> text;
+    while (command->fetch()) {
+        command->getChar(1, text);
+        texts.push_back(text.text() ? text.text() : "");
+    }
+    command->reset();
+    return texts;
+}
+
+std::vector<std::string> tablesOf(Command* command, const std::string& database)
+{
+    return textsOf(command,
+                   com::String::formatted("select table_name from information_schema.tables where "
+                                          "table_schema = '%s' order by table_name",
+                                          database.c_str()));
+}
+
+void runStatement(Command* command, const com::String& sql)
+{
+    command->execute(sql);
+    command->reset();
+}
+
+// What the database holds: what it held before, the backup, or (the server gone in the swap)
+// one of the two, not known which.
+enum class Held { Before, Backup, Unknown };
+
+class Restore {
+public:
+    Restore(const SignOn& signOn, const file::Path& backupFile, Command* command, com::Progress* lines)
+        : _signOn(signOn), _backupFile(backupFile), _command(command), _lines(lines),
+          _live(signOn.database().cString()), _login(RestorePrefix + randomHex(TokenLength)), _staged(_login + "-new"),
+          _holding(_login + "-old"), _password(randomHex(32))
+    {
+        file::Path dataFile, logFile;
+        signOn.localDBFiles(dataFile, logFile);
+        _existed = dataFile.fileExists();
+    }
+    ~Restore() { forgetOptions(); }
+
+    // Loads the backup and swaps it in; a failure says what the database holds now.
+    void run(const std::vector<com::String>& emptied)
+    {
+        try {
+            begin();
+            load();
+            std::vector<std::string> staged = tablesOf(_command, _staged);
+            for (const std::string& table : staged)
+                if (!isPlainName(table)) {
+                    e::Failure failure("The backup holds a table whose name this program never gives one");
+                    failure.add(" - File: %s", _backupFile.cString());
+                    failure.add(" - Table: %s", table.c_str());
+                    throw failure;
+                }
+            // Rows that say who is signed in belong to the programs of the day the backup was made.
+            for (const com::String& table : emptied)
+                if (std::find(staged.begin(), staged.end(), table.cString()) != staged.end()) {
+                    bool nothingChanged = false;
+                    _command->executeDirect(com::String::formatted("DELETE FROM %s.%s", quotedName(_staged).cString(),
+                                                                   quotedName(table).cString()),
+                                            nothingChanged);
+                    _command->reset();
+                }
+            swap(staged);
+        } catch (e::ThreadTerminated&) {
+            if (_held == Held::Before)
+                clearQuietly(_command);
+            throw;
+        } catch (com::Exception& failure) {
+            if (_held == Held::Unknown)
+                findOut();
+            if (_held == Held::Backup)
+                return;
+            if (_held == Held::Before)
+                clearQuietly(_command);
+            // What the database holds comes first: the reason follows.
+            failure.beginContext();
+            failure.add("%s", words().cString());
+            throw;
+        }
+        clearQuietly(_command);
+    }
+
+    com::String words() const
+    {
+        const char* name = _live.c_str();
+        switch (_held) {
+        case Held::Before:
+            return _existed
+                ? com::String::formatted(
+                      "The database %s is as it was before the restore: nothing of the backup was restored", name)
+                : com::String::formatted("There is still no database %s: nothing of the backup was restored", name);
+        case Held::Backup: return com::String::formatted("The database %s holds the whole backup", name);
+        default:
+            return com::String::formatted(
+                "The LocalDB server stopped while the backup was taking the place of the database %s: it holds "
+                "either what it held before or the whole backup, never a part of each, and restoring again makes "
+                "it the backup",
+                name);
+        }
+    }
+
+private:
+    void begin()
+    {
+        // One restore at a time on the server: what another left behind is cleared only then.
+        Integer locked;
+        _command->execute(com::String::formatted("select GET_LOCK('%s', 0)", RestoreLock));
+        bool got = _command->fetch();
+        if (got) {
+            _command->getInteger(1, locked);
+            got = !locked.isNull() && locked.value() == 1;
+        }
+        _command->reset();
+        if (!got) {
+            e::Failure failure("Another program is restoring a LocalDB database now");
+            failure.add(" - Restore again once it has finished");
+            throw failure;
+        }
+        for (const std::string& name : textsOf(_command,
+                                               com::String::formatted("select schema_name from "
+                                                                      "information_schema.schemata where "
+                                                                      "schema_name like '%s%%'",
+                                                                      RestorePrefix)))
+            if (isRestoreName(name))
+                runStatement(_command,
+                             com::String::formatted("DROP DATABASE IF EXISTS %s", quotedName(name).cString()));
+        for (const std::string& name : textsOf(_command,
+                                               com::String::formatted("select user from mysql.user where "
+                                                                      "user like '%s%%' and host = "
+                                                                      "'localhost'",
+                                                                      RestorePrefix)))
+            if (isRestoreName(name))
+                runStatement(_command, com::String::formatted("DROP USER IF EXISTS '%s'@'localhost'", name.c_str()));
+        // A table of the file could otherwise name a folder of the user's for its files.
+        if (textsOf(_command, "select @@have_symlink") != std::vector<std::string>{"DISABLED"}) {
+            e::Failure failure("The LocalDB server lets a table keep its files outside the server's folder");
+            failure.add(" - A backup could write files anywhere: it is not restored on this server");
+            failure.add(" - Close every program that uses LocalDB, and the next one starts the server without it");
+            throw failure;
+        }
+    }
+
+    void load()
+    {
+        runStatement(_command, com::String::formatted("CREATE DATABASE %s", quotedName(_staged).cString()));
+        try {
+            runStatement(_command,
+                         com::String::formatted("CREATE USER '%s'@'localhost' IDENTIFIED BY '%s'", _login.c_str(),
+                                                _password.c_str()));
+        } catch (e::Odbc& failed) {
+            // The statement holds the login's password: the person reads the server's reason alone.
+            e::Failure failure("The login that loads the backup could not be made");
+            const Error* errors = failed.errors();
+            if (errors && errors->count() > 0)
+                failure.add(" - %s", SignOn::withoutBracketedPrefixes(errors->record(0).message).cString());
+            if (!SignOn::localDBAnswers())
+                failure.add("The LocalDB server has stopped: the next action starts it again");
+            throw failure;
+        }
+        runStatement(_command,
+                     com::String::formatted("GRANT %s ON %s.* TO '%s'@'localhost'", LoadRights,
+                                            quotedName(_staged).cString(), _login.c_str()));
+
+        // The login's password travels in a file of the user's alone, never on a command line.
+        platform::LocalDbPlaces where = places();
+        _options = platform::privateTemporaryFolder() + "/" + _login + ".cnf";
+        const std::string options = "[client]\nuser=" + _login + "\npassword=" + _password + "\n";
+        platform::Result<void> written = platform::writePrivateFile(_options, options, platform::Existing::Keep);
+        if (!written) {
+            std::string path = _options;
+            _options.clear();
+            throw e::Win32::fromErrno(written.error().code(),
+                                      com::String::formatted("%s %s", written.error().call(), path.c_str()));
+        }
+        std::vector<std::string> arguments = {
+            "--defaults-file=" + _options, "--socket=" + where.socket, "--database=" + _staged, "--sandbox", "--batch",
+            "--skip-print-query-on-error", "--local-infile=0"};
+        platform::ToolRun ran = runTool("mariadb", arguments, _backupFile.native(), std::string());
+        forgetOptions();
+        reportLines(_lines, ran.errorOutput);
+        if (ran.exitCode == 0)
+            return;
+        SignOn::LocalDBClientError error = SignOn::readLocalDBClientError(ran.errorOutput);
+        e::Failure failure(reachesOutside(error)
+                               ? "The backup asks for more than the tables of its own database: it is refused"
+                               : "The backup could not be loaded into the database");
+        failure.add(" - File: %s", _backupFile.cString());
+        if (error.line > 0)
+            failure.add(" - Line: %d", error.line);
+        if (error.found)
+            failure.add(" - %s", error.message.cString());
+        else
+            failure.add(" - Exit code: %d", ran.exitCode);
+        failure.add(" - Database: %s", _live.c_str());
+        if (!SignOn::localDBAnswers())
+            failure.add("The LocalDB server has stopped: the next action starts it again");
+        throw failure;
+    }
+
+    void swap(const std::vector<std::string>& staged)
+    {
+        runStatement(_command, com::String::formatted("CREATE DATABASE IF NOT EXISTS %s", quotedName(_live).cString()));
+        runStatement(_command, com::String::formatted("CREATE DATABASE %s", quotedName(_holding).cString()));
+        std::vector<std::string> live = tablesOf(_command, _live);
+        for (const std::string& table : live)
+            if (!isPlainName(table)) {
+                e::Failure failure("The database holds a table whose name this program never gives one");
+                failure.add(" - Database: %s", _live.c_str());
+                failure.add(" - Table: %s", table.c_str());
+                throw failure;
+            }
+        _stagedTables = staged.size();
+        _liveTables = live.size();
+        if (staged.empty() && live.empty()) {
+            _held = Held::Backup;
+            return;
+        }
+        com::String sql =
+            com::String::formatted("SET STATEMENT lock_wait_timeout=%d FOR RENAME TABLE", SwapWaitSeconds);
+        const char* comma = " ";
+        auto move = [&](const std::string& from, const std::string& to, const std::string& table) {
+            sql.appendFormat("%s%s.%s TO %s.%s", comma, quotedName(from).cString(), quotedName(table).cString(),
+                             quotedName(to).cString(), quotedName(table).cString());
+            comma = ", ";
+        };
+        for (const std::string& table : live)
+            move(_live, _holding, table);
+        for (const std::string& table : staged)
+            move(_staged, _live, table);
+        _held = Held::Unknown;
+        try {
+            _command->execute(sql);
+        } catch (e::Odbc& failed) {
+            // The statement names every table: the person reads the server's reason alone.
+            if (!dynamic_cast<e::LostConnection*>(&failed))
+                _held = Held::Before;
+            e::Failure failure("The backup could not take the place of the database");
+            failure.add(" - Database: %s", _live.c_str());
+            const Error* errors = failed.errors();
+            if (errors && errors->count() > 0) {
+                failure.add(" - %s", SignOn::withoutBracketedPrefixes(errors->record(0).message).cString());
+                if (errors->record(0).native == 1205)
+                    failure.add(
+                        " - Another program is using the database's tables: restore again once it has finished");
+            }
+            throw failure;
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception&) {
+            _held = Held::Before;
+            throw;
+        }
+        _held = Held::Backup;
+        _command->reset();
+    }
+
+    // After the server went in the swap: the server, started again, tells which side of it the
+    // database is on (the swap moved every table or none).
+    void findOut()
+    {
+        try {
+            com::AutoreleaseScope scope;
+            Command* command = openServer(_signOn)->queryCommand();
+            const size_t staged = tablesOf(command, _staged).size();
+            const size_t holding = tablesOf(command, _holding).size();
+            if (staged == _stagedTables && holding == 0)
+                _held = Held::Before;
+            else if (staged == 0 && holding == _liveTables)
+                _held = Held::Backup;
+            if (_held != Held::Unknown)
+                clearQuietly(command);
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception&) {
+        }
+    }
+
+    // What this restore made goes; a failure leaves it for the next restore to clear.
+    void clearQuietly(Command* command)
+    {
+        try {
+            runStatement(command, com::String::formatted("DROP DATABASE IF EXISTS %s", quotedName(_staged).cString()));
+            runStatement(command, com::String::formatted("DROP DATABASE IF EXISTS %s", quotedName(_holding).cString()));
+            runStatement(command, com::String::formatted("DROP USER IF EXISTS '%s'@'localhost'", _login.c_str()));
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception&) {
+        }
+    }
+
+    void forgetOptions()
+    {
+        if (!_options.empty())
+            (void)platform::system::unlink(_options);
+        _options.clear();
+    }
+
+    const SignOn& _signOn;
+    const file::Path& _backupFile;
+    Command* _command;
+    com::Progress* _lines;
+    std::string _live;
+    std::string _login, _staged, _holding, _password;
+    std::string _options;
+    bool _existed = false;
+    Held _held = Held::Before;
+    size_t _stagedTables = 0, _liveTables = 0;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -605,8 +992,10 @@ void SignOn::backupLocalDB(com::Progress* progress, file::Path* made) const
     std::string target = backupFile.native();
     std::string dump = target + ".dump";
     (void)platform::system::unlink(dump);
-    std::vector<std::string> arguments = clientArguments(nullptr);
-    for (const char* option : {"--single-transaction", "--routines", "--triggers", "--events", "--hex-blob"})
+    // The backup holds the database's tables and their rows: all the program's schema makes, and
+    // all a restore's login may make again.
+    std::vector<std::string> arguments = clientArguments();
+    for (const char* option : {"--single-transaction", "--skip-triggers", "--hex-blob"})
         arguments.push_back(option);
     arguments.push_back(name.cString());
     platform::ToolRun run = runTool("mariadb-dump", arguments, std::string(), dump);
@@ -706,7 +1095,8 @@ SignOn::LocalDBBackup SignOn::readLocalDBBackup(const file::Path& backupFile)
     return told;
 }
 
-void SignOn::restoreLocalDB(com::Progress* progress, const file::Path& backupFile) const
+void SignOn::restoreLocalDB(com::Progress* progress, const file::Path& backupFile,
+                            const std::vector<com::String>& emptied) const
 {
     com::AutoreleaseScope scope;
     progress->addStep("Connect to LocalDB");
@@ -716,12 +1106,12 @@ void SignOn::restoreLocalDB(com::Progress* progress, const file::Path& backupFil
 
     progress->nextStep();
     checkLocalDBName(_database);
-    SignOn* server = connectionCopy();
-    server->setDatabase(com::String());
-    odbc::Database* database = odbc::Database::openSignOn(&applicationCritical(), server);
     file::Path dataFile, logFile;
     localDBFiles(dataFile, logFile);
-    Command* command = database->queryCommand();
+    // The restore holds its own state in the session (its lock): the connection is never made
+    // again under it.
+    Command* command = openServer(*this)->queryCommand();
+    command->keepSession();
 
     progress->nextStep();
     BackupFile backup = readBackupFile(backupFile, true);
@@ -765,25 +1155,56 @@ void SignOn::restoreLocalDB(com::Progress* progress, const file::Path& backupFil
     }
 
     com::Progress* step = progress->nextStep();
-    command->execute(com::String::formatted("DROP DATABASE IF EXISTS %s", quotedName(_database).cString()));
-    command->reset();
-    // The data file stands for a database that is being replaced.
-    if (dataFile.fileExists())
-        dataFile.deleteFile();
-    command->execute(com::String::formatted("CREATE DATABASE %s", quotedName(_database).cString()));
-    command->reset();
-    std::vector<std::string> arguments = clientArguments(_database.cString());
-    for (const char* option : {"--sandbox", "--batch", "--skip-print-query-on-error"})
-        arguments.push_back(option);
-    platform::ToolRun run = runTool("mariadb", arguments, backupFile.native(), std::string());
-    reportLines(step ? step : progress, run.errorOutput);
-    if (run.exitCode != 0) {
-        e::Failure failure("The backup could not be loaded into the database");
-        failure.add(" - Exit code: %d", run.exitCode);
-        failure.add(" - Database: %s", _database.cString());
-        throw failure;
+    Restore restore(*this, backupFile, command, step ? step : progress);
+    restore.run(emptied);
+    try {
+        writeDatabaseFiles(*this, com::String::formatted("Restored from %s at", backupFile.cString()).cString());
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s: only its data and log files could not say so", restore.words().cString());
+        throw;
     }
-    writeDatabaseFiles(*this, com::String::formatted("Restored from %s at", backupFile.cString()).cString());
+}
+
+SignOn::LocalDBClientError SignOn::readLocalDBClientError(const std::string& messages)
+{
+    // "ERROR 1142 (42000) at line 12: text", "ERROR at line 4: text" (the client's own), or
+    // "ERROR 2002 (HY000): text" (no line of the input).
+    LocalDBClientError told;
+    for (const std::string& line : linesOf(messages)) {
+        if (line.compare(0, 5, "ERROR") != 0)
+            continue;
+        size_t at = 5;
+        auto number = [&](int& value) {
+            size_t first = at;
+            long long read = 0;
+            while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - first < 9)
+                read = read * 10 + (line[at++] - '0');
+            value = int(read);
+            return at > first;
+        };
+        if (at < line.size() && line[at] == ' ' && at + 1 < line.size() && line[at + 1] >= '0' && line[at + 1] <= '9') {
+            ++at;
+            number(told.code);
+        }
+        if (line.compare(at, 2, " (") == 0) {
+            size_t close = line.find(')', at);
+            if (close != std::string::npos)
+                at = close + 1;
+        }
+        if (line.compare(at, 9, " at line ") == 0) {
+            at += 9;
+            number(told.line);
+        }
+        size_t colon = line.find(": ", at);
+        std::string text = colon == std::string::npos ? line.substr(at) : line.substr(colon + 2);
+        while (!text.empty() && (text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
+        told.message = com::String(text.c_str());
+        told.found = true;
+        return told;
+    }
+    return told;
 }
 
 }  // namespace odbc

@@ -52,10 +52,15 @@ public:
         while (takeChange(change))
             if (change.kind != com::ProgressChange::Removed && change.kind != com::ProgressChange::PercentOnly &&
                 change.caption.cString() && *change.caption.cString() &&
-                (captions.empty() || captions.back() != change.caption.cString()))
+                (captions.empty() || captions.back() != change.caption.cString())) {
                 captions.push_back(change.caption.cString());
+                if (shown)
+                    shown(captions.back());
+            }
     }
     std::vector<std::string> captions;
+    // Runs as each new caption is kept.
+    std::function<void(const std::string&)> shown;
 };
 
 using streamtest::readFile;
@@ -196,6 +201,38 @@ protected:
         while (command->fetch())
             text += std::to_string(id.value()) + "=" + (name.text() ? name.text() : "(null)") + ";";
         return text;
+    }
+
+    // A backup file of the test's own making at the path: the header a backup has, with the
+    // length and digest of `body`; answers the number of lines of the header.
+    static int writeBackup(const std::string& path, const std::string& body)
+    {
+        com::String digest;
+        com::MD5::hexDigest(digest, com::String(body.c_str()));
+        std::string header = "-- LocalDB backup, format 1\n-- Backup set: 1\n-- Backup type: 1\n-- Device type: 2\n"
+                             "-- Database name: Made\n-- File: D LocalDB_data\n-- File: L LocalDB_log\n"
+                             "-- Body length: " +
+            std::to_string(body.size()) + "\n-- Body MD5: " + digest.cString() + "\n-- End of header\n";
+        writeFile(path, header + body);
+        return int(std::count(header.begin(), header.end(), '\n'));
+    }
+    // What a restore could leave on the server: its databases and logins.
+    std::string leftovers()
+    {
+        return query("select schema_name from information_schema.schemata where schema_name like 'vanto-restore%' "
+                     "union all select user from mysql.user where user like 'vanto-restore%'");
+    }
+    // The failure of a restore that must fail, as text.
+    std::string refusal(SignOn* signOn, const std::string& backup, com::Progress* progress,
+                        const std::vector<com::String>& emptied = {})
+    {
+        try {
+            signOn->restoreLocalDB(progress, backup.c_str(), emptied);
+        } catch (com::Exception& failure) {
+            return failure.traceText().cString();
+        }
+        ADD_FAILURE() << "restored " << backup;
+        return std::string();
     }
 
     com::Process process;
@@ -537,67 +574,282 @@ TEST_F(LocalDBTest, AServerThatStopsAnsweringEndsTheWindowsSaveInWordsAndIsNotSt
     EXPECT_EQ(rowsOf(database.get()), "1=Kim;3=Max;");
 })}
 
-TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes)
+TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes){SHOWING_FAILURES({
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"[ma-3.1.20][10.11.19-MariaDB]Unknown table 'x'", "Unknown table 'x'"},
+        {"[one]", ""},
+        {"[not closed", ""},
+        {"plain [text]", "plain [text]"},
+        {"", ""},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(SignOn::withoutBracketedPrefixes(one.message), one.shown) << one.message;
+
+    // The client's first error, with the line of the input it names.
+    struct ClientCase {
+        const char* messages;
+        bool found;
+        int code, line;
+        const char* message;
+    };
+    const ClientCase clientCases[] = {
+        {"ERROR 1142 (42000) at line 12: UPDATE command denied to user 'u'@'localhost' for table `a`.`b`\n", true, 1142,
+         12, "UPDATE command denied to user 'u'@'localhost' for table `a`.`b`"},
+        {"Warning: first\nERROR at line 4: Not allowed in the sandbox mode\nERROR 1 (x): later\n", true, 0, 4,
+         "Not allowed in the sandbox mode"},
+        {"ERROR 2002 (HY000): Can't connect to local server through socket 'x: y' (2)\r\n", true, 2002, 0,
+         "Can't connect to local server through socket 'x: y' (2)"},
+        {"ERROR 12345678901234 (x) at line 99999999999: text", true, 123456789, 0, "text"},
+        {"no error here\n", false, 0, 0, ""},
+    };
+    for (const ClientCase& one : clientCases) {
+        SignOn::LocalDBClientError error = SignOn::readLocalDBClientError(one.messages);
+        EXPECT_EQ(error.found, one.found) << one.messages;
+        EXPECT_EQ(error.code, one.code) << one.messages;
+        EXPECT_EQ(error.line, one.line) << one.messages;
+        EXPECT_STREQ(error.message.cString(), one.message) << one.messages;
+    }
+
+    // The driver reports no notes of the server: a statement gives no lines.
+    SignOn* signOn = localSignOn("Notes");
+    CaptionDisplay* display;
+    signOn->ensureLocalDB(progress(display));
+    com::AutoreleaseScope scope;
+    odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+    odbc::Command* command = database->queryCommand();
+    command->execute("select 1");
+    com::Progress* top = progress(display);
+    com::Progress* step = top->beginStep("Statement");
+    SignOn::reportServerMessages(step, command);
+    EXPECT_EQ(step->firstChild(), nullptr);
+    EXPECT_FALSE(command->moreResults());
+
+    // A client's messages become kept lines under the step, without their prefixes: a backup whose
+    // dump the server refuses (the header matches it) fails to load with the client's error.
+    std::string broken = root + "/home/broken.bak";
+    const int header = writeBackup(broken, "create table [t] (n int);\n[oops]\n");
+    com::Progress* restoring = progress(display);
+    EXPECT_EQ(refusal(signOn, broken, restoring),
+              "The database Notes is as it was before the restore: nothing of the backup was restored\n"
+              "The backup could not be loaded into the database\n - File: " +
+                  broken + "\n - Line: " + std::to_string(header + 1) +
+                  "\n - You have an error in your SQL syntax; check the manual that corresponds to your MariaDB "
+                  "server version for the right syntax to use near '[t] (n int)' at line 1\n - Database: Notes");
+    com::Progress* last = restoring->firstChild();
+    while (last && last->nextSibling())
+        last = last->nextSibling();
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last->caption().cString(), "Restore database");
+    ASSERT_NE(last->firstChild(), nullptr);
+    std::string line = last->firstChild()->caption().cString();
+    EXPECT_EQ(line.rfind("ERROR 1064 (42000) at line ", 0), 0u) << line;
+})}
+
+// A backup is a file anyone can write, its digest too: what it holds may touch its own database
+// alone. A statement that reaches another database, the server's accounts, a routine's or a
+// trigger's rights, a file of the user's or the client's shell is refused where it stands in the
+// file, and nothing changes: not the database, not the other one, not the server's accounts, no
+// file; a table's files asked for outside the server's folder stay in it.
+TEST_F(LocalDBTest, AHandMadeBackupThatReachesOutsideIsRefusedAndChangesNothing){SHOWING_FAILURES({
+    CaptionDisplay* display;
+    SignOn* signOn = localSignOn("Guarded");
+    signOn->ensureLocalDB(progress(display));
+    addKim(signOn);
+    localSignOn("Neighbour")->ensureLocalDB(progress(display));
+    query("create table Neighbour.User (id int primary key, pass varchar(40)); insert into Neighbour.User values (1, "
+          "'hash')");
+    const std::string secret = root + "/home/secret.txt";
+    writeFile(secret, "the user's own file\n");
+    const std::string shelled = root + "/home/shelled";
+    // A path as an SQL literal (the test's home holds an apostrophe).
+    auto literal = [](std::string text) {
+        for (size_t at = 0; (at = text.find('\'', at)) != std::string::npos; at += 2)
+            text.insert(at, 1, '\'');
+        return "'" + text + "'";
+    };
+    auto server = [&] {
+        return query("show databases") + query("select user, host from mysql.user order by user, host") +
+            query("select table_schema, table_name from information_schema.tables where table_schema in ('Guarded', "
+                  "'Neighbour') order by 1, 2") +
+            query("select * from Neighbour.User") +
+            query("select routine_schema, routine_name from information_schema.routines");
+    };
+    const std::string before = server();
+    // Each backup makes a table of its own first: the refusal comes part-way.
+    const std::string start = "DROP TABLE IF EXISTS `people`;\nCREATE TABLE `people` (`id` int primary key, `name` "
+                              "varchar(40));\nINSERT INTO `people` VALUES (7,'Eve');\n";
+    struct Case {
+        std::string statement;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"UPDATE `Neighbour`.`User` SET `pass` = 'known';", "UPDATE command denied to user 'vanto-restore-"},
+        {"CREATE TABLE `Neighbour`.`Made` (`a` int);", "CREATE command denied to user 'vanto-restore-"},
+        {"USE `Neighbour`;", "Access denied for user 'vanto-restore-"},
+        {"CREATE USER 'evil'@'localhost' IDENTIFIED BY 'x';",
+         "Access denied; you need (at least one of) the CREATE USER privilege(s) for this operation"},
+        {"GRANT ALL ON *.* TO 'evil'@'localhost' IDENTIFIED BY 'x';", "Access denied for user 'vanto-restore-"},
+        {"CREATE DEFINER=`root`@`localhost` PROCEDURE `p`() UPDATE `Neighbour`.`User` SET `pass` = 'known';",
+         "Access denied for user 'vanto-restore-"},
+        {"CREATE PROCEDURE `p`() SELECT 1;", "Access denied for user 'vanto-restore-"},
+        {"CREATE TRIGGER `t` BEFORE INSERT ON `people` FOR EACH ROW SET NEW.`name` = 'x';",
+         "TRIGGER command denied to user 'vanto-restore-"},
+        {"CREATE TABLE `x` (`id` int, FOREIGN KEY (`id`) REFERENCES `Neighbour`.`User` (`id`));",
+         "REFERENCES command denied to user 'vanto-restore-"},
+        {"CREATE TABLE `f` (`t` text);\nLOAD DATA LOCAL INFILE " + literal(secret) + " INTO TABLE `f`;",
+         "The used command is not allowed because the MariaDB server or client has disabled the local infile "
+         "capability"},
+        {"\\! touch " + shelled, "Not allowed in the sandbox mode"},
+    };
+    const std::string made = root + "/home/made by hand.bak";
+    for (const Case& one : cases) {
+        const std::string body = start + one.statement + "\n";
+        const int line = writeBackup(made, body) + int(std::count(body.begin(), body.end(), '\n'));
+        const std::string text = refusal(signOn, made, progress(display));
+        EXPECT_EQ(
+            text.rfind(
+                "The database Guarded is as it was before the restore: nothing of the backup was "
+                "restored\nThe backup asks for more than the tables of its own database: it is refused\n - File: " +
+                    made + "\n - Line: " + std::to_string(line) + "\n - " + one.what,
+                0),
+            0u)
+            << one.statement << "\n"
+            << text;
+        EXPECT_EQ(rows(signOn), "1=Kim;") << one.statement;
+        EXPECT_EQ(server(), before) << one.statement;
+        EXPECT_EQ(leftovers(), "") << one.statement;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shelled));
+
+    const std::string outside = root + "/home/outside";
+    std::filesystem::create_directories(outside);
+    writeBackup(made, start + "CREATE TABLE `placed` (`a` int) DATA DIRECTORY = " + literal(outside) + ";\n");
+    signOn->restoreLocalDB(progress(display), made.c_str());
+    EXPECT_EQ(rows(signOn), "7=Eve;");
+    EXPECT_EQ(query("show tables from Guarded"), "people\nplaced\n");
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_EQ(leftovers(), "");
+})}
+
+// The program's server killed in a restore, before the load, in the middle of it and while the
+// swap waits for a table another program reads: the database is as it was and the failure says
+// so first. Nor does a restore begin while another runs. The next restore clears what a killed one
+// left and puts the whole backup in place, without the rows of the programs signed in then.
+TEST_F(LocalDBTest, ARestoreKilledAtAnyMomentLeavesTheDatabaseAsItWas)
 {
     SHOWING_FAILURES({
-        struct Case {
-            const char* message;
-            const char* shown;
-        };
-        const Case cases[] = {
-            {"[ma-3.1.20][10.11.19-MariaDB]Unknown table 'x'", "Unknown table 'x'"},
-            {"[one]", ""},
-            {"[not closed", ""},
-            {"plain [text]", "plain [text]"},
-            {"", ""},
-        };
-        for (const Case& one : cases)
-            EXPECT_EQ(SignOn::withoutBracketedPrefixes(one.message), one.shown) << one.message;
-
-        // The driver reports no notes of the server: a statement gives no lines.
-        SignOn* signOn = localSignOn("Notes");
         CaptionDisplay* display;
+        SignOn* signOn = localSignOn("Whole");
         signOn->ensureLocalDB(progress(display));
-        com::AutoreleaseScope scope;
-        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
-        odbc::Command* command = database->queryCommand();
-        command->execute("select 1");
-        com::Progress* top = progress(display);
-        com::Progress* step = top->beginStep("Statement");
-        SignOn::reportServerMessages(step, command);
-        EXPECT_EQ(step->firstChild(), nullptr);
-        EXPECT_FALSE(command->moreResults());
+        addKim(signOn);
+        std::string tables;
+        for (int i = 1; i <= 20; ++i)
+            tables += "create table Whole.T" + std::to_string(i) + " (id int primary key);";
+        query(tables +
+              "create table Whole.Session (id int primary key, user int); insert into Whole.Session values (1, 1)");
+        const std::string backup = backUp(signOn);
+        // The same backup, but for a pause halfway through the load.
+        const std::string text = readFile(backup);
+        const std::string end = "\n-- End of header\n";
+        std::string body = text.substr(text.find(end) + end.size());
+        size_t middle = 0;
+        for (int i = 0; i < 10; ++i)
+            middle = body.find("\nDROP TABLE IF EXISTS", middle + 1);
+        ASSERT_NE(middle, std::string::npos);
+        const std::string pausing = root + "/home/pausing.bak";
+        writeBackup(pausing, body.insert(middle + 1, "SELECT SLEEP(60);\n"));
 
-        // A client's messages become kept lines under the step, without their prefixes: a backup whose
-        // dump the server refuses (the header matches it) fails to load with the client's error.
-        std::string body = "create table [t] (n int);\n[oops]\n";
-        com::String digest;
-        com::MD5::hexDigest(digest, com::String(body.c_str()));
-        std::string broken = root + "/home/broken.bak";
-        writeFile(broken,
-                  std::string("-- LocalDB backup, format 1\n-- Backup set: 1\n-- Backup type: 1\n"
-                              "-- Device type: 2\n-- File: D LocalDB_data\n-- File: L LocalDB_log\n"
-                              "-- Body length: ") +
-                      std::to_string(body.size()) + "\n-- Body MD5: " + digest.cString() + "\n-- End of header\n" +
-                      body);
-        com::Progress* restoring = progress(display);
-        try {
-            signOn->restoreLocalDB(restoring, broken.c_str());
-            ADD_FAILURE();
-        } catch (e::Failure& failure) {
-            EXPECT_EQ(
-                std::string(failure.traceText().cString()).rfind("The backup could not be loaded into the database", 0),
-                0u)
-                << failure.traceText().cString();
+        // Since the backup: a person more, a table more, and another program signed in.
+        query(
+            "insert into Whole.people values (2, 'Lee'); create table Whole.Since (id int); insert into Whole.Session "
+            "values (2, 2)");
+        auto held = [&] {
+            std::string people = rows(signOn);
+            return query("select count(*) from information_schema.tables where table_schema = 'Whole'") + people +
+                query("select count(*) from Whole.Session");
+        };
+        const std::string since = held();
+        ASSERT_EQ(since, "23\n1=Kim;2=Lee;2\n");
+
+        const std::string socket = platform::LocalDbServer::places("v11.0").socket;
+        auto ask = [&](const std::string& sql) {
+            return testing_support::runTool({"mariadb", "--no-defaults", "-S", socket, "-u",
+                                             platform::LocalDbServer::userName(), "-N", "-B", "-e", sql})
+                .output;
+        };
+        auto kill = [&] {
+            const pid_t pid = pid_t(std::stol(readFile(platform::LocalDbServer::places("v11.0").pidFile)));
+            ::kill(pid, SIGKILL);
+            waitUntil([&] { return ::kill(pid, 0) != 0 && !platform::LocalDbServer::isAnswering("v11.0"); });
+        };
+        // Kills the server once the query answers 1, on a thread of its own while the restore runs.
+        auto killOnceAsked = [&](const std::string& sql) {
+            return std::thread([=] {
+                if (waitUntil([&] { return ask(sql) == "1\n"; }))
+                    kill();
+            });
+        };
+        const std::string asWas =
+            "The database Whole is as it was before the restore: nothing of the backup was restored\n";
+
+        // Before the load.
+        com::Progress* top = progress(display);
+        display->shown = [&](const std::string& caption) {
+            if (caption == "Restore database")
+                kill();
+        };
+        std::string said = refusal(signOn, backup, top);
+        EXPECT_EQ(said.rfind(asWas, 0), 0u) << said;
+        EXPECT_EQ(held(), since);
+
+        // In the middle of the load.
+        std::thread killer = killOnceAsked("select count(*) > 0 from information_schema.processlist where user like "
+                                           "'vanto-restore-%' and info like 'SELECT SLEEP%'");
+        said = refusal(signOn, pausing, progress(display));
+        killer.join();
+        EXPECT_EQ(said.rfind(asWas + "The backup could not be loaded into the database\n - File: " + pausing, 0), 0u)
+            << said;
+        EXPECT_NE(said.find("The LocalDB server has stopped: the next action starts it again"), std::string::npos)
+            << said;
+        EXPECT_EQ(held(), since);
+        EXPECT_NE(leftovers(), "");
+
+        // In the swap, which waits for the table another program reads.
+        {
+            com::AutoreleaseScope scope;
+            odbc::Database* reader = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+            odbc::Command* reading = reader->alterCommand();
+            reading->execute("select count(*) from [people]");
+            killer = killOnceAsked("select count(*) > 0 from information_schema.processlist where info like 'SET "
+                                   "STATEMENT lock_wait_timeout%' and state like '%metadata lock%'");
+            said = refusal(signOn, backup, progress(display));
+            killer.join();
         }
-        com::Progress* last = restoring->firstChild();
-        while (last && last->nextSibling())
-            last = last->nextSibling();
-        ASSERT_NE(last, nullptr);
-        EXPECT_STREQ(last->caption().cString(), "Restore database");
-        ASSERT_NE(last->firstChild(), nullptr);
-        std::string line = last->firstChild()->caption().cString();
-        EXPECT_EQ(line.rfind("ERROR 1064 (42000) at line ", 0), 0u) << line;
+        EXPECT_EQ(said,
+                  asWas +
+                      "The backup could not take the place of the database\n - Database: Whole\n - Lost "
+                      "connection to server during query");
+        EXPECT_EQ(held(), since);
+
+        // While another restore runs.
+        {
+            com::AutoreleaseScope scope;
+            odbc::Command* other = odbc::Database::openSignOn(&critical, signOn->connectionCopy())->queryCommand();
+            other->execute("select GET_LOCK('vanto-restore', 0)");
+            said = refusal(signOn, backup, progress(display));
+        }
+        EXPECT_EQ(said,
+                  asWas +
+                      "Another program is restoring a LocalDB database now\n - Restore again once it has "
+                      "finished");
+
+        signOn->restoreLocalDB(progress(display), backup.c_str(), {"Session"});
+        EXPECT_EQ(held(), "22\n1=Kim;0\n");
+        EXPECT_EQ(leftovers(), "");
     })
 }
 

@@ -6,8 +6,9 @@
 // server listens on a Unix socket only (networking off), in a folder of the private runtime
 // folder (mode 0700) that is named after the instance and its data folder, so that two data
 // folders never share a socket. It may only read and write files in "LocalDB/<instance>/files"
-// (secure_file_priv), so SQL can never reach the user's other files, and keeps its temporary
-// files in "LocalDB/<instance>/tmp", away from the shared temporary folder.
+// (secure_file_priv) and keeps every table's files in its data folder (no symbolic links, so no
+// DATA DIRECTORY elsewhere), so SQL can never reach the user's other files, and keeps its
+// temporary files in "LocalDB/<instance>/tmp", away from the shared temporary folder.
 //
 // Sharing one server between programs. The runtime folder holds:
 //   lock     taken exclusively (flock) while a program starts, checks or stops the server, so

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -102,8 +104,23 @@ public:
     // Backs the database up into a new file of the "<application> backups" documents folder.
     // `made`, when given, receives the backup file once it is whole.
     void backupLocalDB(com::Progress* progress, file::Path* made = nullptr) const;
-    // Replaces the database by the one in a backup file, after checking the whole file.
-    void restoreLocalDB(com::Progress* progress, const file::Path& backupFile) const;
+    // Replaces the database by the one in a backup file, after checking the whole file. The dump is
+    // loaded into a database of its own by a server login that may touch that database alone, and
+    // put in the database's place in one step once it is whole, the rows of the `emptied` tables
+    // left out (those that stand for the programs signed in, not for records); until then the
+    // database is as it was. A failure ends with a line that says what the database holds.
+    void restoreLocalDB(com::Progress* progress, const file::Path& backupFile,
+                        const std::vector<com::String>& emptied = {}) const;
+    // The first error in the messages of the MariaDB client ("ERROR 1142 (42000) at line 12: ..."):
+    // its number (0 for one of the client's own), the line of the input it names (0 for none) and
+    // its message; `found` stays false when the messages hold none.
+    struct LocalDBClientError {
+        bool found = false;
+        int code = 0;
+        int line = 0;
+        com::String message;
+    };
+    static LocalDBClientError readLocalDBClientError(const std::string& messages);
     // What a backup file says of itself, read from its header alone (the dump is checked by the
     // restore): the database it was made of and when, as the person reads a date and time ("2
     // January 2027 07:55:00"), empty when its header holds no date this version reads. A file that is
