@@ -170,6 +170,10 @@ odbc::Database* FrameworkApplication::openDatabase(odbc::SignOn* signOn)
 
 std::vector<com::String> FrameworkApplication::loginsShutOutBy(odbc::SignOn&) { return {}; }
 
+std::vector<com::String> FrameworkApplication::signedInTo(odbc::SignOn&) { return {}; }
+
+std::vector<com::String> FrameworkApplication::sessionTables() { return {}; }
+
 void FrameworkApplication::initialize()
 {
     com::Critical::Enter lock(critical());

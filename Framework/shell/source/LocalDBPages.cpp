@@ -143,11 +143,26 @@ void ViewLocalDBPage::restore(qv::Link*)
     }
     file::Path dataFile, logFile;
     _dataSource->localDBFiles(dataFile, logFile);
+    const bool exists = dataFile.fileExists();
+    // Whoever works in the database loses the login with it: they are named first. A database
+    // that cannot tell (a damaged one is what a restore mends) says so and may still be restored.
+    std::vector<com::String> signedIn;
+    com::String unread;
+    if (exists) {
+        try {
+            signedIn = FrameworkApplication::singleton()->signedInTo(*_dataSource);
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception& failure) {
+            std::string text = failure.traceText().cString();
+            unread = com::String(text.substr(0, text.find('\n')).c_str());
+        }
+    }
     _restoreFrom = file;
     _restoreWhat = backup;
     var::Boolean* answer = var::Boolean::create(false);
     showLightboxForAnswer(
-        RestoreLocalDBLightbox::create(answer, _dataSource->database(), dataFile.fileExists(), backup, file),
+        RestoreLocalDBLightbox::create(answer, _dataSource->database(), exists, backup, file, signedIn, unread),
         qv::Lightbox::Completion(this, &ViewLocalDBPage::restoreAnswered), answer, nullptr);
 }
 
@@ -246,15 +261,28 @@ DeleteLocalDBLightbox* DeleteLocalDBLightbox::create(var::Boolean* answer)
 }
 
 RestoreLocalDBLightbox* RestoreLocalDBLightbox::create(var::Boolean* answer, const com::String& database, bool exists,
-                                                       const com::String& backup, const file::Path& file)
+                                                       const com::String& backup, const file::Path& file,
+                                                       const std::vector<com::String>& signedIn,
+                                                       const com::String& unread)
 {
     com::String does = exists
         ? com::String::formatted("Every record of the database %s is replaced by %s.", database.cString(),
                                  backup.cString())
         : com::String::formatted("The database %s is made from %s.", database.cString(), backup.cString());
-    return com::autorelease(new RestoreLocalDBLightbox(answer, "Restore Database?",
-                                                       {does, com::String::formatted("Backup file: %s", file.text())},
-                                                       "Restore", exists ? "No, Keep Database" : "No, Do Not Restore"));
+    std::vector<com::String> lines = {does};
+    if (!signedIn.empty()) {
+        com::String names;
+        for (const com::String& one : signedIn)
+            names.appendFormat("%s%s", names.isEmpty() ? "" : ", ", one.cString());
+        lines.push_back(com::String::formatted(
+            "Signed in to it now: %s. The restore ends their login sessions, and what they have not saved is lost.",
+            names.cString()));
+    }
+    if (!unread.isEmpty())
+        lines.push_back(com::String::formatted("Who is signed in to it could not be read: %s", unread.cString()));
+    lines.push_back(com::String::formatted("Backup file: %s", file.text()));
+    return com::autorelease(new RestoreLocalDBLightbox(answer, "Restore Database?", std::move(lines), "Restore",
+                                                       exists ? "No, Keep Database" : "No, Do Not Restore"));
 }
 
 // ---- The work pages -----------------------------------------------------------------------------
@@ -332,7 +360,9 @@ qv::Thread* LocalDBWorkPage::makeThread()
     // The page built again to name the backup or the restore has nothing more to run.
     if (!_made.isEmpty() || _restored)
         return nullptr;
-    _thread = reporting(new LocalDBThread(this, _work, _dataSource, _backupFile));
+    _thread = reporting(new LocalDBThread(this, _work, _dataSource, _backupFile,
+                                          _work == Restore ? FrameworkApplication::singleton()->sessionTables()
+                                                           : std::vector<com::String>()));
     return _thread;
 }
 
@@ -366,7 +396,7 @@ int32_t LocalDBThread::run(com::Progress* progress)
         switch (_work) {
         case LocalDBWorkPage::Create: _dataSource->createLocalDB(progress); break;
         case LocalDBWorkPage::Backup: _dataSource->backupLocalDB(progress, &_made); break;
-        case LocalDBWorkPage::Restore: _dataSource->restoreLocalDB(progress, _backupFile); break;
+        case LocalDBWorkPage::Restore: _dataSource->restoreLocalDB(progress, _backupFile, _emptied); break;
         }
     } catch (com::Exception& failure) {
         failure.beginContext();

@@ -487,6 +487,13 @@ protected:
         link->click();
         pump();
     }
+    std::string onServer(const char* sql)
+    {
+        return testing_support::runTool({"mariadb", "--no-defaults", "-S",
+                                         platform::LocalDbServer::places(odbc::SignOn::localDBInstance()).socket, "-u",
+                                         platform::LocalDbServer::userName(), "-N", "-B", "-e", sql})
+            .output;
+    }
     bool onServer()
     {
         platform::CapturedRun run = testing_support::runTool(
@@ -539,6 +546,8 @@ void LocalDBPages::run()
     EXPECT_TRUE(dataFile.fileExists());
     EXPECT_TRUE(onServer());
     EXPECT_EQ("Backup Database, Restore Database, Delete Database", enabledLinks());
+    // Who was signed in when the backup was made is not so once it is restored.
+    onServer("create table Pages.Session (id int); insert into Pages.Session values (1)");
 
     click("Backup Database");
     EXPECT_EQ("Backup LocalDB Database", title());
@@ -624,7 +633,40 @@ void LocalDBPages::run()
     pump();
     EXPECT_EQ(view.get(), fore());
     EXPECT_TRUE(tableSinceTheBackup());
+    // Whoever is signed in to the database is named first; a database that cannot tell says so.
+    struct SignedIn {
+        std::function<std::vector<com::String>(odbc::SignOn&)> answer;
+        const char* line;
+    };
+    const SignedIn cases[] = {
+        {[](odbc::SignOn&) {
+             return std::vector<com::String>{"kim since 02/01/2027 09:00:00", "ann since 03/01/2027 10:15:00"};
+         },
+         "Signed in to it now: kim since 02/01/2027 09:00:00, ann since 03/01/2027 10:15:00. The restore ends "
+         "their login sessions, and what they have not saved is lost."},
+        {[](odbc::SignOn&) -> std::vector<com::String> {
+             e::Failure failure("Table 'Pages.Session' doesn't exist");
+             failure.add(" - Function: select");
+             throw failure;
+         },
+         "Who is signed in to it could not be read: Table 'Pages.Session' doesn't exist"},
+    };
+    for (const SignedIn& one : cases) {
+        application.signedIn = one.answer;
+        files.answers = {made};
+        click("Restore Database");
+        ASSERT_TRUE(controller()->lightbox());
+        Lines asked = shelltest::textLines(window()->pageManager()->lightbox());
+        ASSERT_EQ(6u, asked.size()) << testing::PrintToString(asked);
+        EXPECT_EQ(question[1], asked[1]);
+        EXPECT_EQ(one.line, asked[2]);
+        EXPECT_EQ("Backup file: " + made, asked[3]);
+        shelltest::findLink(window()->pageManager()->lightbox(), "No, Keep Database")->click();
+        pump();
+    }
+    application.signedIn = nullptr;
     // "Restore" replaces it, and the page says what it restored until the person goes back.
+    application.sessions = {"Session"};
     files.answers = {made};
     click("Restore Database");
     shelltest::findLink(window()->pageManager()->lightbox(), "Restore")->click();
@@ -639,6 +681,7 @@ void LocalDBPages::run()
     EXPECT_EQ("Backup file: " + made, shown[2]);
     EXPECT_TRUE(onServer());
     EXPECT_FALSE(tableSinceTheBackup());
+    EXPECT_EQ("0\n", onServer("select count(*) from Pages.Session"));
     shelltest::findLink(menu("I would like to..."), "Go back")->click();
     pump();
     ASSERT_EQ(view.get(), fore()) << title();

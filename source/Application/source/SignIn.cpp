@@ -6,6 +6,7 @@
 
 #include "Application/Policy.h"
 #include "Application/PostcodeCache.h"
+#include "Application/Sessions.h"
 #include "core/comException.h"
 #include "crypto/comPass.h"
 #include "entries/SectWriter.h"
@@ -134,6 +135,39 @@ std::vector<com::String> Application::loginsShutOutBy(odbc::SignOn& signOn)
     com::AutoreleaseScope scope;
     odbc::Database* database = openDatabase(&signOn);
     return loginsWithoutPassword(*database->queryCommand());
+}
+
+std::vector<com::String> Application::signedInTo(odbc::SignOn& signOn)
+{
+    if (!hasSignInTables())
+        return {};
+    com::AutoreleaseScope scope;
+    odbc::Command* command = openDatabase(&signOn)->queryCommand();
+    command->execute(com::String("select [User].[login], [Session].[start], [Session].[heartbeat], CURRENT_TIMESTAMP "
+                                 "from [Session] inner join [User] on [User].[_identity] = [Session].[user] order by "
+                                 "[User].[login]"));
+    std::vector<com::String> signedIn;
+    odbc::Char<200> login;
+    odbc::Time start, heartbeat, now;
+    while (command->fetch()) {
+        command->getChar(1, login);
+        command->getTime(2, start);
+        command->getTime(3, heartbeat);
+        command->getTime(4, now);
+        // Both times by the server's clock, from the one query.
+        if (heartbeat.isNull() || wholeSecondsBetween(heartbeat, now) > StalledAfterSeconds)
+            continue;
+        signedIn.push_back(com::String::formatted("%s since %s", login.toString().cString(), start.toText().cString()));
+    }
+    command->reset();
+    return signedIn;
+}
+
+std::vector<com::String> Application::sessionTables()
+{
+    if (!hasSignInTables())
+        return {};
+    return {com::String("Session")};
 }
 
 void Application::endSession(const std::vector<com::String>& messages)

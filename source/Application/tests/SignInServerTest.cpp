@@ -179,6 +179,40 @@ TEST_P(SignInServerTest, TheUsersWithoutAPasswordAreThoseASharedLoginShutsOut)
     }
 }
 
+// Who is signed in to a database, for the question before a restore: the users whose session still
+// beats, in login order, each with its start; a session silent for more than a minute is a program
+// that stopped, not someone signed in. A restore leaves the sessions out.
+TEST_P(SignInServerTest, TheSignedInAreThoseWhoseSessionStillBeats)
+{
+    ASSERT_EQ("", signIn("fred", "secret"));
+    std::vector<int> users;
+    for (const char* login : {"kim", "ann", "old"})
+        users.push_back(addUser(login, "'$0$'"));
+    for (int user : users)
+        insert(
+            "Session", {"_created", "_modified", "user", "start", "heartbeat"},
+            {"CURRENT_TIMESTAMP", "CURRENT_TIMESTAMP", std::to_string(user), "CURRENT_TIMESTAMP", "CURRENT_TIMESTAMP"});
+    other("update " + quoted("Session") + " set " + quoted("heartbeat") + " = " + quoted("heartbeat") + " - " +
+          (isMariaDB() ? "interval 61 second" : "interval '61 seconds'") + " where " + quoted("user") + " = " +
+          std::to_string(users[2]));
+    const std::string started = other("select " + quoted("start") + " from " + quoted("Session") + " where " +
+                                      quoted("user") + " = " + std::to_string(users[1]));
+    com::UUID identity;
+    com::Retained<odbc::SignOn> source;
+    source.adopt(new odbc::SignOn(identity));
+    source->setType(odbc::SignOn::ODBC);
+    std::vector<std::string> signedIn;
+    for (const com::String& one : application->signedInTo(*source))
+        signedIn.push_back(one.text());
+    ASSERT_EQ(2u, signedIn.size()) << testing::PrintToString(signedIn);
+    EXPECT_EQ(0u, signedIn[0].rfind("ann since ", 0)) << signedIn[0] << " " << started;
+    EXPECT_EQ(0u, signedIn[1].rfind("kim since ", 0)) << signedIn[1];
+    std::vector<std::string> emptied;
+    for (const com::String& one : application->sessionTables())
+        emptied.push_back(one.text());
+    EXPECT_EQ(emptied, std::vector<std::string>{"Session"});
+}
+
 // The first sign-in of a known user writes "enforced": true into a database that had no "Login"
 // setting; from then on a login that names no user is refused.
 TEST_P(SignInServerTest, TheFirstKnownSignInEnforcesLogin)

@@ -101,6 +101,14 @@ public:
     // the login; the application's users without a password where its password alone would. A
     // failure to reach the database passes on.
     virtual std::vector<com::String> loginsShutOutBy(odbc::SignOn& signOn);
+    // Who is signed in to the data source's database now, read from it, each as the question
+    // before a restore names them ("kim since 02/01/2027 09:00:00"): none here; the application's
+    // users whose session still beats. A failure to reach the database passes on.
+    virtual std::vector<com::String> signedInTo(odbc::SignOn& signOn);
+    // The tables whose rows stand for the programs signed in to a database, not for its records:
+    // a restore leaves them empty, so that nobody signed in when the backup was made seems to be
+    // so still. None here; the application's sessions.
+    virtual std::vector<com::String> sessionTables();
 
     // Runs the start-up steps not yet done; a failed step is retried by the next call.
     void initialize();

@@ -83,12 +83,16 @@ private:
 };
 
 // The question before a backup replaces the database (or makes it, when there is none): it names
-// the database, the backup's own database and date, and the file.
+// the database, the backup's own database and date, who is signed in to the database, and the file.
 class RestoreLocalDBLightbox : public LocalDBQuestion {
 public:
-    // `backup` names what is restored ("the backup of Vanto made on 2 January 2027 07:55:00").
+    // `backup` names what is restored ("the backup of Vanto made on 2 January 2027 07:55:00");
+    // `signedIn` those signed in to the database now, `unread` why that could not be read (empty
+    // when it was).
     static RestoreLocalDBLightbox* create(var::Boolean* answer, const com::String& database, bool exists,
-                                          const com::String& backup, const file::Path& file);
+                                          const com::String& backup, const file::Path& file,
+                                          const std::vector<com::String>& signedIn = {},
+                                          const com::String& unread = {});
 
 private:
     using LocalDBQuestion::LocalDBQuestion;
@@ -155,8 +159,10 @@ public:
 
 class LocalDBThread : public qv::Thread {
 public:
-    LocalDBThread(qv::Page* page, LocalDBWorkPage::Work work, odbc::SignOn* dataSource, const file::Path& backupFile)
-        : qv::Thread(page), _work(work), _dataSource(dataSource), _backupFile(backupFile)
+    // A restore leaves the rows of the `emptied` tables out (FrameworkApplication::sessionTables).
+    LocalDBThread(qv::Page* page, LocalDBWorkPage::Work work, odbc::SignOn* dataSource, const file::Path& backupFile,
+                  std::vector<com::String> emptied = {})
+        : qv::Thread(page), _work(work), _dataSource(dataSource), _backupFile(backupFile), _emptied(std::move(emptied))
     {}
     int32_t run(com::Progress* progress) override;
     void dealloc() override;
@@ -168,6 +174,7 @@ private:
     LocalDBWorkPage::Work _work;
     com::Retained<odbc::SignOn> _dataSource;
     file::Path _backupFile;
+    std::vector<com::String> _emptied;
 };
 
 }  // namespace framework

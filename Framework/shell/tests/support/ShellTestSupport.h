@@ -122,6 +122,11 @@ public:
     {
         return shutOut ? shutOut(signOn) : FrameworkApplication::loginsShutOutBy(signOn);
     }
+    std::vector<com::String> signedInTo(odbc::SignOn& signOn) override
+    {
+        return signedIn ? signedIn(signOn) : FrameworkApplication::signedInTo(signOn);
+    }
+    std::vector<com::String> sessionTables() override { return sessions; }
 
     int adjusted = 0;
     int frameworkRuns = 0;
@@ -131,6 +136,9 @@ public:
     std::function<void()> beforeOpen;
     // What loginsShutOutBy answers (none when empty).
     std::function<std::vector<com::String>(odbc::SignOn&)> shutOut;
+    // What signedInTo answers (none when empty), and what sessionTables does.
+    std::function<std::vector<com::String>(odbc::SignOn&)> signedIn;
+    std::vector<com::String> sessions;
     // Runs as the structure's preparation begins (a failure thrown from it fails the preparation).
     std::function<void()> beforeStructure;
     bool prepare = true;

@@ -263,6 +263,12 @@ public:
     static std::vector<com::String> loginsWithoutPassword(odbc::Command& command);
     // Those, read through the data source itself, where its password alone would check them.
     std::vector<com::String> loginsShutOutBy(odbc::SignOn& signOn) override;
+    // The logins whose session still beats (its last beat within the minute after which a session
+    // counts as stalled), in login order, each with its session's start; none before the schema
+    // holds the sign-in's tables.
+    std::vector<com::String> signedInTo(odbc::SignOn& signOn) override;
+    // "Session", once the schema holds the sign-in's tables.
+    std::vector<com::String> sessionTables() override;
     // A row of the settings the sign-in reads, its JSON as text.
     struct LoginSetting {
         com::String name;
