@@ -572,6 +572,51 @@ TEST_P(CrashingEditPageServerTest, ANewRecordLostInACrashIsNotTakenForTheRowGive
             .substr(0, std::to_string(lost).size()));
 }
 
+// The whole server is killed under the session's first save and started again; another
+// workstation then signs in and saves, taking a row of the marks whose lock it holds while it stays.
+// The server numbers that row on from the highest one on its disk (set so here, as a crash leaves
+// the numbering where the last flush of its log did). The page's session made its row, committed,
+// before its first save, so the other's row is another: the page settles at once, not stored, while
+// the other stays signed in, and saved again the agent is stored once.
+TEST_P(CrashingEditPageServerTest, AFirstSaveLostInACrashSettlesWhileAnotherWorkstationStaysSignedIn)
+{
+    struct Row : odbc::InTransaction {
+        void rollback() override {}
+    };
+    keepApplicationCommitMarks();
+    com::Retained<odbc::Database> theirs;
+    odbc::UnsettledCommit::setSessionEndWait(1000);
+    open(0);
+    typeInto(page->name, "Smith");
+    odbc::beforeNextCommit([&](odbc::Connection&) {
+        own.crash();
+        own.start();
+        other(isMariaDB() ? "alter table `CommitMark` auto_increment = 1"
+                          : "select setval(pg_get_serial_sequence('\"CommitMark\"', '_identity'), "
+                            "coalesce(max(\"_identity\"), 0) + 1, false) from \"CommitMark\"");
+        com::AutoreleaseScope scope;
+        theirs =
+            odbc::Database::open(&critical, testsupport::connectionString(server(), databaseName).c_str(), "theirs");
+        theirs->setCommitMarks("CommitMark");
+        Row row;
+        odbc::Command* command = theirs->alterCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&row);
+        command->execute("insert into [Agent] ([_ordinal], [name]) values (1, 'Jones')");
+        transaction.commit();
+    });
+    const std::vector<std::string> attention = saveLosingTheCommit();
+    odbc::UnsettledCommit::setSessionEndWait(odbc::UnsettledCommit::SessionEndWait);
+    EXPECT_EQ(std::vector<std::string>{NotStored}, attention);
+    ASSERT_NE(nullptr, theirs.get());
+    EXPECT_EQ("2", other("select count(*) from " + quoted("CommitMark")).substr(0, 1)) << "a row each";
+    control('S');
+    EXPECT_EQ(fore(), home.get()) << shownError();
+    EXPECT_EQ("Jones\nSmith\n",
+              other("select " + quoted("name") + " from " + quoted("Agent") + " order by " + quoted("name")));
+    theirs.clear();
+}
+
 ODBC_ON_BOTH_SERVERS(CrashingEditPageServerTest);
 
 // The test's database lives on a server of the test's own, which stops answering (every process of

@@ -7,7 +7,10 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcCommandResetting.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
+#include "platform/Random.h"
 
 namespace odbc::commitmarks {
 
@@ -41,29 +44,36 @@ bool supported(std::int32_t dbmsKind) { return dbmsKind == MySql || dbmsKind == 
 
 ServerLock lockOf(std::int32_t slot) { return ServerLock::ofFamily(LockName, LockKey, slot); }
 
-std::int32_t make(Command& command, const com::String& table, const std::string& token)
+std::int32_t makeCommitted(Database& database, const com::String& table)
 {
-    // Both products number their own rows (identities issued before the insert are Firebird's).
-    CommandResetting resetting(command);
-    Char<TokenDigits> text;
-    text.set(token.c_str());
-    command.bindCharParameter(1, Input, text);
-    const char* written = now(command.dbmsKind());
-    com::String sql = com::String::formatted("insert into [%s] ([_ordinal], [_created], [_modified], [token]) values "
-                                             "(1, %s, %s, ?)",
-                                             table.text(), written, written);
+    com::AutoreleaseScope scope;
+    Command* command = database.queryCommand();
+    const std::string token = platform::randomHex(TokenDigits);
     Integer identity;
-    if (command.insertReturnsRow()) {
-        sql.appendText(" returning [_identity]");
-        command.execute(sql);
-        if (!command.fetch())
-            throw e::Failure("No record available whilst getting ODBC identity");
-        command.getInteger(1, identity);
-        return identity.value();
-    }
-    command.execute(sql);
-    command.reset();
-    command.lastIdentity(table, identity);
+    // A row whose answer was lost is left behind, as any session's row whose lock is free, for the
+    // clearing: the second try makes another.
+    retryAfterLostConnection(command, [&] {
+        // Both products number their own rows (identities issued before the insert are Firebird's).
+        CommandResetting resetting(*command);
+        Char<TokenDigits> text;
+        text.set(token.c_str());
+        command->bindCharParameter(1, Input, text);
+        const char* written = now(command->dbmsKind());
+        com::String sql = com::String::formatted("insert into [%s] ([_ordinal], [_created], [_modified], [token]) "
+                                                 "values (1, %s, %s, ?)",
+                                                 table.text(), written, written);
+        if (command->insertReturnsRow()) {
+            sql.appendText(" returning [_identity]");
+            command->execute(sql);
+            if (!command->fetch())
+                throw e::Failure("No record available whilst getting ODBC identity");
+            command->getInteger(1, identity);
+            return;
+        }
+        command->execute(sql);
+        command->reset();
+        command->lastIdentity(table, identity);
+    });
     return identity.value();
 }
 

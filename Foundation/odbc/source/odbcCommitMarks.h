@@ -17,6 +17,7 @@
 namespace odbc {
 
 class Command;
+class Database;
 
 namespace commitmarks {
 
@@ -26,12 +27,15 @@ bool supported(std::int32_t dbmsKind);
 // The lock of the session whose row is the slot.
 ServerLock lockOf(std::int32_t slot);
 
-// Makes a row holding the token, in the command's transaction; its identity.
-std::int32_t make(Command& command, const com::String& table, const std::string& token);
+// Makes a session's row, committed before the session's first commit: on a query connection of the
+// database, which commits each statement as it runs. Its token is one no commit writes. Its
+// identity. A row made in the transaction of that first commit went with the commit in a crash, and
+// the server gave its identity again to another session, whose lock then held the lost commit's
+// settle for as long as that session lived.
+std::int32_t makeCommitted(Database& database, const com::String& table);
 
-// Writes the token into the slot's row, making the row again where it is gone (a row made by a
-// transaction that rolled back, or deleted by hand), so that a commit is never stored without its
-// mark. Alone, before the COMMIT (MySQL, whose server has neither form below); or with it, in one
+// Writes the token into the slot's row, making the row again where it is gone (deleted by hand), so
+// that a commit is never stored without its mark. Alone, before the COMMIT (MySQL, whose server has neither form below); or with it, in one
 // text that writes and commits, so that the mark goes with the commit in one round trip: MariaDB's
 // compound statement with the slot and the token its parameters, or PostgreSQL's query of two
 // statements, the first running the write its session prepared; both prepared once a session

@@ -415,7 +415,6 @@ void Connection::markCommit(CommitMark& mark)
     next.table = database->commitMarks();
     next.token = platform::randomHex(32);
     next.written = std::chrono::steady_clock::now();
-    next.withCommit = true;
     // A slot and a prepared statement are of one table.
     const bool otherTable = !_markTable.equals(next.table);
     if (otherTable)
@@ -434,17 +433,16 @@ void Connection::markCommit(CommitMark& mark)
         _markTable = next.table;
         if (_markSlot == 0) {
             // A row left by a session of this program that ended cleanly, whose lock the server
-            // may not have let go yet: then a row of its own.
+            // may not have let go yet: then a row of its own, committed already.
             std::int32_t slot = database->takeFreeMarkSlot();
             if (slot != 0 && !commitmarks::lockOf(slot).take(command))
                 slot = 0;
             if (slot == 0) {
-                slot = commitmarks::make(command, next.table, next.token);
+                slot = commitmarks::makeCommitted(*database, next.table);
                 // The identity is new, so no other session holds its lock: refused, the server failed.
                 if (!commitmarks::lockOf(slot).take(command))
                     throw e::Failure(
                         com::String::formatted("The server refused the lock of the commit marks' row %d", int(slot)));
-                next.withCommit = false;
             }
             _markSlot = slot;
         }
@@ -489,7 +487,7 @@ void Connection::commit(Transaction* transaction, const CommitMark& mark)
                 SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK);
             } else {
                 bool committed = false;
-                if (mark.slot != 0 && mark.withCommit) {
+                if (mark.slot != 0) {
                     // Either server runs nothing of the text after a statement that fails: a mark
                     // refused stored nothing, and fails as a refused COMMIT does. A connection lost
                     // already is not made again for it: the work went with the old session.

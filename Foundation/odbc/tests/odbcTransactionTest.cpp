@@ -401,7 +401,7 @@ TEST_P(OdbcTransactionServer, ALostCommitIsSettledByTheMarkItAloneWrote)
         save(a, ++id, odbc::CommitLoss::None);
         com::Retained<odbc::UnsettledCommit> unsettled = save(a, ++id, loss);
         ASSERT_NE(nullptr, unsettled.get());
-        EXPECT_TRUE(unsettled->mark().withCommit) << "the session's row, rewritten by the commit";
+        EXPECT_NE(0, unsettled->mark().slot) << "the session's row, rewritten by the commit";
         EXPECT_EQ(committed ? "1" : "2", other(marks).substr(0, 1));
         com::AutoreleaseScope scope;
         EXPECT_EQ(committed, unsettled->settle(*database->queryCommand()));
@@ -533,8 +533,8 @@ TEST_P(OdbcTransactionServer, AMarkClearedAfterItsCommitWasLostSettlesNotStored)
 // The link goes while the commit is on its way, and the server commits after the client has seen
 // the loss: a read at once would find nothing stored. The settle waits for the session that made
 // the commit to end; while it lasts, past the time given, it cannot tell yet, and the commit stays
-// unsettled. The same for a session's first marked commit, which made its row before the COMMIT,
-// and for a later one, whose mark goes in the text that commits.
+// unsettled. The same for a session's first marked commit, whose row was made and committed just
+// before it, and for a later one.
 TEST_P(OdbcTransactionServer, ASettleWaitsForTheSessionOfTheLostCommitToEnd)
 {
     run("create table [T] ([Id] int primary key)");
@@ -576,7 +576,6 @@ TEST_P(OdbcTransactionServer, ASettleWaitsForTheSessionOfTheLostCommitToEnd)
             insert(before, 2, false);
         com::Retained<odbc::UnsettledCommit> unsettled = insert(row, row.id, true);
         ASSERT_NE(nullptr, unsettled.get());
-        EXPECT_EQ(committedBefore, unsettled->mark().withCommit);
         com::AutoreleaseScope scope;
         try {
             unsettled->settle(*database->queryCommand(), 100);

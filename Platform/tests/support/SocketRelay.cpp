@@ -198,9 +198,17 @@ void SocketRelay::State::run()
                 open = fromClient(link);
             if (open && polled[3 + 2 * i].revents != 0)
                 open = fromServer(link);
-            if (open && link.stage == Stage::Holding && sending && Clock::now() >= *sending) {
-                open = sendAll(link.server.get(), link.held.data(), link.held.size());
-                link.stage = Stage::Awaiting;
+            // Read again: the time read before the poll may be an earlier cut's, which a cut armed
+            // since has taken back, and held bytes of the new cut would go on at once.
+            if (open && link.stage == Stage::Holding) {
+                {
+                    std::lock_guard<std::mutex> guard(lock);
+                    sending = sendAt;
+                }
+                if (sending && Clock::now() >= *sending) {
+                    open = sendAll(link.server.get(), link.held.data(), link.held.size());
+                    link.stage = Stage::Awaiting;
+                }
             }
             if (!open) {
                 link.client.reset();

@@ -96,9 +96,9 @@ public:
     // The mark of the outermost commit of the transaction open on this connection
     // (odbcTransaction.h); nothing where the database keeps no marks, the product holds no such
     // locks or the connection is lost (its commit fails as it would). The session's first marked
-    // commit makes its row, takes the row's lock and prepares the statement that writes the mark
-    // with the COMMIT, here inside the transaction; later ones only choose their token, which the
-    // commit writes.
+    // commit takes its row (one a query connection makes and commits first, or a free one), the
+    // row's lock, and prepares the statement that writes the mark with the COMMIT; every commit
+    // chooses its token, which the commit writes.
     void markCommit(CommitMark& mark);
     // Commits the transaction, the outermost one with the mark: where the product takes the mark's
     // statement and the COMMIT in one text (MariaDB, PostgreSQL), in one round trip. A failure of

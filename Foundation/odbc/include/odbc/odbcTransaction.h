@@ -18,10 +18,11 @@
 // (Database::setCommitMarks), the outermost commit of a transaction with participants writes a
 // random token of 128 bits into its session's row of the marks, in the same statement as its COMMIT
 // (a statement the session prepared once), so that the mark costs no round trip of its own: a row
-// whose token no other session writes, made by the session's first marked commit (a statement of
-// its own, once a session) or taken over from a session of this program that ended cleanly, and
-// rewritten by each later one. The session holds the row's lock from that first commit until it
-// ends. The settle waits for that lock to go (the server may still be finishing the old commit
+// whose token no other session writes, made and committed before the session's first marked commit
+// (a statement of its own on a query connection, once a session) or taken over from a session of
+// this program that ended cleanly, and rewritten by each commit. The session holds the row's lock
+// from that first commit until it ends; the row, on the disk before any commit that writes it, is
+// never given to another session while that lock may still be waited for. The settle waits for that lock to go (the server may still be finishing the old commit
 // while the program already has a new connection), then reads the row: the token there, stored;
 // another, not stored; none, not stored while the mark is younger than the marks are kept, else
 // not known. A row of another writer, an identity handed out again after the server crashed or a
@@ -64,8 +65,6 @@ struct CommitMark {
     std::int32_t slot = 0;  // the identity of the session's row, whose lock the session holds
     std::string token;  // 32 hexadecimal digits, written by this commit alone
     std::chrono::steady_clock::time_point written;
-    // The commit writes it; else the session's first commit made the row with it already.
-    bool withCommit = false;
 };
 
 // Makes the table of commit marks with the columns the marks are written in, for a database whose

@@ -95,7 +95,7 @@ protected:
     std::string commitBytes(odbc::Connection& connection) const
     {
         const odbc::CommitMark* mark = connection.committing();
-        return isMariaDB() && mark && mark->withCommit ? mark->token : "COMMIT";
+        return isMariaDB() && mark && mark->slot != 0 ? mark->token : "COMMIT";
     }
     // A table name quoted for the other session's own client.
     std::string quoted(const char* table) const
