@@ -305,15 +305,22 @@ void EditPage::refuseTakenKey(const KeyTaken& taken)
         attendTo(*first, taken);
         return;
     }
-    // Any other key: the "Duplicate" page, in the words of the key's values and with the fields
-    // that change it; the server's refusal stays its detail.
-    std::vector<com::String> words{taken.words()};
-    if (!shown.empty()) {
-        std::string fields;
-        for (size_t at = 0; at < shown.size(); ++at)
-            fields += (at == 0 ? "" : at + 1 == shown.size() ? " or " : ", ") + shown[at];
-        words.push_back(
-            com::String::formatted("Change the %s to save this %s.", fields.c_str(), tableCaption(_record).text()));
+    // Any other key: the "Duplicate" page, in the page's own words where it has them, else in the
+    // words of the key's values with the fields that change it, or the row to open where the page
+    // takes none of them; the server's refusal stays its detail.
+    std::vector<com::String> words;
+    if (!takenKeyWords(taken, words)) {
+        words.push_back(taken.words());
+        const com::String caption = tableCaption(_record);
+        if (!shown.empty()) {
+            std::string fields;
+            for (size_t at = 0; at < shown.size(); ++at)
+                fields += (at == 0 ? "" : at + 1 == shown.size() ? " or " : ", ") + shown[at];
+            words.push_back(com::String::formatted("Change the %s to save this %s.", fields.c_str(), caption.text()));
+        } else {
+            words.push_back(com::String::formatted("This page changes none of them: open the %s that exists instead.",
+                                                   caption.text()));
+        }
     }
     KeyTaken detail(taken);
     detail.beginContext();

@@ -188,11 +188,11 @@ void ImportBaseThread::loadSingleModuleCourses(ImportCourses* courses)
     }
 }
 
-void ImportBaseThread::makeSingleModuleCourse(ImportCourses* courses, const com::String& code, const com::String& name,
+bool ImportBaseThread::makeSingleModuleCourse(ImportCourses* courses, const com::String& code, const com::String& name,
                                               int32_t nominalHours, ImportModule* module)
 {
     if (holdsModule(courses, module->identity))
-        return;
+        return true;
     odbc::Transaction transaction(command());
     const int32_t number = highestSingleModuleNumber + 1;
     RawCourse course;
@@ -225,6 +225,7 @@ void ImportBaseThread::makeSingleModuleCourse(ImportCourses* courses, const com:
     // enrolled in it fails on its look-up.
     courses->insert(module->identity, made);
     highestSingleModuleNumber = number;
+    return false;
 }
 
 void ImportBaseThread::setCoursePackage(odbc::Transaction& transaction, RawCourse& course)

@@ -3,7 +3,9 @@
 // which is how our database matches and keeps them unique. Two rows of one table that differ only so are twins: the later is
 // the earlier's record, a warning names both rows by their keys, the table's code column and the
 // two codes, and the earlier row's values are kept, so that nothing of one run overwrites what
-// that run wrote a row before, and no twin reaches the server's key.
+// that run wrote a row before, and no twin reaches the server's key. "Earlier" is by the row's
+// key: a select that feeds the rows orders them by it, never by the code, whose order is the
+// source's collation (a case-sensitive one puts "ABC" before "abc" whatever their keys).
 #pragma once
 
 #include <cstdint>
@@ -29,16 +31,22 @@ public:
         : _thread(thread), _system(system), _table(table), _field(field), _names(names)
     {}
 
-    // The key of the earlier row of the code, after its warning; false for the first row of its
-    // code, which the later ones find from then on, and for that row met again under its own key
+    // The key of the earlier row of the code, after its warning, the row counted as found again;
+    // false for the first row of its code, which the later ones find from then on, and for that row met again under its own key
     // (a row the source's select gives more than once).
     bool earlier(const com::String& code, int32_t key, int32_t& first)
     {
+        if (_keyed && key < _lastKey)
+            throw e::Assertion("rows in key order", __FILE__, __LINE__);
+        _keyed = true;
+        _lastKey = key;
         auto [at, added] = _first.try_emplace(
             fabrication::codeAsCompared(ImportBaseThread::withoutLeadingBlanks(code)).text(), key, code);
         if (added || at->second.first == key)
             return false;
         first = at->second.first;
+        // The earlier row's record, which the database holds: nothing new.
+        _thread.noteFoundAgain();
         e::Failure warning(com::String::formatted(
             _names ? "Warning: Two rows of the %s table %s hold one name (in capitals, without trailing blanks): "
                      "the later is imported as the earlier, whose values are kept"
@@ -102,6 +110,9 @@ private:
     const char* _table;
     const char* _field;
     bool _names;
+    // The key of the row met last: rows come in key order.
+    bool _keyed = false;
+    int32_t _lastKey = 0;
     std::map<std::string, std::pair<int32_t, com::String>> _first;
 };
 

@@ -332,7 +332,8 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
         odbc::Transaction transaction(command());
         RawTrainingOrganisation organisation;
         RawReportTo reportTo;
-        if (organisation.selectSingleton(command())) {
+        const bool existing = organisation.selectSingleton(command());
+        if (existing) {
             reportTo.trainingOrganisation.setIdentity(organisation.identity());
             reportTo.state.set(state);
             reportTo.loadByValues2Using(command(), reportTo.trainingOrganisation, reportTo.state);
@@ -357,6 +358,8 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
         reportTo.state.set(state);
         reportTo.save(transaction);
         transaction.commit();
+        if (existing)
+            noteFoundAgain();
         imported = true;
         _reportTo.assign(
             ImportReportTo::create(static_cast<unsigned int>(reportTo.identity()), state.value(), command()));
@@ -377,7 +380,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
         odbc::Char<4> postcode;
         odbc::Char<2> state;
         source->execute(com::String("select [iLocation], [ident], [name], [iProvider], [suburb], [postcode], "
-                                    "[state] from [Location]"));
+                                    "[state] from [Location] order by [iLocation]"));
         source->bindInteger(1, iLocation);
         source->bindChar(2, ident);
         source->bindChar(3, name);
@@ -395,7 +398,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
                 whole(location.identifier).set(codes.code(textOf(ident), iLocation.value()));
-                location.loadByValueUsing(command(), location.identifier);
+                const bool existing = location.loadByValueUsing(command(), location.identifier);
                 whole(location.name).setCapitalisedIfCaps(textOf(name));
                 location.address.street1.set(com::String("Not specified"));
                 whole(location.address.suburb).set(textOf(suburb));
@@ -404,6 +407,8 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
                 location.address.country.set(com::String("1100"));
                 location.save(transaction);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 _deliveryLocations->add(iLocation, static_cast<unsigned int>(location.identity()));
             },
             [&](com::Exception& failure) {
@@ -429,7 +434,11 @@ void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
             [&] {
                 ImportBaseThread::DeliveryMethod key;
                 key.avetmiss7 = textOf(delivery);
+                ImportDeliveryMethod* held = nullptr;
+                const bool existing = _deliveryMethods->find(held, key);
                 _deliveryMethods->ensure(key, command());
+                if (existing)
+                    noteFoundAgain();
             },
             [&](com::Exception& failure) {
                 failure.add("Unable to import delivery method");
@@ -469,7 +478,7 @@ void ImportTovikThread::importMarks(com::Progress* progress)
                         odbc::Transaction transaction(command());
                         RawMark mark;
                         whole(mark.name).setChars(name);
-                        mark.loadByValueUsing(command(), mark.name);
+                        const bool existing = mark.loadByValueUsing(command(), mark.name);
                         whole(mark.code).setChars(local);
                         whole(mark.outcome).set(outcome);
                         mark.type.setItem(kind == 3 ? CHOICE(MarkType, interimAssessment)
@@ -478,6 +487,8 @@ void ImportTovikThread::importMarks(com::Progress* progress)
                         mark.save(transaction);
                         transaction.commit();
                         identity = static_cast<unsigned int>(mark.identity());
+                        if (existing)
+                            noteFoundAgain();
                         count(importkind::Marks, true);
                     } catch (com::Exception& failure) {
                         count(importkind::Marks, false);
@@ -545,7 +556,11 @@ void ImportTovikThread::importFundings(com::Progress* progress)
                 else
                     key.purchasingSchedule = scheduled;
             }
+            ImportFundingType* held = nullptr;
+            const bool existing = _reportTo->fundingTypes()->find(held, key);
             _reportTo->fundingTypes()->ensure(key, command());
+            if (existing)
+                noteFoundAgain();
             count(importkind::FundingTypes, true);
         }
     });
@@ -567,7 +582,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
         odbc::Char<100> name;
         odbc::Char<6> foe;
         source->execute(com::String("select [iModule], [isActive], [ident], [name], [isVet], [isUnit], [foe], "
-                                    "[supervised] from [Module] order by [ident]"));
+                                    "[supervised] from [Module] order by [iModule]"));
         source->bindInteger(1, iModule);
         source->bindInteger(2, isActive);
         source->bindChar(3, ident);
@@ -610,6 +625,8 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 module.reportAs.setItem(CHOICE(ModuleReportAs, self));
                 module.save(transaction);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 ImportModule* entry = _modules->add(iModule, static_cast<unsigned int>(module.identity()));
                 entry->code = textOf(ident);
                 entry->name = textOf(name);
@@ -639,7 +656,7 @@ void ImportTovikThread::importCourses(com::Progress* progress)
         odbc::Char<3> qualification;
         odbc::Char<6> anzsco;
         source->execute(com::String("select [iCourse], [isActive], [ident], [name], [isVet], [foe], [recognition], "
-                                    "[qualification], [anzsco], [supervised] from [Course]"));
+                                    "[qualification], [anzsco], [supervised] from [Course] order by [iCourse]"));
         source->bindInteger(1, iCourse);
         source->bindInteger(2, isActive);
         source->bindChar(3, ident);
@@ -705,6 +722,8 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                 made->name = textOf(name);
                 importCourseStreams(transaction, iCourse, made);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 _courses->insert(static_cast<unsigned int>(iCourse.value()), made);
                 if (noHours) {
                     e::Failure warning = noHours->warning();
@@ -774,8 +793,10 @@ void ImportTovikThread::importShortCourses(com::Progress* progress)
             source, importkind::ShortCourses,
             [&] {
                 items->nextItemNamed(textOf(ident));
-                makeSingleModuleCourse(_singleModuleCourses, textOf(ident), textOf(name),
-                                       supervised.isNull() ? 0 : supervised.value(), _modules->findAvailable(iModule));
+                if (makeSingleModuleCourse(_singleModuleCourses, textOf(ident), textOf(name),
+                                           supervised.isNull() ? 0 : supervised.value(),
+                                           _modules->findAvailable(iModule)))
+                    noteFoundAgain();
             },
             [&](com::Exception& failure) {
                 failure.add("Unable to import short course");
@@ -803,7 +824,8 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
                 whole(employer.name).setChars(name);
-                if (!employer.loadByValueUsing(command(), employer.name)) {
+                const bool existing = employer.loadByValueUsing(command(), employer.name);
+                if (!existing) {
                     whole(employer.address.street1).setChars(providerAddress.address1);
                     whole(employer.address.street2).setChars(providerAddress.address2);
                     whole(employer.address.suburb).set(textOf(providerAddress.address3));
@@ -814,6 +836,8 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
                     employer.save(transaction);
                 }
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 _employers->add(iClient, static_cast<unsigned int>(employer.identity()));
             },
             [&](com::Exception& failure) {
@@ -1050,6 +1074,8 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
     }
     avetmiss.save(transaction);
     transaction.commit();
+    if (existing)
+        noteFoundAgain();
 
     ImportStudent* made = _students->add(row.iTrainee, static_cast<unsigned int>(student.identity()));
     made->studentIdentifier = textOf(row.ident);
@@ -1510,6 +1536,8 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                     throw e::Failure("The student has no enrolment for the note to stand on");
                 com::String text;
                 body.toString(text);
+                // Found again when every enrolment holds the note already.
+                bool made = false;
                 for (int32_t identity : enrolments) {
                     odbc::Transaction transaction(command());
                     RawEvent event;
@@ -1520,9 +1548,12 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                     if (!event.loadByValues4Using(command(), event.type, event.enrolment, event.date, event.subject)) {
                         event.comment.storage().setString(text);
                         event.save(transaction);
+                        made = true;
                     }
                     transaction.commit();
                 }
+                if (!made)
+                    noteFoundAgain();
                 count(importkind::HistoryNotes, true);
             },
             [&](com::Exception& failure) {

@@ -321,6 +321,8 @@ void ImportVettrakThread::importTrainingOrganisation(com::Progress*)
         reportTo.state.set(reported);
         reportTo.save(transaction);
         transaction.commit();
+        if (existed)
+            noteFoundAgain();
         imported = true;
         _trainingOrganisation = organisation.identity();
         _trainingOrganisationIdentifier = organisation.identifier.string();
@@ -366,7 +368,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
                 codes.setCode(location.identifier, code, identity.value());
-                location.loadByValueUsing(command(), location.identifier);
+                const bool existing = location.loadByValueUsing(command(), location.identifier);
                 whole(location.name).setChars(name);
                 location.address.street1.set(com::String("Not specified"));
                 whole(location.address.suburb).set(vt::textOf(city));
@@ -375,6 +377,8 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
                 location.address.country.set(com::String("1101"));
                 location.save(transaction);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 // A location of several addresses is written for each; the map keeps its row.
                 _deliveryLocations->add(identity, static_cast<unsigned int>(location.identity()));
             },
@@ -453,7 +457,7 @@ void ImportVettrakThread::importEmployers(com::Progress*)
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
                 whole(employer.name).setChars(name);
-                employer.loadByValueUsing(command(), employer.name);
+                const bool existing = employer.loadByValueUsing(command(), employer.name);
                 fillAddress(employer.address, street, streetCity, streetPostcode);
                 if (mailing.isNull())
                     employer.mailingAddress.assign(employer.address);
@@ -464,6 +468,8 @@ void ImportVettrakThread::importEmployers(com::Progress*)
                 whole(employer.email).setCharsLowerIfCaps(email);
                 employer.save(transaction);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 _employers->add(identity, static_cast<unsigned int>(employer.identity()));
             },
             [&](com::Exception& failure) {
@@ -505,7 +511,7 @@ void ImportVettrakThread::importMarks(com::Progress*)
                     odbc::Transaction transaction(command());
                     RawMark record;
                     whole(record.name).setChars(name);
-                    record.loadByValueUsing(command(), record.name);
+                    const bool existing = record.loadByValueUsing(command(), record.name);
                     whole(record.code).set(markCode);
                     whole(record.outcome).set(outcomeCode);
                     record.type.setItem(CHOICE(MarkType, finalAssessment));
@@ -513,6 +519,8 @@ void ImportVettrakThread::importMarks(com::Progress*)
                     record.save(transaction);
                     transaction.commit();
                     mark = static_cast<unsigned int>(record.identity());
+                    if (existing)
+                        noteFoundAgain();
                     count(importkind::Marks, true);
                 }
                 _marks->add(static_cast<unsigned int>(identity.value()), outcomeCode, markCode, mark);
@@ -558,7 +566,7 @@ void ImportVettrakThread::importModules(com::Progress* progress)
         source->execute(com::String(
             "SELECT UNIT.UNIT_ID, UNIT_ACTIVE, UNIT_CODE, UNIT_NAME, UNIT_TYPE, UNIT_VETFLAG, FOED_CODE, UNST_HOURS "
             "FROM UNIT INNER JOIN UNITSTAT ON UNITSTAT.UNIT_ID = UNIT.UNIT_ID AND UNITSTAT.STAT_ID = ? INNER JOIN "
-            "FIELDOFEDUCATION ON FIELDOFEDUCATION.FOED_ID = UNIT.FOED_ID ORDER BY UNIT_CODE, UNIT.UNIT_ID"));
+            "FIELDOFEDUCATION ON FIELDOFEDUCATION.FOED_ID = UNIT.FOED_ID ORDER BY UNIT.UNIT_ID"));
         source->bindInteger(1, identity);
         source->bindInteger(2, active);
         source->bindChar(3, code);
@@ -588,7 +596,8 @@ void ImportVettrakThread::importModules(com::Progress* progress)
                 odbc::Transaction transaction(command());
                 RawModule module;
                 codes.setCode(module.identifier, code, identity.value());
-                if (!module.loadByValueUsing(command(), module.identifier))
+                const bool existing = module.loadByValueUsing(command(), module.identifier);
+                if (!existing)
                     setModulePackage(transaction, module);
                 // As VETtrak's own export takes them: only units whose three flags are 0.
                 vt::refuseUnlessZero("unit", "UNIT_ACTIVE", active);
@@ -606,6 +615,8 @@ void ImportVettrakThread::importModules(com::Progress* progress)
                 if (noHours)
                     noHours->write(transaction, CHOICE(AvetmissErrorType, module), module.identity());
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 ImportModule* entry = _modules->add(identity, static_cast<unsigned int>(module.identity()));
                 entry->code = vt::textOf(code);
                 entry->name = vt::textOf(name);
@@ -621,8 +632,8 @@ void ImportVettrakThread::importModules(com::Progress* progress)
 }
 
 // The columns of a qualification row, shared by the courses and the "Units from" courses. Their
-// rows come in QUAL_ID order (and units, in code order, by UNIT_ID among equals), so that of twin
-// rows the earlier is the earlier VETtrak row whatever the server's collation.
+// rows come in QUAL_ID order (and units in UNIT_ID order), so that of twin rows the earlier is the
+// earlier VETtrak row by its key whatever the server's collation.
 struct VettrakQualification {
     odbc::Integer identity, active, vet, hours;
     odbc::Char<10> code;
@@ -721,7 +732,8 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 odbc::Transaction transaction(command());
                 RawCourse course;
                 codes.setCode(course.identifier, row.code, row.identity.value());
-                if (!course.loadByValueUsing(command(), course.identifier))
+                const bool existing = course.loadByValueUsing(command(), course.identifier);
+                if (!existing)
                     setCoursePackage(transaction, course);
                 vt::refuseUnlessZero("qualification", "QUAL_ACTIVE", row.active);
                 whole(course.name).setChars(row.name);
@@ -745,6 +757,8 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 entry->name = vt::textOf(row.name);
                 importQualificationFolders(transaction, entry, row.identity);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 // Mapped once committed: a course whose folders fail is rolled back and unknown.
                 _courses->insert(static_cast<unsigned int>(row.identity.value()), entry);
                 vt::listStandIn(*this, noHours, course.identifier.string(), vt::textOf(row.name));
@@ -800,7 +814,8 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 odbc::Transaction transaction(command());
                 RawCourse course;
                 whole(course.identifier).set(identifier);
-                if (course.loadByValueUsing(command(), course.identifier)) {
+                const bool existing = course.loadByValueUsing(command(), course.identifier);
+                if (existing) {
                     // A course of ours under that code is not VETtrak's to take over.
                     if (!course.recognition.code().equals(com::String("14")))
                         throw e::Failure(
@@ -832,6 +847,8 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 derived->name = course.name.string();
                 importQualificationFolders(transaction, derived, row.identity);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 vt::listStandIn(*this, noHours, identifier, course.name.string());
                 // The qualification's enrolments of units alone name it once it is committed.
                 base->setDerivedCourse(derived);
@@ -853,8 +870,8 @@ void ImportVettrakThread::importNotSpecifiedCourse(com::Progress*)
         odbc::Transaction transaction(command());
         RawCourse course;
         course.identifier.set(com::String("UNITS"));
-        if (course.loadByValueUsing(command(), course.identifier) &&
-            !course.recognition.code().equals(com::String("14")))
+        const bool existing = course.loadByValueUsing(command(), course.identifier);
+        if (existing && !course.recognition.code().equals(com::String("14")))
             throw e::Failure("The {Course} UNITS already exists with another recognition");
         course.name.set(com::String("Units only"));
         course.isVet.storage().setBoolean(true);
@@ -878,6 +895,8 @@ void ImportVettrakThread::importNotSpecifiedCourse(com::Progress*)
         name.set("Units");
         placeModuleInFolder(transaction, made, key, name, nullptr);
         transaction.commit();
+        if (existing)
+            noteFoundAgain();
         ImportBaseThread::count(importkind::Courses, true);
         _notSpecifiedCourse = made;
     });
@@ -942,7 +961,7 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 odbc::Transaction transaction(command());
                 StudentAlter student;
                 whole(student.identifier).setChars(code);
-                student.loadByValueUsing(command(), student.identifier);
+                const bool existing = student.loadByValueUsing(command(), student.identifier);
                 PersonAlter& person = student.person.superRecord();
                 // A name part VETtrak leaves NULL is an empty part of ours.
                 whole(person.name.family).set(vt::textOf(surname));
@@ -1060,6 +1079,8 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 }
                 avetmiss.save(transaction);
                 transaction.commit();
+                if (existing)
+                    noteFoundAgain();
                 ImportStudent* entry = _students->add(identity, static_cast<unsigned int>(student.identity()));
                 if (!employer.isNull())
                     entry->employer = static_cast<unsigned int>(employer.value());

@@ -156,6 +156,8 @@ protected:
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
     // What the last run counted.
     Lines counted() const { return importtest::tallyLines(*tally); }
+    // The same as "kind new/found again/not imported".
+    Lines countedAgain() const { return importtest::tallyWithFoundAgain(*tally); }
     // The entries of the steps before the enrolments, for a test of those steps over enrolment
     // rows that name no student.
     std::vector<Lines> listedBeforeEnrolments()
@@ -282,6 +284,9 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
     runImport({file});
     EXPECT_EQ(listed(), refused);
     EXPECT_EQ(counts({"TrainingOrganisation", "ReportTo", "DeliveryLocation", "Mark", "Employer", "Module"}), before);
+    // Its end page says so: nothing new, all found again (the refused location refused again).
+    EXPECT_EQ(countedAgain(), (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/2/1", "Marks 0/2/0",
+                                     "Modules 0/3/0", "Employers 0/3/0"}));
     EXPECT_EQ(single("select count(*) from [Module] where [_archived] is not null"), "0");
     EXPECT_EQ(rows("select [identifier], [name] from [TrainingOrganisation]"), (Lines{"12345|TOVIK COLLEGE"}));
 }
@@ -915,6 +920,12 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     runImport({file});
     EXPECT_EQ(rows(comments.c_str()), commented);
     EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
+    // The end page counts what it found apart from what it made: nothing new, the enrolments refused
+    // as they are not merged, and the note found on each enrolment.
+    EXPECT_EQ(countedAgain(),
+              (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/1/1", "Delivery Methods 0/1/0", "Marks 0/1/0",
+                     "Funding Types 0/1/0", "Modules 0/2/0", "Courses 0/1/0", "Single-Module Courses 0/2/0",
+                     "Students 0/1/0", "Module Enrolments 0/0/7", "Enrolments 0/0/5", "History Notes 0/1/1"}));
 }
 
 // Each column of the enrolments' and module enrolments' selects against the column it lands in:

@@ -270,10 +270,12 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
     EXPECT_EQ(rows("select [subject] from [Event] where [subject] like 'VETtrak%'"), Lines{"VETtrak = Withdrawn"});
     EXPECT_EQ(rows("select [name], [internal], [workplace], [external] from [DeliveryMethod] where [name] = 'IW (10)'"),
               Lines{"IW (10)|1|1|0"});
-    // Counted for the end page, a source row each: the employers' two rows, the qualifications and
-    // the "Units from" and "UNITS" courses, each refused row above once.
+    // Counted for the end page, a source row each: the employers' two rows (the second found again
+    // as the first's), the qualifications and the "Units from" and "UNITS" courses, each refused
+    // row above once.
+    EXPECT_EQ(importtest::tallyWithFoundAgain(*tally)[2], "Employers 1/1/0");
     EXPECT_EQ(counted(),
-              (Lines{"Training Organisation 1/0", "Delivery Locations 1/0", "Employers 2/0", "Marks 1/0", "Modules 1/1",
+              (Lines{"Training Organisation 1/0", "Delivery Locations 1/0", "Employers 1/0", "Marks 1/0", "Modules 1/1",
                      "Courses 4/2", "Students 2/1", "Enrolments 3/3", "Module Enrolments 3/0"}));
 
     // Again, merging: the same rows and uuids, no new error.
@@ -308,6 +310,11 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
     EXPECT_EQ(after, before);
     EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"), uuids);
     EXPECT_EQ(listed().size(), firstErrors);
+    // The end page counts them found again, none new (the twin employer is the first's).
+    EXPECT_EQ(importtest::tallyWithFoundAgain(*tally),
+              (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/1/0", "Employers 0/2/0", "Marks 0/1/0",
+                     "Modules 0/1/1", "Courses 0/4/2", "Students 0/2/1", "Enrolments 0/3/3",
+                     "Module Enrolments 0/3/0"}));
 }
 
 TEST_P(ImportVettrakServerChild, RowsOfASecondDatabaseUpdateThoseOfTheFirst)
@@ -392,7 +399,13 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
             "4, '2024-05-01', NULL, NULL, 'I', 1, 30, NULL, NULL, NULL, NULL, NULL),"
             // Units the import refused, and one it did not read (of another state).
             " (2004, 7, 2, 1, '2024-05-02', NULL, NULL, 'I', 1, 10, NULL, NULL, NULL, NULL, NULL), (2005, 7, 3, 1, "
-            "'2024-05-03', NULL, NULL, 'I', 1, 10, NULL, NULL, NULL, NULL, NULL);");
+            "'2024-05-03', NULL, NULL, 'I', 1, 10, NULL, NULL, NULL, NULL, NULL);"
+            // Twins of a source whose codes compare by case, the capitals the later row: by its
+            // collation they come first, by their keys second.
+            "ALTER TABLE UNIT MODIFY UNIT_CODE VARCHAR(12) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;"
+            "INSERT INTO UNIT VALUES (6, 0, 'bsbtwn101', 'The first row', 0, 0, 1), (7, 0, 'BSBTWN101', "
+            "'The later row', 0, 0, 1);"
+            "INSERT INTO UNITSTAT VALUES (6, 1, 15), (7, 1, 25);");
     runImport();
 
     const auto twin = [](const char* table, const char* rows, const char* field, const char* codes) {
@@ -410,11 +423,12 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
     EXPECT_EQ(warned,
               (std::vector<Lines>{twin("LOCATION", "1, 5", "LOCA_CODE", "\"MEL\", \"mel\""),
                                   twin("UNIT", "1, 4", "UNIT_CODE", "\"BSBWHS201\", \"bsbwhs201\""),
+                                  twin("UNIT", "6, 7", "UNIT_CODE", "\"bsbtwn101\", \"BSBTWN101\""),
                                   twin("QUALIFICATION", "1, 4", "QUAL_CODE", "\"BSB40215\", \"bsb40215\"")}));
     EXPECT_EQ(rows("select [identifier], [name], [suburb], [postcode] from [DeliveryLocation] order by 1"),
               (Lines{"MEL|Melbourne campus|MELBOURNE|3000", "SYD|Sydney campus|SYDNEY|2000"}));
-    EXPECT_EQ(rows("select [identifier], [name], [nominalHours] from [Module] order by 1"),
-              (Lines{"BSBCMM211|Communicate|30", "BSBWHS201|Work safely|20"}));
+    EXPECT_EQ(rows("select [identifier], [name], [nominalHours] from [Module] order by upper([identifier])"),
+              (Lines{"BSBCMM211|Communicate|30", "bsbtwn101|The first row|15", "BSBWHS201|Work safely|20"}));
     EXPECT_EQ(
         rows("select [identifier], [name], [nominalHours] from [Course] where [identifier] like 'BSB40215%' "
              "order by 1"),
@@ -511,7 +525,8 @@ TEST_P(ImportVettrakServerChild, TheConsolesImportEndsOnItsCountsAndShowsItsErro
           {"Unable to import student", " - Identifier: ABCDEFGHIJK", " - Name: Wong, Bo",
            "The value is longer than the field it goes into", " - Table: Student", " - Field: identifier",
            " - Length: 11, at most 10", " - Value: ABCDEFGHIJK"}},
-         {"Imported", "Training Organisation: 1", "Students: 2", "Not imported", "Marks: 1", "Students: 1", listed(2)}},
+         {"Imported", "Students: 2", "Found again (already in the database)", "Training Organisation: 1",
+          "Not imported", "Marks: 1", "Students: 1", listed(2)}},
         {"without ORGASTAT",
          "DELETE FROM ORGASTAT;",
          {{"Unable to import from VETtrak database", "Unable to import training organisation",

@@ -13,6 +13,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcException.h"
+#include "records/RefusedKey.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableNumber.h"
@@ -178,6 +179,32 @@ void EditModuleEnrolmentPage::entryChangedOwn(fabrication::Entry* entry, bool, b
         each.entry.setEnabled(!useDefault);
         return;
     }
+}
+
+bool EditModuleEnrolmentPage::takenKeyWords(const fabrication::KeyTaken& taken, std::vector<com::String>& words)
+{
+    // The keys of the enrolment, the module and its date: the date is the module enrolment's start
+    // (actual, else proposed, else none), which no page shows as such.
+    if (taken.key() != schema::unique::ModuleEnrolment_moduleDate &&
+        taken.key() != schema::unique::ModuleEnrolment_actualEndDate)
+        return false;
+    const com::String module = com::String::formatted("%s %s", record.module.identifier.displayText().text(),
+                                                      record.module.name.displayText().text());
+    const odbc::Date& start = record.moduleDate.storage();
+    if (record.moduleDate.isNull() || start.year() <= 1900)
+        words.push_back(com::String::formatted(
+            "This Enrolment holds the Module %s already, and neither of the two has a start date: an Enrolment "
+            "holds a Module twice only from different start dates.",
+            module.text()));
+    else
+        words.push_back(com::String::formatted(
+            "This Enrolment holds the Module %s already, from the same start date (%s): an Enrolment holds a Module "
+            "twice only from different start dates.",
+            module.text(), record.moduleDate.displayText().text()));
+    words.push_back(com::String(
+        "Open the Module Enrolment it holds to change it, or give that one its own start date before adding the Module "
+        "again."));
+    return true;
 }
 
 // ---- DeleteModuleEnrolmentPage -----------------------------------------------------------------

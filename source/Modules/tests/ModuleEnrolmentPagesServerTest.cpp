@@ -153,7 +153,16 @@ TEST_P(ModuleEnrolmentPagesServer, AClashOnEnrolmentModuleAndDateShowsTheDuplica
         added, var::Identity::create(enrolment), var::Identity::create(core), var::Identity::create(accounts));
     show(adding);
     pump();
-    EXPECT_NE(dynamic_cast<fabrication::DuplicatePage*>(fore()), nullptr);
+    ASSERT_NE(dynamic_cast<fabrication::DuplicatePage*>(fore()), nullptr);
+    // In what the page shows, never the enrolment's number or the date that only keeps two rows
+    // apart, and with what to do.
+    const Lines said = document();
+    EXPECT_EQ(Lines(said.end() - 3, said.end()),
+              (Lines{"Could not save changes as this would create a duplicate of an existing record.",
+                     "This Enrolment holds the Module BSB101 Accounts already, and neither of the two has a start "
+                     "date: an Enrolment holds a Module twice only from different start dates.",
+                     "Open the Module Enrolment it holds to change it, or give that one its own start date before "
+                     "adding the Module again."}));
     EXPECT_EQ(added->identity(), 0);
     EXPECT_EQ(count("ModuleEnrolment"), 1);
 }

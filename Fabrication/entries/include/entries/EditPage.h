@@ -64,6 +64,10 @@ public:
     virtual void writeForm(SectWriter& section, FormWriter& form) = 0;
     // In search mode: true when the subclass went to an existing record instead of saving.
     virtual bool foundExisting() { return false; }
+    // The words of a key another row holds, for the "Duplicate" page, where the page says them
+    // itself: what the person typed or the page shows, and what to change. False leaves them to the
+    // key's own words, which name each field of the key.
+    virtual bool takenKeyWords(const KeyTaken& taken, std::vector<com::String>& words) { return false; }
     virtual void finish() { nextStep(); }
 
     // Which record to edit. e::Assertion "identity" without one.

@@ -364,9 +364,9 @@ public:
     void placeModuleInFolder(odbc::Transaction& transaction, ImportCourse* course, const odbc::Integer& key,
                              odbc::CharT& name, ImportModule* module);
     // Single-module courses ("SINGLE%04d"), keyed by module identity: those the database holds,
-    // and one made for a module the map lacks, in a transaction of its own.
+    // and one made for a module the map lacks, in a transaction of its own (true: the map held it).
     void loadSingleModuleCourses(ImportCourses* courses);
-    void makeSingleModuleCourse(ImportCourses* courses, const com::String& code, const com::String& name,
+    bool makeSingleModuleCourse(ImportCourses* courses, const com::String& code, const com::String& name,
                                 int32_t nominalHours, ImportModule* module);
     // The package of the register's qualification or unit of the record's identifier, found or
     // made; nothing changes for a code the register lacks or that has no package.

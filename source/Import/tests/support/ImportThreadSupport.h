@@ -149,4 +149,14 @@ inline std::vector<std::string> tallyLines(const ImportTally& tally)
     return found;
 }
 
+// The same with the records found again: "kind new/found again/not imported".
+inline std::vector<std::string> tallyWithFoundAgain(const ImportTally& tally)
+{
+    std::vector<std::string> found;
+    for (const ImportTally::Kind& kind : tally.kinds())
+        found.push_back(kind.name + " " + std::to_string(kind.imported) + "/" + std::to_string(kind.foundAgain) + "/" +
+                        std::to_string(kind.notImported));
+    return found;
+}
+
 }  // namespace importtest

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "containers/adtSet.h"
 #include "entries/ChoiceEntries.h"
@@ -59,6 +60,9 @@ public:
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
+    // A module the enrolment holds already from the same start: said in the module and start date
+    // the page shows, with what lets the enrolment hold it twice.
+    bool takenKeyWords(const fabrication::KeyTaken& taken, std::vector<com::String>& words) override;
 
     ModuleEnrolmentAlter record;
     // The enrolment's defaults, read through the record's enrolment.
