@@ -50,7 +50,7 @@ bool AvetmissReadProblem::isWarning() const
 {
     return reason == AvetmissReadReason::ShortLine || reason == AvetmissReadReason::LongLine ||
         reason == AvetmissReadReason::ReadAsUtf8 || reason == AvetmissReadReason::ReadAsWindows1252 ||
-        reason == AvetmissReadReason::OutsideCharacterSet;
+        reason == AvetmissReadReason::OutsideCharacterSet || reason == AvetmissReadReason::BelowZero;
 }
 
 bool AvetmissReadProblem::breaksTheSet() const { return reason == AvetmissReadReason::Line; }

@@ -621,6 +621,10 @@ void readNumberFrom(const FieldPlace& place, const char* text, int length, int32
         place.report(AvetmissReadReason::FractionDropped,
                      com::String::formatted("fraction dropped: \"%s\" read as %d",
                                             avetmissVisibleBytes(text, length).text(), parsed));
+    else if (parsed < 0)
+        place.report(AvetmissReadReason::BelowZero,
+                     com::String::formatted("below zero: \"%s\", which no field of the files holds, read as %d",
+                                            avetmissVisibleBytes(text, length).text(), parsed));
 }
 
 bool hasNul(const com::String& text) { return std::memchr(text.text(), 0, size_t(text.length())) != nullptr; }

@@ -121,7 +121,8 @@ TEST(NatFieldRead, EveryReaderTakesItsFieldAndReportsWhatItCouldNotRead)
         {Reader::Number, "12ABNEXT", 4, "null", "NEXT", "Postcode (columns 3-6): not a number: \"12AB\""},
         {Reader::Number, " 1.5NEXT", 4, "1", "NEXT", "Postcode (columns 3-6): fraction dropped: \" 1.5\" read as 1"},
         {Reader::Number, "12.0", 4, "12", "", ""},
-        {Reader::Number, "-003", 4, "-3", "", ""},
+        {Reader::Number, "-003", 4, "-3", "",
+         "Postcode (columns 3-6): below zero: \"-003\", which no field of the files holds, read as -3"},
         {Reader::Number, "+7  ", 4, "7", "", ""},
         {Reader::Number, "1.  ", 4, "null", "", "Postcode (columns 3-6): not a number: \"1.\""},
         {Reader::Number, "99999999999", 11, "null", "", "Postcode (columns 3-13): not a number: \"99999999999\""},
@@ -357,6 +358,9 @@ TEST(NatFieldRoundTrip, ALineWrittenFieldByFieldReadsBackTheSameValues)
     }
     EXPECT_EQ(text(fixed), "");
     EXPECT_EQ(text(tabbed), "");
+    // Read back as written; a number below zero, which no field of the files holds, with its word.
     for (const AvetmissReadProblem& problem : problems.list())
-        ADD_FAILURE() << problem.text().cString();
+        if (problem.reason != AvetmissReadReason::BelowZero || !problem.isWarning())
+            ADD_FAILURE() << problem.text().cString();
+    EXPECT_EQ(problems.count(), 2);
 }

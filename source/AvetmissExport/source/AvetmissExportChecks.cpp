@@ -380,8 +380,8 @@ void AvetmissExportBaseThread::checkOrganisationWithRegister(const fabrication::
 namespace avetmissexportchecks {
 
 // Walks one record's fields as the writers would write them, noting what they would refuse (a
-// byte outside the character set, any RAPT text longer than its field) or cut (a NAT key or code
-// longer than its field), and the key. A text holding Windows-1252 letters is given its ASCII form
+// byte outside the character set, any RAPT text longer than its field, a number below zero) or cut
+// (a NAT key or code longer than its field), and the key. A text holding Windows-1252 letters is given its ASCII form
 // in the record, so that what is written is what the warning names; a key or a code that the
 // layout writes whole keeps its bytes and is refused, for another key would name another record.
 class ValueCheck {
@@ -416,7 +416,13 @@ public:
         }
         check(title, value, width, isCode);
     }
-    void number(int, int32_t, bool, int) {}
+    // No field of the files holds a number below zero, whatever a row holds (an import keeps the
+    // files' own -1, warned of): refused at its record and field, never written.
+    void number(int title, int32_t value, bool isNull, int)
+    {
+        if (!isNull && value < 0)
+            faults.push_back({title, "The %s must not be below zero"});
+    }
     void state(int, const com::State&) {}
     void birthDate(int, const com::Clock&) {}
     void date(int, const com::Clock&) {}

@@ -113,7 +113,10 @@ void AvetmissExportBaseThread::warnOfStandIns()
     warnOfKind(static_cast<AvetmissModule*>(nullptr));
     warnOfKind(static_cast<AvetmissStudent*>(nullptr));
     warnOfKind(static_cast<AvetmissPostal*>(nullptr));
+    warnOfKind(static_cast<AvetmissDisability*>(nullptr));
+    warnOfKind(static_cast<AvetmissPriorEducation*>(nullptr));
     warnOfKind(static_cast<AvetmissActivity*>(nullptr));
+    warnOfKind(static_cast<AvetmissQualification*>(nullptr));
     warnOfKind(static_cast<AvetmissRAPTStudent*>(nullptr));
     warnOfKind(static_cast<AvetmissRAPTEnrolment*>(nullptr));
 }

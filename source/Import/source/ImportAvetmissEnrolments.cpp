@@ -49,6 +49,8 @@ constexpr int UuidLength = 50;
 constexpr int PredominantDeliveryMode = 30;
 constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, ScheduledHours80 = 29, AttendedHours = 27,
               VetInSchools = 16;
+// The titles of a program completed's fields: its commencement and its parchment's date.
+constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33;
 // The titles of a RAPT enrolment's.
 constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
 // The title of a RAPT student's study reason.
@@ -254,6 +256,12 @@ void completeOnDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, co
     }
     enrolment.isParchmentIssued.set(-1);
     enrolment.parchmentIssuedDate.setClock(completed.parchmentIssued);
+    // The award is then dated its completion, which stands in for the date the record lacks.
+    if (completed.parchmentIssued.isNull())
+        enrolment.parchmentSource = thread.readOf(
+            AvetmissQualification::File, completed.lineRead, ParchmentIssued,
+            completed.fieldLine(thread.collection()->release, thread.collection()->system, ParchmentIssued),
+            com::String("blank"));
     if (ImportBaseThread::checkDate(failure, enrolment.parchmentIssuedDate, "Parchment Issued"))
         recordCompletionFailure(thread, failure, enrolment);
     else if (completed.parchmentNumber.isEmpty())
@@ -428,6 +436,11 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
                             com::Clock commencement;
                             commencement.setDays(group.day);
                             enrolment.proposedCommencementDate.setClock(commencement);
+                        } else if (victoria && each.completion != nullptr &&
+                                   !each.completion->commencementDate.isNull()) {
+                            // Activities that do not give their program's commencement: its
+                            // program completed record gives it.
+                            enrolment.proposedCommencementDate.setClock(each.completion->commencementDate);
                         }
                         completeFrom(enrolment, *each.activities.front(), each.completion);
                         for (const AvetmissActivity* activity : each.activities)
@@ -730,8 +743,18 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     } else {
         module->scheduledHours.set(activity.scheduledHours);
     }
-    unreadTexts(AvetmissActivity::File, activity.lineRead, importfieldwarnings::writtenOf(activity, release, system),
-                module->standIns);
+    unreadValues(AvetmissActivity::File, activity.lineRead, importfieldwarnings::writtenOf(activity, release, system),
+                 module->standIns);
+    // A Victorian activity that does not give its program's commencement is written with the one
+    // its enrolment takes from its program completed record.
+    if (system.identity() == SystemVictoria && activity.commencementDate.isNull() &&
+        !enrolment.proposedCommencementDate.isNull())
+        module->standIns.emplace_back(
+            AvetmissActivity::File, AvetmissCollection::field(AvetmissActivity::File, ActivityCommencementDate),
+            ImportStandIn::writtenDate(enrolment.proposedCommencementDate.clock()),
+            com::String::formatted("%s, the commencement date of its program completed record",
+                                   ImportStandIn::dateInWords(enrolment.proposedCommencementDate.clock()).text()),
+            sourceOf(ActivityCommencementDate));
 
     ImportBaseThread::FundingType funding;
     readFundingType(funding, activity);
@@ -870,9 +893,9 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     } else {
         module->scheduledHours.set(record.unitHours);
     }
-    unreadTexts(AvetmissRAPTEnrolment::File, record.lineRead,
-                importfieldwarnings::writtenOf(record, _option->avetmissRelease, _option->avetmissSystem),
-                module->standIns);
+    unreadValues(AvetmissRAPTEnrolment::File, record.lineRead,
+                 importfieldwarnings::writtenOf(record, _option->avetmissRelease, _option->avetmissSystem),
+                 module->standIns);
 
     ImportBaseThread::FundingType funding;
     readRaptFundingType(funding, record);
@@ -943,7 +966,10 @@ std::vector<const AvetmissQualification*> ImportAvetmissThread::completionsOf(co
          const AvetmissQualification* qualification = each.next();) {
         if (!sameCourse(qualification->course(), activity.course()))
             continue;
-        if (victoria && qualification->commencementDate.value() != activity.commencementDate.value())
+        // Victoria tells a client's enrolments in a program apart by their commencement: a date
+        // that one of the two lines does not give (blank, or not read) tells nothing apart.
+        if (victoria && !qualification->commencementDate.isNull() && !activity.commencementDate.isNull() &&
+            qualification->commencementDate.value() != activity.commencementDate.value())
             continue;
         found.push_back(qualification);
     }
@@ -1090,6 +1116,21 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
     if (completed == nullptr)
         return;
     const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
+    const avetmiss::AvetmissRelease release = _option->avetmissRelease;
+    const avetmiss::AvetmissSystem system = _option->avetmissSystem;
+    unreadValues(AvetmissQualification::File, completed->lineRead,
+                 importfieldwarnings::writtenOf(*completed, release, system), enrolment.standIns);
+    // A program completed record that does not give its commencement is written with its
+    // activities'.
+    if (victoria && completed->commencementDate.isNull() && !activity.commencementDate.isNull())
+        enrolment.standIns.emplace_back(
+            AvetmissQualification::File,
+            AvetmissCollection::field(AvetmissQualification::File, CompletedCommencementDate),
+            ImportStandIn::writtenDate(activity.commencementDate),
+            com::String::formatted("%s, the commencement date its activities give",
+                                   ImportStandIn::dateInWords(activity.commencementDate).text()),
+            readOf(AvetmissQualification::File, completed->lineRead, CompletedCommencementDate,
+                   completed->fieldLine(release, system, CompletedCommencementDate), com::String("blank")));
     if (victoria) {
         enrolment.uuid = completed->enrolmentIdentifier();
         enrolment.proposedCompletionDate.setClock(completed->proposedCompletionDate);

@@ -12,6 +12,7 @@
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissRecord.h"
+#include "Avetmiss/NatField.h"
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
@@ -46,19 +47,42 @@ constexpr int ReleaseSixPointOne = 1;
 constexpr int ReleaseEightPointZero = 3;
 constexpr const char* Australia = "1101";
 constexpr const char* Overseas = "0001";
+// The titles of the states of addresses: the client's (residential) and its postal details', and
+// a RAPT student line's.
+constexpr int ClientState = 17;
+// A client's gender.
+constexpr int ClientGender = 4;
+constexpr int PostalState = 13;
+constexpr int RaptResidentialState = 9;
+constexpr int RaptPostalState = 14;
 
-// The country by the state, a postcode of another form overseas, and no state the reporting
-// system's.
-void finishPostalForm(fabrication::AddressValue& address, const com::State& state, int systemState)
+// The country by the state: overseas for 99, else Australia.
+void setCountryByState(fabrication::AddressValue& address)
 {
-    address.state.set(state);
-    address.country.set(com::String(state.value() == com::State::Overseas ? Overseas : Australia));
-    if (!ImportBaseThread::isFourDigits(address.postcode.string())) {
+    address.country.set(com::String(address.state.get().value() == com::State::Overseas ? Overseas : Australia));
+}
+
+// The state the files give is kept. Where they give none, a postcode of another form than four
+// digits says overseas and four the reporting system's state: the words of where that state came
+// from, empty where the files gave it.
+com::String finishPostalForm(fabrication::AddressValue& address, const com::State& state, int systemState)
+{
+    com::String from;
+    if (state.value() != com::State::None) {
+        address.state.set(state);
+    } else if (address.postcode.isNull() || address.postcode.string().isEmpty()) {
         address.state.set(com::State(com::State::Overseas));
-        address.country.set(com::String(Overseas));
-    }
-    if (address.state.isNull())
+        from = com::String("as the files state no state and no postcode");
+    } else if (!ImportBaseThread::isFourDigits(address.postcode.string())) {
+        address.state.set(com::State(com::State::Overseas));
+        from = com::String::formatted("as the files state none and its postcode \"%s\" is no Australian one",
+                                      address.postcode.string().text());
+    } else {
         address.state.set(com::State(systemState));
+        from = com::String("the reporting system's state, as the files state none");
+    }
+    setCountryByState(address);
+    return from;
 }
 
 com::String trimmed(const com::String& text)
@@ -401,7 +425,32 @@ void clearPriorEducations(RawStudentAvetmiss& student)
 
 void ImportAvetmissThread::setListing(com::Locadex::Store* listing) { _listing.assign(listing); }
 
-void ImportAvetmissThread::readPostalAddress(StudentAlter& student, const AvetmissPostal& postal) const
+namespace avetmissstudents {
+namespace {
+
+// The stand-in of the state of an address that the files state none of.
+ImportStandIn stateInPlace(const ImportAvetmissThread& thread, const AvetmissRecord& record, int file, int title,
+                           const com::String& fieldLine, const com::State& state, const com::String& from)
+{
+    com::String written("");
+    NatField::writeState(written, state);
+    return ImportStandIn(file, AvetmissCollection::field(file, title), written,
+                         com::String::formatted("%s (%s), %s", written.text(), state.name(), from.text()),
+                         thread.readOf(file, record.lineRead, title, fieldLine, com::String("blank")));
+}
+
+// A RAPT student line's field as a failure names it: its fields stand in title order.
+com::String raptFieldLine(int title)
+{
+    return com::String::formatted(" - Field: %s (field %d)",
+                                  AvetmissCollection::field(AvetmissRAPTStudent::File, title), title + 1);
+}
+
+}  // namespace
+}  // namespace avetmissstudents
+
+void ImportAvetmissThread::readPostalAddress(StudentAlter& student, const AvetmissPostal& postal,
+                                             std::vector<ImportStandIn>& standIns) const
 {
     using namespace avetmissstudents;
     fabrication::AddressValue& address = student.person.superRecord().postalAddress;
@@ -414,16 +463,22 @@ void ImportAvetmissThread::readPostalAddress(StudentAlter& student, const Avetmi
     }
     whole(address.suburb).set(postal.suburb);
     whole(address.postcode).set(postal.postcode);
-    finishPostalForm(address, postal.state, _option->avetmissSystem.stateValue());
+    const com::String from = finishPostalForm(address, postal.state, _option->avetmissSystem.stateValue());
+    if (!from.isEmpty())
+        standIns.push_back(
+            stateInPlace(*this, postal, AvetmissPostal::File, PostalState,
+                         postal.fieldLine(_option->avetmissRelease, _option->avetmissSystem, PostalState),
+                         address.state.get(), from));
 }
 
 void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const AvetmissStudent& client,
-                                                  const AvetmissPostal& postal)
+                                                  std::vector<ImportStandIn>& standIns) const
 {
     using namespace avetmissstudents;
     PersonAlter& person = student.person.superRecord();
     fabrication::AddressValue& address = person.residentialAddress;
-    if (_option->avetmissRelease.identity() == ReleaseSixPointOne) {
+    const bool release61 = _option->avetmissRelease.identity() == ReleaseSixPointOne;
+    if (release61) {
         // Release 6.1 gives no residential street: the postal one where the suburb is the same.
         const bool samePlace = address.suburb.sameAs(person.postalAddress.suburb);
         address.street1.set(com::String(NotSpecified));
@@ -437,41 +492,49 @@ void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const A
     }
     whole(address.suburb).set(client.suburb);
     whole(address.postcode).set(client.postcode);
+    // The state the files give is kept; release 6.1 gives none.
+    if (!release61 && client.state.value() != com::State::None) {
+        address.state.set(client.state);
+        setCountryByState(address);
+        return;
+    }
     address.country.set(com::String(Australia));
+    com::String from;
     try {
         com::Locadex* cursor = com::autorelease(new com::Locadex(_listing.get()));
         address.suburb.completeFromPostcode(*cursor);
+        from = client.postcode.equalsText("OSPC")
+            ? com::String("as the files state none and its postcode \"OSPC\" is no Australian one")
+            : com::String::formatted("the state of %s in the postcode listing, as the files state none",
+                                     client.postcode.text());
     } catch (e::ThreadTerminated&) {
         throw;
-    } catch (com::Exception& caught) {
-        // The student is imported all the same, with the address as the files gave it. The
-        // failure comes first, then what names the client and both addresses (the caught one is
-        // in context mode, which would put them in front).
-        const e::Trace* line = caught.trace();
-        e::Failure failure(line != nullptr ? line->text() : com::String("Cannot lookup state from postcode"));
-        for (line = line != nullptr ? line->next() : nullptr; line != nullptr; line = line->next())
-            failure.addText(line->text());
-        failure.add("Error importing Student");
-        failure.add(" - Identifier: %s", client.identifier().text());
-        failure.add(" - Name: %s", client.name().text());
-        failure.add(" - Residential Suburb: %s", client.suburb.text());
-        failure.add(" - Residential Postcode: %s", client.postcode.text());
-        failure.add(" - Postal Suburb: %s", postal.suburb.text());
-        failure.add(" - Postal Postcode: %s", postal.postcode.text());
-        failure.add(" - Postal State: %s", postal.state.value() == 0 ? "" : postal.state.avetmissCode());
-        addError(failure);
+    } catch (com::Exception&) {
+        // A postcode the listing lacks, or of another form than four digits.
         if (isFourDigits(client.postcode)) {
             address.state.set(com::State(_option->avetmissSystem.stateValue()));
+            from = com::String::formatted(
+                "the reporting system's state, as the files state none and the postcode listing lacks %s",
+                client.postcode.text());
         } else {
-            // Not an Australian postcode: kept as the files gave it, unchecked.
-            whole(address.suburb).set(com::String::formatted("%s %s", client.suburb.text(), client.postcode.text()));
             address.state.set(com::State(com::State::Overseas));
-            address.country.set(com::String(Overseas));
+            from = com::String::formatted("as the files state none and its postcode \"%s\" is no Australian one",
+                                          client.postcode.text());
         }
     }
+    // A blank postcode gives no state.
+    if (address.state.isNull())
+        return;
+    setCountryByState(address);
+    if (!release61)
+        standIns.push_back(
+            stateInPlace(*this, client, AvetmissStudent::File, ClientState,
+                         client.fieldLine(_option->avetmissRelease, _option->avetmissSystem, ClientState),
+                         address.state.get(), from));
 }
 
-void ImportAvetmissThread::readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const
+void ImportAvetmissThread::readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line,
+                                                 std::vector<ImportStandIn>& standIns) const
 {
     using namespace avetmissstudents;
     fabrication::AddressValue& address = student.person.superRecord().postalAddress;
@@ -479,10 +542,14 @@ void ImportAvetmissThread::readRaptPostalAddress(StudentAlter& student, const Av
     whole(address.street2).setOrNull(line.postalLine2);
     whole(address.suburb).set(line.postalSuburb);
     whole(address.postcode).set(line.postalPostcode);
-    finishPostalForm(address, line.postalState, _option->avetmissSystem.stateValue());
+    const com::String from = finishPostalForm(address, line.postalState, _option->avetmissSystem.stateValue());
+    if (!from.isEmpty())
+        standIns.push_back(stateInPlace(*this, line, AvetmissRAPTStudent::File, RaptPostalState,
+                                        raptFieldLine(RaptPostalState), address.state.get(), from));
 }
 
-void ImportAvetmissThread::readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const
+void ImportAvetmissThread::readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line,
+                                                      std::vector<ImportStandIn>& standIns) const
 {
     using namespace avetmissstudents;
     fabrication::AddressValue& address = student.person.superRecord().residentialAddress;
@@ -490,7 +557,10 @@ void ImportAvetmissThread::readRaptResidentialAddress(StudentAlter& student, con
     whole(address.street2).setOrNull(line.residentialLine2);
     whole(address.suburb).set(line.residentialSuburb);
     whole(address.postcode).set(line.residentialPostcode);
-    finishPostalForm(address, line.residentialState, _option->avetmissSystem.stateValue());
+    const com::String from = finishPostalForm(address, line.residentialState, _option->avetmissSystem.stateValue());
+    if (!from.isEmpty())
+        standIns.push_back(stateInPlace(*this, line, AvetmissRAPTStudent::File, RaptResidentialState,
+                                        raptFieldLine(RaptResidentialState), address.state.get(), from));
 }
 
 // ---- Students ---------------------------------------------------------------------------------
@@ -609,8 +679,18 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     setNamesFromEncryption(person.name, client, postal);
     setBirth(person.dob, client.dateOfBirth);
     setGender(person.gender, client.gender);
-    readPostalAddress(student, postal);
-    readResidentialAddress(student, client, postal);
+    // What the client's lines give that the export refuses or that the import puts a value in the
+    // place of, warned of once the student is in.
+    importfieldwarnings::FieldWarnings<AvetmissStudent> codes(*this, client, _option->avetmissRelease,
+                                                              _option->avetmissSystem);
+    importfieldwarnings::FieldWarnings<AvetmissPostal> postalTexts(*this, postal, _option->avetmissRelease,
+                                                                   _option->avetmissSystem, &client);
+    readPostalAddress(student, postal, postalTexts.standIns());
+    readResidentialAddress(student, client, codes.standIns());
+    // A gender the files leave blank is not stated.
+    if (client.gender.isEmpty())
+        codes.putInPlace(ClientGender, com::String("@"), com::String("@ (not stated), as the files give none"),
+                         com::String("blank"));
     whole(person.homePhone).set(trimmed(postal.phoneHome));
     whole(person.workPhone).set(trimmed(postal.phoneWork));
     whole(person.mobile).set(trimmed(postal.mobile));
@@ -683,8 +763,6 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     priors.settle(client.priorEducationFlag, ticked, refused);
     settleFlag(avetmiss.hasPriorEducation, ticked > 0);
     // The codes the export checks against their lists, as they are kept.
-    importfieldwarnings::FieldWarnings<AvetmissStudent> codes(*this, client, _option->avetmissRelease,
-                                                              _option->avetmissSystem);
     const std::pair<const fabrication::ClassificationValue*, int> coded[] = {
         {&avetmiss.highestSchoolLevel, 2},    {&avetmiss.indigenousStatus, 7}, {&avetmiss.language, 8},
         {&avetmiss.employmentStatus, 9},      {&avetmiss.country, 10},         {&avetmiss.hasDisability, 11},
@@ -695,11 +773,9 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     codes.usi(client.uniqueStudentIdentifier, 16);
     // The texts of the client's and postal lines read with "?" for a character no reader could
     // give (a name, an address): each stands in for what the file holds.
-    codes.unreadTexts();
-    importfieldwarnings::FieldWarnings<AvetmissPostal> postalTexts(*this, postal, _option->avetmissRelease,
-                                                                   _option->avetmissSystem, &client);
+    codes.unreadValues();
     if (postal.lineRead > 0)
-        postalTexts.unreadTexts();
+        postalTexts.unreadValues();
     codes.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
     postalTexts.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
     whole(avetmiss.surveyContactStatus)
@@ -756,6 +832,8 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
     loadStudent(student, line.identifier(), command());
     const bool inserted = student.isNew();
     PersonAlter& person = student.person.superRecord();
+    // The values put in place of ones the line does not give, warned of once the student is in.
+    std::vector<ImportStandIn> standIns;
     const AvetmissRAPTEnrolment* first = line.children<AvetmissRAPTEnrolment>().first();
     if (line.surname.isEmpty() && line.givenNames.isEmpty() && line.dateOfBirth.isNull()) {
         // A line that names no one: the person stays as the database has it, and the enrolments
@@ -781,8 +859,8 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
             person.name.middle.set(com::String(""));
         setBirth(person.dob, line.dateOfBirth);
         setGender(person.gender, line.gender);
-        readRaptPostalAddress(student, line);
-        readRaptResidentialAddress(student, line);
+        readRaptPostalAddress(student, line, standIns);
+        readRaptResidentialAddress(student, line, standIns);
         whole(person.homePhone).set(line.homePhone);
         whole(person.workPhone).set(line.workPhone);
         whole(person.mobile).set(line.mobile);
@@ -836,6 +914,20 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
         }
         avetmiss.save(transaction);
     }
+    // The texts read with "?" for a character no reader could give, and the values the line could
+    // not give at all.
+    unreadValues(AvetmissRAPTStudent::File, line.lineRead,
+                 importfieldwarnings::writtenOf(line, _option->avetmissRelease, _option->avetmissSystem), standIns);
+    const std::vector<const ImportStandIn*> settled = ImportStandIn::settled(standIns);
+    for (const ImportStandIn* standIn : settled)
+        standIn->write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
     transaction.commit();
     enterStudent(*_students, line.sequence, student, line.identifier(), line.name());
+    for (const ImportStandIn* standIn : settled) {
+        e::Failure warning = standIn->warning();
+        warning.add(" - Identifier: %s", line.identifier().text());
+        warning.add(" - Surname: %s", line.surname.text());
+        warning.add(" - Given Names: %s", line.givenNames.text());
+        addError(warning);
+    }
 }

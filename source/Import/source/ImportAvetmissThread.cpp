@@ -11,6 +11,7 @@
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissReadProblem.h"
 #include "Avetmiss/AvetmissRecord.h"
+#include "Avetmiss/NatField.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
 #include "Import/ImportWhole.h"
@@ -44,7 +45,7 @@ constexpr int StateWesternAustralia = 5;
 constexpr int StateVictoria = 2;
 // The titles of a delivery location's fields whose placeholders a new row may take.
 namespace locationtitles {
-constexpr int Postcode = 3, State = 4, Suburb = 5;
+constexpr int Postcode = 3, State = 4, Suburb = 5, Country = 6;
 }
 constexpr int StateOverseas = 99;
 
@@ -463,21 +464,32 @@ com::String ImportAvetmissThread::readOf(int file, int32_t line, int title, cons
     return com::String::formatted("%s: %s", place.text(), held.text());
 }
 
-void ImportAvetmissThread::unreadTexts(int file, int32_t line, const std::function<com::String(int)>& writtenOf,
-                                       std::vector<ImportStandIn>& into) const
+void ImportAvetmissThread::unreadValues(int file, int32_t line, const std::function<com::String(int)>& writtenOf,
+                                        std::vector<ImportStandIn>& into) const
 {
     for (auto at = _problemsAt.lower_bound({file, int(line), 0});
          at != _problemsAt.end() && std::get<0>(at->first) == file && std::get<1>(at->first) == int(line); ++at)
-        for (const AvetmissReadProblem* problem : at->second)
-            if (problem->reason == AvetmissReadReason::OutsideCharacterSet) {
-                const int title = std::get<2>(at->first);
-                const com::String written = writtenOf(title);
-                into.emplace_back(
-                    file, AvetmissCollection::field(file, title), written,
-                    com::String::formatted("%s, \"?\" for a character no reader could give", written.text()),
-                    problem->text());
-                break;
+        for (const AvetmissReadProblem* problem : at->second) {
+            const char* how = nullptr;
+            switch (problem->reason) {
+            case AvetmissReadReason::OutsideCharacterSet: how = "\"?\" for a character no reader could give"; break;
+            case AvetmissReadReason::FractionDropped: how = "the number without its fraction"; break;
+            case AvetmissReadReason::TooLong: how = "cut to the field's maximum"; break;
+            case AvetmissReadReason::NotANumber:
+            case AvetmissReadReason::NotADate:
+            case AvetmissReadReason::NotAStateCode: how = "as the files' value could not be read"; break;
+            default: break;
             }
+            if (how == nullptr)
+                continue;
+            const int title = std::get<2>(at->first);
+            const com::String written = writtenOf(title);
+            into.emplace_back(file, AvetmissCollection::field(file, title), written,
+                              com::String::formatted("%s, %s", written.isEmpty() ? "blank" : written.text(), how),
+                              problem->text());
+            into.back().asRead = true;
+            break;
+        }
 }
 
 // ---- Training organisation and report-to ------------------------------------------------------
@@ -499,16 +511,34 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         }
         odbc::Transaction transaction(command());
         RawTrainingOrganisation row;
-        if (!row.selectSingleton(command()))
+        const bool existing = row.selectSingleton(command());
+        if (!existing)
             whole(row.identifier).set(organisation->identifier());
         else
             noteFoundAgain();
+        importfieldwarnings::FieldWarnings<AvetmissOrganisation> texts(*this, *organisation, _option->avetmissRelease,
+                                                                       _option->avetmissSystem);
         whole(row.name).set(organisation->name());
         whole(row.address.street1).set(organisation->address1);
         whole(row.address.street2).setOrNull(organisation->address2);
         whole(row.address.suburb).set(organisation->suburb);
         whole(row.address.postcode).set(organisation->postcode);
-        row.address.state.set(organisation->state);
+        // The address takes no row without a state: where the files state none, the row keeps its
+        // own, and a new one takes the reporting system's, standing in for it.
+        if (organisation->state.value() != com::State::None) {
+            row.address.state.set(organisation->state);
+        } else {
+            if (!existing)
+                row.address.state.set(com::State(_option->avetmissSystem.stateValue()));
+            const com::State kept = row.address.state.get();
+            com::String written("");
+            NatField::writeState(written, kept);
+            texts.putInPlace(
+                7, written,
+                com::String::formatted("%s (%s), %s, as the files state none", written.text(), kept.name(),
+                                       existing ? "the state the database holds" : "the reporting system's state"),
+                com::String("blank"));
+        }
         row.address.country.setAustralia();
         whole(row.contact).set(organisation->contactName);
         whole(row.phone).set(organisation->telephone);
@@ -516,9 +546,7 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         whole(row.email).set(organisation->email);
         whole(row.type).set(organisation->typeIdentifier);
         row.save(transaction);
-        importfieldwarnings::FieldWarnings<AvetmissOrganisation> texts(*this, *organisation, _option->avetmissRelease,
-                                                                       _option->avetmissSystem);
-        texts.unreadTexts();
+        texts.unreadValues();
         // The export names the organisation by no row of its own.
         texts.write(transaction, CHOICE(AvetmissErrorType, trainingOrganisation), 0);
         transaction.commit();
@@ -761,7 +789,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     const bool existing = row.loadByValueUsing(command(), row.identifier);
                     importfieldwarnings::FieldWarnings<AvetmissLocation> warnings(
                         *this, location, _option->avetmissRelease, _option->avetmissSystem);
-                    warnings.unreadTexts();
+                    warnings.unreadValues();
                     whole(row.name).set(location.name());
                     fabrication::AddressValue& address = row.address;
                     // Only Victoria's files carry a location's street: a row keeps its own
@@ -802,8 +830,16 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     const bool countryStated = !location.countryIdentifier.isEmpty();
                     if (countryStated)
                         whole(address.country).set(location.countryIdentifier);
-                    else if (!existing)
-                        address.country.set(location.state.value() == StateOverseas ? "0001" : "1101");
+                    else if (!existing) {
+                        const bool overseas = address.state.get().value() == StateOverseas;
+                        address.country.set(overseas ? "0001" : "1101");
+                        warnings.putInPlace(locationtitles::Country, com::String(overseas ? "0001" : "1101"),
+                                            com::String(overseas ? "0001, overseas by its state, as the files state "
+                                                                   "no country"
+                                                                 : "1101 (Australia), by its state, as the files "
+                                                                   "state no country"),
+                                            com::String("blank"));
+                    }
                     row.save(transaction);
                     warnings.write(transaction, CHOICE(AvetmissErrorType, deliveryLocation), row.identity());
                     transaction.commit();
@@ -989,7 +1025,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                         *this, subject, _option->avetmissRelease, _option->avetmissSystem);
                     whole(row.name).set(subject.name());
                     warnings.required(subject.name(), moduletitles::Name);
-                    warnings.unreadTexts();
+                    warnings.unreadValues();
                     row.isVet.storage().setBoolean(warnings.flag(subject.vetFlag, moduletitles::IsVet));
                     whole(row.type).set(subject.subjectFlag);
                     warnings.code(row.type, moduletitles::SubjectFlag);
@@ -1169,7 +1205,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
             setCoursePackage(transaction, row);
         whole(row.name).set(program.name());
         warnings.required(program.name(), coursetitles::Name);
-        warnings.unreadTexts();
+        warnings.unreadValues();
         row.isVet.storage().setBoolean(warnings.flag(program.vetFlag, coursetitles::IsVet));
         whole(row.fieldOfEducation).set(program.fieldOfEducation);
         whole(row.recognition).set(program.recognitionIdentifier);

@@ -261,10 +261,15 @@ void ImportBaseThread::countEnrolment(const ImportEnrolment& enrolment, bool sav
 
 void ImportBaseThread::listStandIns(const ImportEnrolment& enrolment)
 {
+    for (const ImportStandIn* standIn : ImportStandIn::settled(enrolment.standIns)) {
+        e::Failure warning = standIn->warning();
+        printEnrolmentContext(warning, enrolment, nullptr);
+        addError(warning);
+    }
     ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
     while (const ImportModuleEnrolment* module = each.next())
-        for (const ImportStandIn& standIn : module->standIns) {
-            e::Failure warning = standIn.warning();
+        for (const ImportStandIn* standIn : ImportStandIn::settled(module->standIns)) {
+            e::Failure warning = standIn->warning();
             printEnrolmentContext(warning, enrolment, module);
             addError(warning);
         }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Avetmiss/AvetmissRecord.h"
 #include "Fees/ContributionFee.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
@@ -390,12 +391,22 @@ void ImportEnrolment::addCompletedSuccessfullyEvent()
     if (completionType != nullptr)
         event.completionType.setItem(completionType);
     com::Clock parchment;
-    if (!parchmentIssuedDate.isNull())
+    bool parchmentOnCompletion = false;
+    if (!parchmentIssuedDate.isNull()) {
         parchment = parchmentIssuedDate.clock();
-    else if (valueOr0(isParchmentIssued) != 0)
+    } else if (valueOr0(isParchmentIssued) != 0) {
         parchment = _completedSuccessfullyDate;
+        parchmentOnCompletion = true;
+    }
     if (parchment.isNull() || !_course)
         return;
+    // An award issued on a day the source does not give is dated its completion, which the
+    // award's date then stands in for where the source gives the flag without it.
+    if (parchmentOnCompletion && !parchmentSource.isEmpty() && (_course->award == 1 || _course->award == 2))
+        standIns.emplace_back(AvetmissQualification::File, "Parchment Issued", ImportStandIn::writtenDate(parchment),
+                              com::String::formatted("%s, the day its program was completed",
+                                                     ImportStandIn::dateInWords(parchment).text()),
+                              parchmentSource);
     if (_course->award == 1)
         _statementDate = parchment;
     else if (_course->award == 2)

@@ -114,10 +114,11 @@ public:
                                       : com::String::formatted("\"%s\"", avetmissVisibleBytes(text).text()));
         return text.equalsText("Y");
     }
-    // Each text of the line read with "?" for a character no reader could give.
-    void unreadTexts()
+    // Each value of the line the read could not take as it stood: a text with "?" for a character
+    // no reader could give, a number without its fraction, and what could not be read at all.
+    void unreadValues()
     {
-        _thread.unreadTexts(Kind::File, _record.lineRead, writtenOf(_record, _release, _system), _standIns);
+        _thread.unreadValues(Kind::File, _record.lineRead, writtenOf(_record, _release, _system), _standIns);
     }
 
     // A value of the field of the title put in place of what the files hold there (`held`, where
@@ -129,20 +130,23 @@ public:
             _thread.readOf(Kind::File, _record.lineRead, title, _record.fieldLine(_release, _system, title), held));
     }
 
+    // The stand-ins of the record, for the routines that put a value in a field's place.
+    std::vector<ImportStandIn>& standIns() { return _standIns; }
+
     // Writes the stand-ins beside the record's row, of the error type the export names the record
     // by, in the row's transaction.
     void write(odbc::Transaction& transaction, const framework::ModelOfChoiceItem* type, int32_t identity) const
     {
-        for (const ImportStandIn& standIn : _standIns)
-            standIn.write(transaction, type, identity);
+        for (const ImportStandIn* standIn : ImportStandIn::settled(_standIns))
+            standIn->write(transaction, type, identity);
     }
     // Lists the warnings: the record's row is in.
     void list() const
     {
         for (const e::Failure& warning : _warnings)
             _thread.addError(warning);
-        for (const ImportStandIn& standIn : _standIns) {
-            e::Failure warning = standIn.warning();
+        for (const ImportStandIn* standIn : ImportStandIn::settled(_standIns)) {
+            e::Failure warning = standIn->warning();
             warning.add(" - Identifier: %s", _namedBy.identifier().text());
             warning.add(" - Name: %s", _namedBy.name().text());
             _thread.addError(warning);

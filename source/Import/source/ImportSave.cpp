@@ -154,10 +154,13 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
-            for (const ImportStandIn& standIn : module->standIns)
-                standIn.write(transaction, CHOICE(AvetmissErrorType, moduleEnrolment), module->_record.identity());
+            for (const ImportStandIn* standIn : ImportStandIn::settled(module->standIns))
+                standIn->write(transaction, CHOICE(AvetmissErrorType, moduleEnrolment), module->_record.identity());
     }
     addEvents(transaction);
+    // Written once the events are made: the completion's date stands in for a parchment's there.
+    for (const ImportStandIn* standIn : ImportStandIn::settled(standIns))
+        standIn->write(transaction, CHOICE(AvetmissErrorType, enrolment), _record.identity());
     transaction.commit();
     _foundAgain = found;
 }

@@ -1,5 +1,6 @@
 #include "Import/ImportStandIns.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -29,6 +30,20 @@ com::String natFileName(int file)
 ImportStandIn::ImportStandIn(int file, const char* field, com::String given, com::String words, com::String from)
     : natFile(file), natField(field), written(std::move(given)), stored(std::move(words)), source(std::move(from))
 {}
+
+std::vector<const ImportStandIn*> ImportStandIn::settled(const std::vector<ImportStandIn>& standIns)
+{
+    std::vector<const ImportStandIn*> kept;
+    for (const ImportStandIn& each : standIns) {
+        const bool putInstead =
+            each.asRead && std::any_of(standIns.begin(), standIns.end(), [&](const ImportStandIn& other) {
+                return !other.asRead && other.natFile == each.natFile && other.natField.equals(each.natField);
+            });
+        if (!putInstead)
+            kept.push_back(&each);
+    }
+    return kept;
+}
 
 e::Failure ImportStandIn::warning() const
 {

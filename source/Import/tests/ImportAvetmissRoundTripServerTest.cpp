@@ -7,14 +7,19 @@
 // field that differs) is kept beside the test with its reason, the same on both servers. Copies
 // of the NCVER set with faults of their own (codes twice in two cases, a line cut short, fields
 // that cannot be read, values the export refuses) go the same way, each against the plain set.
+// And each set's copy with every field of its layout broken in a record of its own, each way
+// (FieldCasesSupport.h): what became of every field, warned, refused or kept with its reason, is
+// kept beside the test too (round-trip-fields.txt), the same on both servers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +27,7 @@
 #include "AvetmissFixture.h"
 #include "ChildTests.h"
 #include "ExportWorldSupport.h"
+#include "FieldCasesSupport.h"
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportOptions.h"
 #include "ImportThreadSupport.h"
@@ -61,24 +67,6 @@ const Case NationalBlanks = {"NCVER-8.0-blanks", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalKeys = {"NCVER-8.0-keys", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalUtf16 = {"NCVER-8.0-utf16", 9, 3, "8.0", 9, {1, 3}};
 
-// A NAT file's lines without their line ends, and back.
-std::vector<std::string> natLines(const fs::path& file)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-void writeNatLines(const fs::path& file, const std::vector<std::string>& lines)
-{
-    std::ofstream out(file, std::ios::binary);
-    for (const std::string& line : lines)
-        out << line << "\r\n";
-}
 std::string lowered(std::string text)
 {
     for (char& c : text)
@@ -353,7 +341,7 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
         fs::copy_file(file.path(), twinned / file.path().filename(), fs::copy_options::overwrite_existing);
     // A copy of the line of the code, its code in lower case, with a name (and hours) of its own.
     auto twin = [&](const char* file, size_t key, size_t keyWidth, const std::string& code, size_t name, size_t hours) {
-        std::vector<std::string> lines = natLines(twinned / file);
+        std::vector<std::string> lines = fieldcases::natLinesOf(twinned / file);
         for (const std::string& line : lines)
             if (field(line, key, keyWidth) == (code + std::string(keyWidth, ' ')).substr(0, keyWidth)) {
                 std::string copy = line;
@@ -364,12 +352,12 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
                 lines.push_back(copy);
                 break;
             }
-        writeNatLines(twinned / file, lines);
+        fieldcases::writeNatLinesOf(twinned / file, lines);
     };
     twin("NAT00060.txt", 0, 12, "BSBOPS401", 12, 119);
     twin("NAT00030.txt", 0, 10, "BSB40121", 10, 110);
     twin("NAT00020.txt", 10, 10, "WORLD1", 20, 0);
-    std::vector<std::string> activities = natLines(twinned / "NAT00120.txt");
+    std::vector<std::string> activities = fieldcases::natLinesOf(twinned / "NAT00120.txt");
     for (std::string& line : activities) {
         const std::string client = field(line, 20, 10), subject = field(line, 30, 12), program = field(line, 42, 10);
         if (client == "W101      " && program == "BSB40121  ") {
@@ -379,12 +367,12 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
         if ((client == "W100      " || client == "W112      ") && subject == "BSBOPS401   ")
             setField(line, 30, 12, "bsbops401");
     }
-    writeNatLines(twinned / "NAT00120.txt", activities);
-    std::vector<std::string> completions = natLines(twinned / "NAT00130.txt");
+    fieldcases::writeNatLinesOf(twinned / "NAT00120.txt", activities);
+    std::vector<std::string> completions = fieldcases::natLinesOf(twinned / "NAT00130.txt");
     for (std::string& line : completions)
         if (field(line, 20, 10) == "W101      " && field(line, 10, 10) == "BSB40121  ")
             setField(line, 10, 10, "bsb40121");
-    writeNatLines(twinned / "NAT00130.txt", completions);
+    fieldcases::writeNatLinesOf(twinned / "NAT00130.txt", completions);
 }
 
 // A copy of the plain NCVER 8.0 set with the fault of the case.
@@ -409,11 +397,11 @@ void variantSet(const Case& each, const fs::path& plain, const fs::path& changed
     // Each line of the file whose field at the columns is the text given, edited.
     const auto edit = [&](const char* file, size_t from, size_t width, const std::string& key,
                           const std::function<void(std::string&)>& change) {
-        std::vector<std::string> lines = natLines(changed / file);
+        std::vector<std::string> lines = fieldcases::natLinesOf(changed / file);
         for (std::string& line : lines)
             if (field(line, from, width) == (key + std::string(width, ' ')).substr(0, width))
                 change(line);
-        writeNatLines(changed / file, lines);
+        fieldcases::writeNatLinesOf(changed / file, lines);
     };
     const auto set = [](size_t from, size_t width, const std::string& text) {
         return [=](std::string& line) { line.replace(from, width, text); };
@@ -432,7 +420,7 @@ void variantSet(const Case& each, const fs::path& plain, const fs::path& changed
     } else if (std::string(each.name) == NationalBlanks.name) {
         edit("NAT00020.txt", 10, 10, "WORLD1", set(10, 10, " WORLD1   "));
         edit("NAT00120.txt", 10, 10, "WORLD1", set(10, 10, " WORLD1   "));
-        std::vector<std::string> subjects = natLines(changed / "NAT00060.txt");
+        std::vector<std::string> subjects = fieldcases::natLinesOf(changed / "NAT00060.txt");
         for (const std::string& line : subjects)
             if (field(line, 0, 12) == "BSBOPS401   ") {
                 std::string copy = line;
@@ -442,7 +430,7 @@ void variantSet(const Case& each, const fs::path& plain, const fs::path& changed
                 subjects.push_back(copy);
                 break;
             }
-        writeNatLines(changed / "NAT00060.txt", subjects);
+        fieldcases::writeNatLinesOf(changed / "NAT00060.txt", subjects);
         edit("NAT00120.txt", 20, 22, "W100      BSBOPS401", set(30, 12, " BSBOPS401  "));
     } else if (std::string(each.name) == NationalKeys.name) {
         for (const auto& [file, at] :
@@ -513,16 +501,10 @@ protected:
             if (file.path().extension() == ".txt")
                 fs::copy_file(file.path(), mine / file.path().filename(), fs::copy_options::overwrite_existing);
     }
-    // Imports the first export of the case (or the set of the folder named) into this (empty)
-    // database, then exports what the import made; skipped unless the parent test runs it.
-    // When the second export refuses (it holds error rows and writes no files) and `mend` is
-    // given, it runs and the export runs again; the rows of both are kept, those of the second
-    // after a line that says so.
-    void importAndExportAgain(const Case& each, const char* from = "first", const char* mend = nullptr)
+    // Imports the set of the folder into this database, emptied of what the export fixture gives
+    // every case; the lines of each error the import listed.
+    std::vector<std::vector<std::string>> importSet(const Case& each, const fs::path& folder)
     {
-        if (!platform::system::environmentValue(OutFolder))
-            GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
-        const fs::path first = caseFolder(each) / from;
         // The world's addresses are all in Perth or overseas.
         streamtest::TemporaryFolder listingFolder;
         const std::string csv = listingFolder.native() + "postcodes.csv";
@@ -535,14 +517,15 @@ protected:
               "delete from [ModuleEnrolment]; delete from [Enrolment]; delete from [Student]; delete from [Module]; "
               "delete from [Course]; delete from [DeliveryLocation];");
         // An empty database has the brand its set-up gives, which the enrolments take.
-        const int brand = insert(schema::table::Brand, {{"name", "'World'"}});
+        const std::string made = single("select [_identity] from [Brand] where [name] = 'World'");
+        const int brand = made.empty() ? insert(schema::table::Brand, {{"name", "'World'"}}) : std::stoi(made);
         application->brands().clear();
         application->brands().add(brand, com::String("World"), false);
         com::Retained<adt::List<e::Trace>> errors;
         errors.adopt(new adt::List<e::Trace>());
         {
             com::Retained<ImportAvetmissThread> thread;
-            thread.adopt(new ImportAvetmissThread(nullptr, file::Path((first.string() + "/").c_str())));
+            thread.adopt(new ImportAvetmissThread(nullptr, file::Path((folder.string() + "/").c_str())));
             ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(each.release));
             options->avetmissSystem = avetmiss::AvetmissSystem(each.system);
             thread->setOptions(options);
@@ -550,9 +533,21 @@ protected:
             thread->setListing(listing);
             thread->run(nullptr);
         }
+        return importtest::errorLines(errors);
+    }
+    // Imports the first export of the case (or the set of the folder named) into this (empty)
+    // database, then exports what the import made; skipped unless the parent test runs it.
+    // When the second export refuses (it holds error rows and writes no files) and `mend` is
+    // given, it runs and the export runs again; the rows of both are kept, those of the second
+    // after a line that says so.
+    void importAndExportAgain(const Case& each, const char* from = "first", const char* mend = nullptr)
+    {
+        if (!platform::system::environmentValue(OutFolder))
+            GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+        const std::vector<std::vector<std::string>> imported = importSet(each, caseFolder(each) / from);
         // Each error's lines up to the server's own words for a refused statement.
         std::string recorded;
-        for (const std::vector<std::string>& lines : importtest::errorLines(errors)) {
+        for (const std::vector<std::string>& lines : imported) {
             for (const std::string& line : lines) {
                 recorded += line + "\n";
                 if (line == "Cannot save record because it would create a duplicate")
@@ -599,6 +594,7 @@ protected:
         make(plain, caseFolder(each) / "changed");
         importAndExportAgain(each, "changed", mend);
     }
+    void importFields(size_t index);
     void importFaulty(const Case& each, const char* mend = nullptr)
     {
         importCopy(
@@ -646,6 +642,100 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsNcverBlanks) { importFaulty(National
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcverKeys) { importFaulty(NationalKeys); }
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcverUtf16) { importFaulty(NationalUtf16); }
+
+// The sets whose layouts hold, between them, every field the import reads: Victoria's of 8.0 and
+// 7.0, which hold NCVER's and their own, Queensland's own, and NCVER's 8.0, the national export;
+// each with the client whose records come back whole that its groups copy.
+struct FieldSet {
+    Case set;
+    const char* client;
+    // The organisation's fields broken the other way round.
+    bool flip;
+};
+const FieldSet FieldSets[] = {
+    {Victoria8, "W104", false}, {Victoria, "W104", true}, {Queensland, "W113", true}, {National, "W113", false}};
+
+// The set of FieldSets of that index with every field of its layout broken, in a record of its own,
+// each way (FieldCasesSupport.h), imported into an empty database and exported again: what became
+// of each field, a line each, into the case's report.
+void ImportAvetmissRoundTripChild::importFields(size_t index)
+{
+    if (!platform::system::environmentValue(OutFolder))
+        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+    std::string report;
+    const Case& each = FieldSets[index].set;
+    {
+        AvetmissLineFormat format;
+        format.release = avetmiss::AvetmissRelease(each.release);
+        format.system = avetmiss::AvetmissSystem(each.system);
+        const fs::path folder = caseFolder(each) / "fields";
+        const fieldcases::FieldSet set =
+            fieldcases::makeFieldSet(format, caseFolder(each) / "first", folder, FieldSets[index].client,
+                                     FieldSets[index].flip, [](int number) { return usiOf(1000 + number); });
+        const std::vector<std::vector<std::string>> imported = importSet(each, folder);
+        // What the import listed and what the export would write, beside the report, for a look
+        // at a verdict.
+        {
+            std::ofstream dump(caseFolder(each) / "fields-import.txt", std::ios::binary);
+            for (const auto& lines : imported) {
+                for (const auto& line : lines)
+                    dump << line << "\n";
+                dump << "\n";
+            }
+        }
+        other("update [TrainingOrganisation] set [abn] = '51 824 753 556'");
+        const std::string body =
+            single("select max([_identity]) from [ReportTo] where [state] = " + std::to_string(each.state));
+        ASSERT_FALSE(body.empty());
+        application->reportToBodies().clear();
+        application->reportToBodies().add(std::stoi(body), each.state);
+        std::string rows;
+        exportCase(each, std::stoi(body), rows, false);
+        {
+            const fs::path again = caseFolder(each) / "fields-again";
+            fs::create_directories(again);
+            national_->collection()->exportFolder(file::Path((again.string() + "/").c_str()), nullptr);
+        }
+        std::vector<fieldcases::Held> held;
+        std::map<std::pair<int, int>, std::string> keys;
+        for (const AvetmissHeldError& row : national_->held()) {
+            std::string& key = keys[{row.type ? row.type->identity() : 0, row.identity}];
+            const std::string identity = std::to_string(row.identity);
+            const std::string student = "select s.[identifier] from [Student] s ";
+            if (key.empty() && row.type == CHOICE(AvetmissErrorType, student))
+                key = single(student + "where s.[_identity] = " + identity);
+            else if (key.empty() && row.type == CHOICE(AvetmissErrorType, enrolment))
+                key = single(student +
+                             "join [Enrolment] e on e.[student] = s.[_identity] where e.[_identity] = " + identity);
+            else if (key.empty() && row.type == CHOICE(AvetmissErrorType, moduleEnrolment))
+                key = single(student +
+                             "join [Enrolment] e on e.[student] = s.[_identity] join [ModuleEnrolment] m on "
+                             "m.[enrolment] = e.[_identity] where m.[_identity] = " +
+                             identity);
+            else if (key.empty() && row.type == CHOICE(AvetmissErrorType, module))
+                key = single("select [identifier] from [Module] where [_identity] = " + identity);
+            else if (key.empty() && row.type == CHOICE(AvetmissErrorType, course))
+                key = single("select [identifier] from [Course] where [_identity] = " + identity);
+            else if (key.empty() && row.type == CHOICE(AvetmissErrorType, deliveryLocation))
+                key = single("select [identifier] from [DeliveryLocation] where [_identity] = " + identity);
+            std::string file = row.natFile.text();
+            if (file.size() == 9 && file.back() == 'A')
+                file.pop_back();
+            held.push_back({file, row.natField.text(), row.message.text(), key, row.isWarning});
+        }
+        for (const std::string& line : fieldcases::verdicts(set, national_->collection(), imported, held))
+            report += std::string(each.name) + " " + line + "\n";
+    }
+    std::ofstream(caseFolder(each) / "fields-report.txt", std::ios::binary) << report;
+}
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria8Fields) { importFields(0); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsVictoriaFields) { importFields(1); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsQueenslandFields) { importFields(2); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverFields) { importFields(3); }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
@@ -762,26 +852,104 @@ std::string againstPlain(const std::string& plain, const std::string& report)
     return changed;
 }
 
+// The reports of the field sets of a server as one: each line once, with the sets that gave it,
+// in the order of its file, field and way of breaking it, a blank line after each field.
+std::string fieldsReport(const fs::path& server)
+{
+    std::vector<std::string> order;
+    std::map<std::string, std::string> sets;
+    for (const FieldSet& each : FieldSets) {
+        bool found = false;
+        std::istringstream in(nationaltest::fileBytes((server / each.set.name / "fields-report.txt").string(), found));
+        EXPECT_TRUE(found) << each.set.name;
+        for (std::string line; std::getline(in, line);) {
+            const std::string said = line.substr(line.find(' ') + 1);
+            std::string& named = sets[said];
+            if (named.empty())
+                order.push_back(said);
+            named += std::string(named.empty() ? "" : ", ") + each.set.name;
+        }
+    }
+    // "<file> <field> <way>: ...": the field is what stands before the way.
+    const auto fieldOf = [](const std::string& said) {
+        const std::string head = said.substr(0, said.find(':'));
+        return head.substr(0, head.rfind(' '));
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const std::string& a, const std::string& b) { return fieldOf(a) < fieldOf(b); });
+    std::string report, field;
+    for (const std::string& said : order) {
+        if (!field.empty() && fieldOf(said) != field)
+            report += "\n";
+        field = fieldOf(said);
+        report += said + " (" + sets[said] + ")\n";
+    }
+    return report;
+}
+
+// The lines of a kept fields report whose verdict says a field was written otherwise than its
+// files gave it, without the word of the import and the export or a refusal, and whose paragraph
+// gives no reason ("#" comments) for it.
+std::string unreasoned(const std::string& kept)
+{
+    std::string missing;
+    // The comments before the first line are the file's own.
+    bool reasoned = false, begun = false;
+    std::istringstream in(kept);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) {
+            reasoned = false;
+            continue;
+        }
+        if (line[0] == '#') {
+            reasoned = begun;
+            continue;
+        }
+        begun = true;
+        const std::string verdict = line.substr(0, line.rfind(" ("));
+        bool sound = false;
+        for (const char* said : {": warned", ": refused at import", ": refused at export"})
+            sound = sound ||
+                (verdict.size() >= std::strlen(said) &&
+                 verdict.compare(verdict.size() - std::strlen(said), std::strlen(said), said) == 0);
+        if (!sound && !reasoned)
+            missing += line + "\n";
+    }
+    return missing;
+}
+
 TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
 {
     const fs::path out = fs::path(VANTO_BINARY_DIR) / "ImportAvetmissRoundTrip";
     fs::remove_all(out);
     ASSERT_TRUE(platform::system::setEnvironmentValue(OutFolder, out.string()).ok());
-    // Each server's children run in turn, the two servers side by side.
+    // Each server's children run in turn after the one that exports the world, the two servers side
+    // by side, the field sets' beside the others.
+    const auto runChildren = [](const char* server, std::vector<const char*> tests) {
+        std::string failed;
+        for (const char* test : tests) {
+            const platform::CapturedRun child = testing_support::runChildTests(
+                std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
+            if (child.exitCode != 0)
+                failed += std::string(server) + " " + test + "\n" + child.output + "\n";
+        }
+        return failed;
+    };
     std::vector<std::future<std::string>> children;
     for (const char* server : {"MariaDB", "PostgreSQL"})
-        children.push_back(std::async(std::launch::async, [server] {
-            std::string failed;
-            for (const char* test :
-                 {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver",
-                  "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread", "ImportsNcverRefused",
-                  "ImportsNcverBlanks", "ImportsNcverKeys", "ImportsNcverUtf16"}) {
-                const platform::CapturedRun child = testing_support::runChildTests(
-                    std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
-                if (child.exitCode != 0)
-                    failed += std::string(server) + " " + test + "\n" + child.output + "\n";
-            }
-            return failed;
+        children.push_back(std::async(std::launch::async, [server, runChildren] {
+            std::string failed = runChildren(server, {"ExportsTheWorld"});
+            std::future<std::string> fields = std::async(std::launch::async, [server, runChildren] {
+                return runChildren(server,
+                                   {"ImportsVictoria8Fields", "ImportsVictoriaFields", "ImportsQueenslandFields",
+                                    "ImportsNcverFields"});
+            });
+            failed +=
+                runChildren(server,
+                            {"ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver",
+                             "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread", "ImportsNcverRefused",
+                             "ImportsNcverBlanks", "ImportsNcverKeys", "ImportsNcverUtf16"});
+            return failed + fields.get();
         }));
     for (std::future<std::string>& child : children)
         EXPECT_EQ(child.get(), "");
@@ -845,6 +1013,21 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
                 (set / "changed").string() + "/\n\n");
         EXPECT_TRUE(namesIn(set / "again").empty());
     }
+    // Every field of the layouts broken: what became of each, the same on both servers and as
+    // kept, and none written otherwise than the files gave it without its word at the import and
+    // at the export, or its refusal, but those kept with their reason.
+    const std::string fields = fieldsReport(out / "MariaDB");
+    EXPECT_EQ(fields, fieldsReport(out / "PostgreSQL")) << "the servers differ";
+    const std::string keptFields = VANTO_SOURCE_DIR "/source/Import/tests/data/round-trip-fields.txt";
+    bool foundFields = false;
+    if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN")) {
+        const std::string before = nationaltest::fileBytes(keptFields, foundFields);
+        std::ofstream(keptFields, std::ios::binary) << withComments(fields, before);
+    }
+    const std::string keptText = nationaltest::fileBytes(keptFields, foundFields);
+    EXPECT_TRUE(foundFields);
+    EXPECT_EQ(fields, withoutComments(keptText));
+    EXPECT_EQ(unreasoned(keptText), "");
     fs::remove_all(out);
 }
 

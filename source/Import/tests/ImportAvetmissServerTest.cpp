@@ -89,7 +89,8 @@ protected:
                 " - Name: " + name};
     }
     // The placeholders the fixtures' new delivery locations take: L2 ("Somewhere") states no
-    // suburb, postcode or state, L3 ("Overseas Campus"), where given, no suburb or postcode.
+    // suburb, postcode, state or country, L3 ("Overseas Campus"), where given, no suburb, postcode
+    // or country.
     static std::vector<Lines> placeholders(bool overseas = true)
     {
         std::vector<Lines> taken;
@@ -105,6 +106,10 @@ protected:
             if (line == 2)
                 taken.push_back(standIn("State", "02 (Victoria), as the files state no state",
                                         at + "State (columns 125-126): blank", code, name));
+            taken.push_back(standIn("Country",
+                                    line == 2 ? "1101 (Australia), by its state, as the files state no country"
+                                              : "0001, overseas by its state, as the files state no country",
+                                    at + "Country (columns 177-180): blank", code, name));
         }
         return taken;
     }
@@ -426,7 +431,7 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
             std::string(" - Unit: ") + code + " " + name, "Unknown RAPT outcome",     " - Outcome: 3"};
     };
     const std::vector<Lines> recorded = errorsOf(errors);
-    ASSERT_EQ(recorded.size(), 5u) << ::testing::PrintToString(recorded);
+    ASSERT_EQ(recorded.size(), 7u) << ::testing::PrintToString(recorded);
     EXPECT_EQ(recorded[0], refused("BSBWHS202", "Participate in safety"));
     EXPECT_EQ(recorded[1], refused("BSBWHS203", "Another unit"));
     // The shipped catalogue maps no Western Australian funding code to a national one: each
@@ -435,6 +440,24 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
         EXPECT_EQ(recorded[funding].front(), "Unable to import Funding Type for RAPT Enrolment");
         EXPECT_EQ(recorded[funding].back(), "Funding code 14 has no national code in Western Australia");
     }
+    // R1's line states neither of its addresses' states: each stands in for what it lacks.
+    const auto raptStandIn = [](const std::string& field, const std::string& stored, int number) {
+        return Lines{"Warning: Imported with a value in place of one its source does not give, which the AVETMISS "
+                     "export warns of while the field holds it",
+                     " - Field: " + field,
+                     " - Stored: " + stored,
+                     " - Read: RAPT Student.txt line 1, " + field + " (field " + std::to_string(number) + "): blank",
+                     " - Identifier: R1",
+                     " - Surname: SMITH",
+                     " - Given Names: Jo"};
+    };
+    EXPECT_EQ(recorded[5],
+              raptStandIn("Postal State", "99 (Overseas), as the files state no state and no postcode", 15));
+    EXPECT_EQ(recorded[6],
+              raptStandIn("Residential State",
+                          "05 (Western Australia), the reporting system's state, as the files "
+                          "state none",
+                          10));
     EXPECT_EQ(rows("select [identifier], [state] from [ReportTo] order by [state]"), (Lines{"90001|5", "90001|9"}));
     EXPECT_EQ(rows("select [name], [suburb], [state] from [DeliveryLocation] where [identifier] = '6000'"),
               (Lines{"PERTH|PERTH|5"}));
@@ -591,10 +614,10 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         // Its new locations' placeholders, each a value put in place of what the files hold.
         {"avetmiss-organisation.json",
          0,
-         5,
+         7,
          {"Imported", "Training Organisation: 1", "Delivery Locations: 3", "Not imported",
           "Nothing was refused or skipped.",
-          "The import listed 5 errors and warnings on the page \"Import Errors\", with the reason of each record it "
+          "The import listed 7 errors and warnings on the page \"Import Errors\", with the reason of each record it "
           "did not import: \"Show Errors\" opens it again."}},
         {"avetmiss-ncver-7.json",
          2,

@@ -135,17 +135,23 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
                                   " - Name for Encryption: Smith John",
                                   " - Surname: Smith",
                                   " - Given Name: NONE"};
-    const Lines unlisted = {"Cannot lookup state from postcode",
-                            " - Suburb: NOWHERE",
-                            " - Postcode: 9999",
-                            "Error importing Student",
+    // A gender the files leave blank, not stated, and a postal address in no state, overseas by its
+    // postcode: each stands in for what the files do not give.
+    const Lines notStated = {"Warning: Imported with a value in place of one its source does not give, which the "
+                             "AVETMISS export warns of while the field holds it",
+                             " - Field: Gender",
+                             " - Stored: @ (not stated), as the files give none",
+                             " - Read: NAT00080.txt line 3, Gender (columns 77-77): blank",
+                             " - Identifier: S3",
+                             " - Name: Smith,"};
+    const Lines overseas = {"Warning: Imported with a value in place of one its source does not give, which the "
+                            "AVETMISS export warns of while the field holds it",
+                            " - Field: State",
+                            " - Stored: 99 (Overseas), as the files state none and its postcode \"OSPC\" is no "
+                            "Australian one",
+                            " - Read: NAT00085.txt line 3, State (columns 336-337): blank",
                             " - Identifier: S3",
-                            " - Name: Smith,",
-                            " - Residential Suburb: NOWHERE",
-                            " - Residential Postcode: 9999",
-                            " - Postal Suburb: MELBOURNE",
-                            " - Postal Postcode: OSPC",
-                            " - Postal State: "};
+                            " - Name: Smith,"};
     // A flag its client's records do not bear out, and a record whose code the list lacks: imported
     // as the records have it, each a warning naming the client and where the files said so.
     auto warned = [](const char* client, const char* name, const std::string& text, const char* file, int line) {
@@ -172,8 +178,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     for (int run = 0; run < 2; ++run) {
         com::Retained<ImportAvetmissThread> thread = import(set.native(), 2, 9);
         EXPECT_EQ(studentErrors(),
-                  (std::vector<Lines>{noDisability, unknownCode, priorEducation, refusedUsi, refusedJohnny, unlisted,
-                                      disability, refusedNoComma}))
+                  (std::vector<Lines>{noDisability, unknownCode, priorEducation, refusedUsi, refusedJohnny, disability,
+                                      notStated, overseas, refusedNoComma}))
             << "run " << run;
         // The enrolment steps find a refused client failed, an imported one by its row number.
         ImportStudents* students = thread->students();
@@ -198,18 +204,18 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     EXPECT_EQ(persons("[homePhone], [workPhone], [mobile], [email]"),
               (Lines{"S1|03 9000 1111|03 9000 2222|0400 000 000|john@example.org", "S3||||", "S5||||"}));
     // Postal: building, flat, number and street; a box before its street; a street stated "Not
-    // specified" in its own words (an overseas address written out), not a blank line; "OSPC" and
-    // three digits overseas, with the reporting system's state where the files give none.
+    // specified" in its own words (an overseas address written out), not a blank line; the postcode
+    // and state as the files give them (three digits in Victoria), "OSPC" in no state overseas.
     EXPECT_EQ(persons("[postalAddress1], coalesce([postalAddress2], '(null)'), [postalSuburb], [postalPostcode], "
                       "[postalState], [postalCountry]"),
               (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101",
-                     "S3|PO Box 7|5 Long Rd|MELBOURNE|OSPC|99|0001", "S5|NOT SPECIFIED|(null)|SOMEWHERE|123|99|0001"}));
-    // Residential: the listing's state; a postcode it lacks keeps the suburb with the reporting
-    // system's state; "OSPC" overseas; a "Not specified" street beside a number is the number.
+                     "S3|PO Box 7|5 Long Rd|MELBOURNE|OSPC|99|0001", "S5|NOT SPECIFIED|(null)|SOMEWHERE|123|2|1101"}));
+    // Residential: the state the files give, whatever the postcode (one the listing lacks, "OSPC");
+    // a "Not specified" street beside a number is the number.
     EXPECT_EQ(persons("[residentialAddress1], coalesce([residentialAddress2], '(null)'), [residentialSuburb], "
                       "[residentialPostcode], [residentialState], [residentialCountry]"),
-              (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101", "S3||(null)|NOWHERE|9999|9|1101",
-                     "S5|7|(null)|LONDON|OSPC|99|0001"}));
+              (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101", "S3||(null)|NOWHERE|9999|2|1101",
+                     "S5|7|(null)|LONDON|OSPC|2|1101"}));
     EXPECT_EQ(rows("select [Student].[identifier], [usi], [verifiedGivenName], [verifiedSurname] from "
                    "[UniqueStudentIdentifier] join [Student] on [Student].[_identity] = "
                    "[UniqueStudentIdentifier].[student]"),
@@ -307,7 +313,7 @@ TEST_P(ImportAvetmissStudentsServer, NewClientsAreAskedForTogetherAndOthersFound
     for (const Lines& lines : studentErrors())
         if (lines.front().rfind("Warning: ", 0) != 0)
             recorded.push_back(lines);
-    ASSERT_EQ(recorded.size(), isMariaDB() ? 3u : 4u);
+    ASSERT_EQ(recorded.size(), isMariaDB() ? 2u : 3u);
     if (!isMariaDB()) {
         EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 2),
                   (Lines{"Unable to import Student", " - Identifier: S1"}));
@@ -401,11 +407,11 @@ TEST_P(ImportAvetmissStudentsServer, RaptStudentLinesBecomeStudents)
         persons("coalesce([surname], '(null)'), coalesce([givenName], '(null)'), "
                 "coalesce([middleNames], '(null)'), [dob], coalesce([homePhone], '(null)')"),
         (Lines{"R1|SMITH|Jo||1990-02-01|08 9000 0001", "R2|KEPT|Name||1985-05-05|(null)", "R3|JONES|Cy||1970-03-03|"}));
-    // A postcode of three digits overseas; no state the reporting system's.
+    // A postcode of three digits in the state the line gives it.
     EXPECT_EQ(persons("coalesce([postalAddress1], '-'), coalesce([postalPostcode], '-'), coalesce([postalState], 0), "
                       "coalesce([postalCountry], '-'), coalesce([residentialAddress1], '-'), "
                       "coalesce([residentialState], 0), coalesce([residentialCountry], '-')"),
-              (Lines{"R1|PO Box 1|600|99|0001|1 Hay St|5|1101", "R2|-|-|0|-|-|0|-",
+              (Lines{"R1|PO Box 1|600|5|1101|1 Hay St|5|1101", "R2|-|-|0|-|-|0|-",
                      "R3|2 Hay St|6000|5|1101|2 Hay St|5|1101"}));
     EXPECT_EQ(rows("select [Student].[identifier], [usi] from [UniqueStudentIdentifier] join [Student] on "
                    "[Student].[_identity] = [UniqueStudentIdentifier].[student] order by 1"),
@@ -464,6 +470,59 @@ TEST_P(ImportAvetmissStudentsServer, Release61StreetsComeFromThePostalLines)
     EXPECT_EQ(persons(columns), (Lines{"P1|1 Main St|Rear|Not specified|(null)|2"}));
     import(set.native(), 1, 9);
     EXPECT_EQ(persons(columns), (Lines{"P1|1 Main St|Rear|1 Main St|Rear|2"}));
+}
+
+// A postcode is kept as the files give it, of any form ("@@@@" not stated, three digits, letters,
+// one the listing lacks), beside the suburb and the state they give; where they give no state, the
+// one put in its place (the listing's, the reporting system's, overseas for a postcode of another
+// form) stands in for it, warned of. The same for a client's two addresses and a RAPT line's.
+TEST_P(ImportAvetmissStudentsServer, APostcodeIsKeptAsTheFilesGiveItAndAStatePutInIsWarned)
+{
+    // Each value put in, as "<where the files held it>: <what was stored>"; nothing else is said of
+    // an address.
+    const auto standIns = [&] {
+        Lines found;
+        for (const Lines& lines : studentErrors())
+            if (lines.size() > 3 && lines[0].rfind("Warning: Imported with a value in place", 0) == 0)
+                found.push_back(lines[3].substr(9) + ": " + lines[2].substr(11));
+            else
+                for (const std::string& line : lines)
+                    EXPECT_EQ(line.find("postcode"), std::string::npos) << ::testing::PrintToString(lines);
+        return found;
+    };
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-postcodes.json", "7.0", 9, set.native()), "");
+    import(set.native(), 2, 9);
+    const std::string listed = "the state of 6000 in the postcode listing, as the files state none";
+    const std::string system = "the reporting system's state, as the files state none";
+    const std::string letters = "as the files state none and its postcode \"AB12\" is no Australian one";
+    EXPECT_EQ(standIns(),
+              (Lines{"NAT00080.txt line 6, State (columns 165-166): blank: 05 (Western Australia), " + listed,
+                     "NAT00085.txt line 6, State (columns 336-337): blank: 09 (Other), " + system,
+                     "NAT00080.txt line 7, State (columns 165-166): blank: 99 (Overseas), " + letters,
+                     "NAT00085.txt line 7, State (columns 336-337): blank: 99 (Overseas), " + letters,
+                     "NAT00080.txt line 8, State (columns 165-166): blank: 09 (Other), the reporting "
+                     "system's state, as the files state none and the postcode listing lacks 6999",
+                     "NAT00085.txt line 8, State (columns 336-337): blank: 09 (Other), " + system}));
+    streamtest::TemporaryFolder organisation;
+    ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, organisation.native()), "");
+    import(organisation.native(), 2, 9);
+    streamtest::TemporaryFolder rapt;
+    ASSERT_EQ(writeSet("avetmiss-postcodes-rapt.json", "7.0", 12, rapt.native()), "");
+    import(rapt.native(), 2, 12);
+    EXPECT_EQ(
+        standIns(),
+        (Lines{"RAPT Student.txt line 4, Postal State (field 15): blank: 99 (Overseas), " + letters,
+               "RAPT Student.txt line 4, Residential State (field 10): blank: 05 (Western Australia), " + system}));
+    // The residential address, then the postal: the suburb never joined to its postcode.
+    EXPECT_EQ(persons("[residentialSuburb], [residentialPostcode], [residentialState], [residentialCountry], "
+                      "[postalSuburb], [postalPostcode], [postalState], [postalCountry]"),
+              (Lines{"P1|PERTH|@@@@|5|1101|PERTH|@@@@|5|1101", "P2|PERTH|800|5|1101|PERTH|800|5|1101",
+                     "P3|PERTH|AB12|5|1101|PERTH|AB12|5|1101", "P4|PERTH|0000|5|1101|PERTH|0000|5|1101",
+                     "P5|PERTH|6999|5|1101|PERTH|6999|5|1101", "P6|PERTH|6000|5|1101|PERTH|6000|9|1101",
+                     "P7|PERTH|AB12|99|0001|PERTH|AB12|99|0001", "P8|PERTH|6999|9|1101|PERTH|3000|9|1101",
+                     "R1|PERTH|@@@@|5|1101|PERTH|@@@@|5|1101", "R2|PERTH|800|5|1101|PERTH|800|5|1101",
+                     "R3|PERTH|AB12|5|1101|PERTH|AB12|5|1101", "R4|PERTH|6000|5|1101|PERTH|AB12|99|0001"}));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissStudentsServer);

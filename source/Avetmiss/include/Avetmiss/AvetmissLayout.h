@@ -498,7 +498,16 @@ public:
             set(at, written);
         }
     }
-    void birthDate(int title, const com::Clock& value) { date(title, value); }
+    void birthDate(int title, const com::Clock& value)
+    {
+        // As the line writer writes it: an unknown date of birth has its own form.
+        if (value.isNull()) {
+            if (const int at = place(title); at >= 0)
+                set(at, com::String("@@@@@@@@"));
+            return;
+        }
+        date(title, value);
+    }
     void date(int title, const com::Clock& value)
     {
         if (const int at = place(title); at >= 0) {

@@ -23,6 +23,9 @@
 enum class AvetmissReadReason {
     NotANumber,  // not a number: "%s"
     FractionDropped,  // fraction dropped: "%s" read as %d
+    // A number below zero, which no field of the files holds: read as it stands (a warning), for
+    // the export refuses it where it would be written.
+    BelowZero,
     NotADate,  // not a date (ddmmyyyy): "%s", not a date (dd/mm/yyyy): "%s"
     NotAStateCode,  // not a state code: "%s", "00" read as no state
     // A byte outside the character set (byte 0x%02X outside the character set, read as "?"), or a
@@ -76,7 +79,8 @@ public:
     // "(field %d)"); bytes outside the character set are written \xNN.
     com::String text() const;
     // Whether the value was read all the same, as its producer meant it: a short or long line, a
-    // field's letters read as UTF-8 or Windows-1252, a character outside the set read as "?".
+    // field's letters read as UTF-8 or Windows-1252, a character outside the set read as "?", a
+    // number below zero.
     bool isWarning() const;
     // Whether the problem is the set's rather than one field's (AvetmissReadReason::Line): which
     // record a line belongs to, or what its fields hold, cannot then be told, so an import takes

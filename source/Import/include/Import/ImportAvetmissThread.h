@@ -138,13 +138,20 @@ public:
     void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
     void saveEnrolment(ImportEnrolment& enrolment);
     void saveRaptEnrolment(ImportEnrolment& enrolment);
-    // A student's addresses from a client's lines or a RAPT student line. The residential address
-    // is completed from the postcode listing; a postcode the listing lacks is recorded and the
-    // address kept with the reporting system's state (not four digits: kept unchecked).
-    void readPostalAddress(StudentAlter& student, const AvetmissPostal& postal) const;
-    void readResidentialAddress(StudentAlter& student, const AvetmissStudent& client, const AvetmissPostal& postal);
-    void readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
-    void readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
+    // A student's addresses from a client's lines or a RAPT student line: the suburb, postcode and
+    // state as the files give them (a postcode of any form, "@@@@" not stated), the country by the
+    // state. Where the files state no state, the postal and RAPT forms take 99 for a postcode of
+    // another form than four digits, else the reporting system's state; the residential one the
+    // postcode listing's, else the same; and that state stands in for what the files give, into
+    // `standIns` (a release 6.1 client's line has no state to stand in for).
+    void readPostalAddress(StudentAlter& student, const AvetmissPostal& postal,
+                           std::vector<ImportStandIn>& standIns) const;
+    void readResidentialAddress(StudentAlter& student, const AvetmissStudent& client,
+                                std::vector<ImportStandIn>& standIns) const;
+    void readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line,
+                               std::vector<ImportStandIn>& standIns) const;
+    void readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line,
+                                    std::vector<ImportStandIn>& standIns) const;
     // The postcode listing the residential addresses are completed from; the process's own until
     // one is given.
     void setListing(com::Locadex::Store* listing);
@@ -161,11 +168,13 @@ public:
     // (fieldLine: " - Field: %s (columns %d-%d)") and `held`.
     com::String readOf(int file, int32_t line, int title, const com::String& fieldLine,
                        const com::String& held = com::String("none read")) const;
-    // A stand-in for each text field of the line read with "?" for a character no reader could
-    // give (the read's problem of that field), the field as its line writes it given by
-    // `writtenOf` (its title).
-    void unreadTexts(int file, int32_t line, const std::function<com::String(int)>& writtenOf,
-                     std::vector<ImportStandIn>& into) const;
+    // A stand-in for each field of the line the read could not take as it stood (the read's
+    // problem of that field): a text with "?" for a character no reader could give, a number
+    // without its fraction, a number, date or state that could not be read at all, a text cut to
+    // its maximum; the field as its line writes it given by `writtenOf` (its title). A value a rule
+    // then puts in the field stands in its place (ImportStandIn::settled).
+    void unreadValues(int file, int32_t line, const std::function<com::String(int)>& writtenOf,
+                      std::vector<ImportStandIn>& into) const;
 
     AvetmissCollection* collection() const { return _collection; }
     void setCollection(AvetmissCollection* collection);

@@ -225,6 +225,12 @@ public:
     int32_t brandIdentity = 0;
     int32_t uniqueSupervisedHours = 0;
     com::String uuid;
+    // The values put in place of ones the source does not give that the enrolment's own row holds
+    // (a program completed's fields), written with it and listed once it is in
+    // (Import/ImportStandIns.h); and where the source holds a parchment issued without its date,
+    // which the completion's date then stands in for.
+    std::vector<ImportStandIn> standIns;
+    com::String parchmentSource;
     // The completion type a Victorian program completion states; the "Completed Successfully"
     // event carries it to the enrolment, whose Victorian program status is read from it.
     framework::ModelOfChoiceItem* completionType = nullptr;

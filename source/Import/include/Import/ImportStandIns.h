@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/comException.h"
 #include "core/comString.h"
@@ -41,6 +42,13 @@ public:
     com::String written;
     com::String stored;
     com::String source;
+    // The value as the read left it (blank, or read as far as it could be), which a value a rule
+    // of the import puts in the field's place stands for instead (settled).
+    bool asRead = false;
+
+    // The stand-ins of one record to write and list: each field's once, a value a rule put in
+    // before the value as the read left it.
+    static std::vector<const ImportStandIn*> settled(const std::vector<ImportStandIn>& standIns);
 
     // The warning an import lists once its row is in; the record's own lines follow it.
     e::Failure warning() const;
