@@ -50,7 +50,8 @@ constexpr int PredominantDeliveryMode = 30;
 constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, ScheduledHours80 = 29, AttendedHours = 27,
               VetInSchools = 16;
 // The titles of a program completed's fields: its commencement and its parchment's date.
-constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33;
+constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33,
+              ActivityEnrolmentIdentifier = 38;
 // The titles of a RAPT enrolment's.
 constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
 // The title of a RAPT student's study reason.
@@ -798,6 +799,8 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         enrolment.anzsic.setString(activity.industryCode);
         enrolment.enrolmentDate.setClock(activity.enrolmentDate);
         module->uuid.setTextUpTo(activity.enrolmentIdentifier.text(), UuidLength);
+        if (activity.enrolmentIdentifier.isEmpty())
+            module->uuidSource = sourceOf(ActivityEnrolmentIdentifier);
         break;
     case SystemQueensland: enrolment.isFullTimeAttendance.setString(activity.fullTimeAttendance); break;
     case SystemWesternAustralia:

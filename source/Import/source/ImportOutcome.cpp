@@ -64,6 +64,11 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             com::UUID generated;
             generated.generate();
             text = generated.asString();
+            if (!module.uuidSource.isEmpty())
+                module.standIns.emplace_back(
+                    AvetmissActivity::File, "Enrolment Identifier", text,
+                    com::String::formatted("%s, an identifier made for it, as its source gives none", text.text()),
+                    module.uuidSource);
         }
         whole(record.uuid).set(text);
     }

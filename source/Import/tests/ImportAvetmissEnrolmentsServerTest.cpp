@@ -810,7 +810,16 @@ TEST_P(ImportAvetmissEnrolmentsServer, VictorianProgramStatusesAndProgramEnrolme
     EXPECT_EQ(single("select count(*) from [Event] join [Enrolment] on [Enrolment].[_identity] = [Event].[enrolment] "
                      "where [Enrolment].[uuid] = 'E-S1' and [Event].[subject] = 'Certificate'"),
               "1");
-    EXPECT_EQ(warningsOf(errors),
+    // The files give no activity its enrolment identifier: each module enrolment's own, made at its
+    // save, stands in for it.
+    std::vector<Lines> warned = warningsOf(errors);
+    const auto madeIdentifier = [](const Lines& lines) {
+        return lines.size() > 3 && lines[1] == " - Field: Enrolment Identifier" &&
+            lines[3].find("Enrolment Identifier (columns 179-228): none read") != std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(warned.begin(), warned.end(), madeIdentifier), 6);
+    warned.erase(std::remove_if(warned.begin(), warned.end(), madeIdentifier), warned.end());
+    EXPECT_EQ(warned,
               (std::vector<Lines>{{"Warning: Imported into the client's enrolment in the program of the same "
                                    "enrolment date, which the files tell apart: the database keeps one enrolment of "
                                    "a student in a course a day",

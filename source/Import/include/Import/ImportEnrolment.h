@@ -349,6 +349,9 @@ public:
     com::String endSource;
     com::String scheduledSource;
     com::String attendedSource;
+    // Where the source holds the module enrolment's identifier, which it leaves blank: the
+    // identifier its save makes stands in for it (empty where the source names no such field).
+    com::String uuidSource;
     // The values put in place of ones the source does not give, written with the module
     // enrolment's row and listed once it is in (Import/ImportStandIns.h).
     std::vector<ImportStandIn> standIns;
