@@ -4,33 +4,49 @@
 // clients enrolled in a second program, each program enrolment with its own commencement date) of
 // 50 programs of 8 subjects, and 200,000 training activities, one a subject of the program, over
 // 10 delivery locations; written into the folder given and read once by the layout script before
-// the runs. A run that records an error, or whose rows are not all there, is a failure. Prints the
+// the runs. A run that records an error (a warning is none: it is printed), or whose rows are not
+// all there, is a failure. Prints the
 // seconds of each server, the statements the run sends, both of them for the set's lines (the
 // statements a line, the seconds per 100,000 lines) and the peak resident memory.
 //
 //   avetmiss_import_bench FOLDER
 //
-// VANTO_BENCH_ONLY=MariaDB (or PostgreSQL) runs on that server alone; VANTO_IMPORT_BENCH_SHARE=N
-// makes a set of 1/N of the size, for a look in a debug build; VANTO_IMPORT_BENCH_KINDS=1 also
+// VANTO_BENCH_ONLY=MariaDB (or PostgreSQL) runs on that server alone; VANTO_BENCH_DIVISOR=N (or
+// VANTO_IMPORT_BENCH_SHARE=N) makes every set of 1/N of the size, for a look in a debug build and
+// for the test build's run of each mode to its end; VANTO_IMPORT_BENCH_KINDS=1 also
 // prints the statements sent by kind (the statement's first word and its first table), most first,
 // and =2 the text of the first of each kind beside it.
 //
-//   avetmiss_import_bench --modules FOLDER
+//   avetmiss_import_bench --modules FOLDER [COUNT]
 //
-// The import of an NCVER 7.0 set of 50,000 subjects (one organisation, one location, nothing else)
+// The import of an NCVER 7.0 set of 50,000 subjects (or COUNT) (one organisation, one location, nothing else)
 // into an empty database, each server's twice in turns: with the record layer's code check, which
 // asks the code's key for another row holding the code before each module goes in, and without it
 // (the schema's code fields not compared as codes for that run; the key is written either way).
 // Prints each server's seconds with the check and without it ("KEY OURS peer PEER").
 //
-//   avetmiss_import_bench --modules-marks FOLDER
+//   avetmiss_import_bench --modules-marks FOLDER [COUNT]
 //
 // The same import with the commit marks the sign-in keeps, each module's commit writing its mark,
 // and without them (the database keeping no marks for that run), the code check on in both.
+//
+//   avetmiss_import_bench --modules-alone FOLDER COUNT
+//
+// One import of a set of COUNT subjects, as the program imports (the code check and the commit
+// marks on), on each server: its seconds ("KEY SECONDS"), so that a set four times the size can be
+// held to four times the time, a module costing as much however many the run has made.
+//
+//   avetmiss_import_bench --again FOLDER
+//
+// The whole import's set at a twentieth of its size (1,000 clients, 1,250 program enrolments,
+// 10,000 activities) into an empty database, then again into the database it made, without
+// "Merge Enrolments": every enrolment is refused as one the database holds, and nothing is
+// written. Prints the seconds of the second import.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -45,6 +61,7 @@
 #include "BenchPrograms.h"
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportOptions.h"
+#include "ImportThreadSupport.h"
 #include "definition/schemaHandles.h"
 #include "io/filePath.h"
 #include "odbc/odbcBuffer.h"
@@ -57,12 +74,31 @@
 namespace {
 
 int share = 1;
-int subjectsAlone() { return 50000 / share; }
+int modulesCount = 50000;
+int subjectsAlone() { return std::max(1, modulesCount / share); }
 int clients() { return 20000 / share; }
 int enrolments() { return 25000 / share; }
 constexpr int Programs = 50;
 constexpr int SubjectsEach = 8;
 constexpr int Locations = 10;
+
+// A USI of its own for each client, that the USI rules take: nine characters of the USI alphabet
+// from the number, then their check character, as a college's set holds them.
+com::String usiOf(int number)
+{
+    static const char Alphabet[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    constexpr int N = sizeof Alphabet - 1;
+    char usi[11] = {};
+    int sum = 0;
+    for (int at = 8; at >= 0; --at, number /= N)
+        usi[at] = Alphabet[number % N];
+    for (int at = 0; at < 9; ++at) {
+        const int p = int(std::strchr(Alphabet, usi[at]) - Alphabet) * (at % 2 == 0 ? 2 : 1);
+        sum += p / N + p % N;
+    }
+    usi[9] = Alphabet[(N - sum % N) % N];
+    return com::String(usi);
+}
 
 AvetmissCollection* generate()
 {
@@ -131,7 +167,7 @@ AvetmissCollection* generate()
         student->surveyContactStatus = com::String("A");
         student->streetNumber = com::String::formatted("%d", 1 + i % 300);
         student->streetName = com::String("High Street");
-        student->uniqueStudentIdentifier = com::String::formatted("USI%07d", i);
+        student->uniqueStudentIdentifier = usiOf(i);
         student->state.setValueUnchecked(2);
         AvetmissPostal* postal = collection->addPostal();
         postal->setStudent(student);
@@ -261,59 +297,111 @@ void printKinds(const char* name)
     firstTexts.clear();
 }
 
-void runServer(testsupport::Server server, const char* name, const std::string& folder, com::Locadex::Store* listing)
+// The run's failures, each with its lines: what it listed but its warnings, which say what it
+// imported and how; the warnings are counted on standard error, beside the first of them.
+std::vector<std::vector<std::string>> failuresOf(const char* name, adt::List<e::Trace>* errors)
 {
-    const std::string database = testsupport::uniqueDatabaseName("vanto_import_bench");
+    const std::vector<std::vector<std::string>> failures = importtest::failureLines(errors);
+    const size_t warnings = size_t(errors->count()) - failures.size();
+    if (warnings > 0) {
+        std::fprintf(stderr, "%s: %zu warnings, the first:\n", name, warnings);
+        for (const std::vector<std::string>& listed : importtest::errorLines(errors))
+            if (importtest::isWarning(listed)) {
+                for (const std::string& line : listed)
+                    std::fprintf(stderr, "%s\n", line.c_str());
+                break;
+            }
+    }
+    return failures;
+}
+
+// Fails with the first three failures' lines.
+[[noreturn]] void failWith(const std::vector<std::vector<std::string>>& failures)
+{
+    std::string shown;
+    for (size_t at = 0; at < failures.size() && at < 3; ++at) {
+        shown += "\n";
+        for (const std::string& line : failures[at])
+            shown += line + "\n";
+    }
+    throw e::Failure(com::String::formatted("the import recorded %d errors:%s", int(failures.size()), shown.c_str()));
+}
+
+// An empty database has the brand its set-up gives, which the enrolments take.
+void addBrand(viewtest::ViewApplication& application)
+{
+    RawBrand brand;
+    brand.name.set("Benchmark");
+    odbc::Transaction transaction(application.database()->alterCommand());
+    brand.save(transaction);
+    transaction.commit();
+    application.brands().clear();
+    application.brands().add(brand.identity(), com::String("Benchmark"), false);
+}
+
+// One import of the whole import's set, on the thread's own commands as the program runs it; its
+// seconds, and what it listed in `errors`.
+double importSet(const std::string& folder, com::Locadex::Store* listing, adt::List<e::Trace>* errors)
+{
+    com::AutoreleaseScope scope;
+    com::Retained<ImportAvetmissThread> thread;
+    thread.adopt(new ImportAvetmissThread(nullptr, file::Path((folder + "/").c_str())));
+    ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(2));
+    options->avetmissSystem = avetmiss::AvetmissSystem(2);
+    thread->setOptions(options);
+    thread->setErrors(errors);
+    thread->setListing(listing);
+    const bench::Clock::time_point start = bench::Clock::now();
+    thread->run(nullptr);
+    const double seconds = bench::seconds(start);
+    thread.clear();
+    scope.pool()->drain();
+    return seconds;
+}
+
+// The rows the whole import's set makes, as the import made them; a failure where any is missing.
+void expectSetRows(odbc::Command* command)
+{
+    const long students = bench::countAnswer(command, "select count(*) from [Student]");
+    const long enrolled = bench::countAnswer(command, "select count(*) from [Enrolment]");
+    const long modules = bench::countAnswer(command, "select count(*) from [ModuleEnrolment]");
+    if (students != clients() || enrolled != enrolments() || modules != enrolments() * SubjectsEach)
+        throw e::Failure(com::String::formatted("the import made %ld students, %ld enrolments and %ld module "
+                                                "enrolments",
+                                                students, enrolled, modules));
+}
+
+// The body given the program's application on a new database of the server with its brand, and
+// the application's query command; the database dropped afterwards.
+template <class Body>
+void onSetDatabase(testsupport::Server server, const char* prefix, Body&& body)
+{
+    const std::string database = testsupport::uniqueDatabaseName(prefix);
     testsupport::createDatabase(server, database);
     {
         com::AutoreleaseScope scope;
         std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
-        odbc::Command* command = application->database()->queryCommand();
-        // An empty database has the brand its set-up gives, which the enrolments take.
-        {
-            RawBrand brand;
-            brand.name.set("Benchmark");
-            odbc::Transaction transaction(application->database()->alterCommand());
-            brand.save(transaction);
-            transaction.commit();
-            application->brands().clear();
-            application->brands().add(brand.identity(), com::String("Benchmark"), false);
-        }
+        addBrand(*application);
+        body(application->database()->queryCommand());
+        scope.pool()->drain();
+        application.reset();
+    }
+    testsupport::dropDatabase(server, database);
+}
+
+void runServer(testsupport::Server server, const char* name, const std::string& folder, com::Locadex::Store* listing)
+{
+    onSetDatabase(server, "vanto_import_bench", [&](odbc::Command* command) {
         com::Retained<adt::List<e::Trace>> errors;
         errors.adopt(new adt::List<e::Trace>());
-        com::Retained<ImportAvetmissThread> thread;
-        thread.adopt(new ImportAvetmissThread(nullptr, file::Path((folder + "/").c_str())));
-        ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(2));
-        options->avetmissSystem = avetmiss::AvetmissSystem(2);
-        thread->setOptions(options);
-        thread->setErrors(errors);
-        thread->setListing(listing);
         statementCount = 0;
         odbc::Command::setStatementHook(countStatement);
-        const bench::Clock::time_point start = bench::Clock::now();
-        thread->run(nullptr);
-        const double seconds = bench::seconds(start);
+        const double seconds = importSet(folder, listing, errors);
         odbc::Command::setStatementHook(nullptr);
         const long statements = statementCount;
-        if (errors->count() > 0) {
-            std::string shown;
-            adt::List<e::Trace>::Iterate walk(errors);
-            e::Trace* error = nullptr;
-            for (int shownCount = 0; walk.next(error) && shownCount < 3; ++shownCount) {
-                shown += "\n";
-                for (const e::Trace* line = error; line != nullptr; line = line->next())
-                    shown += std::string(line->text().text()) + "\n";
-            }
-            throw e::Failure(
-                com::String::formatted("the import recorded %d errors:%s", int(errors->count()), shown.c_str()));
-        }
-        const long students = bench::countAnswer(command, "select count(*) from [Student]");
-        const long enrolled = bench::countAnswer(command, "select count(*) from [Enrolment]");
-        const long modules = bench::countAnswer(command, "select count(*) from [ModuleEnrolment]");
-        if (students != clients() || enrolled != enrolments() || modules != enrolments() * SubjectsEach)
-            throw e::Failure(com::String::formatted("the import made %ld students, %ld enrolments and %ld module "
-                                                    "enrolments",
-                                                    students, enrolled, modules));
+        if (const auto failures = failuresOf(name, errors); !failures.empty())
+            failWith(failures);
+        expectSetRows(command);
         std::printf("%-10s AVETMISS import of a Victorian 7.0 set of %d clients, %d program enrolments, %d "
                     "activities: %.1f s; %ld statements; peak resident %.0f MB\n",
                     name, clients(), enrolments(), enrolments() * SubjectsEach, seconds, statements,
@@ -325,13 +413,47 @@ void runServer(testsupport::Server server, const char* name, const std::string& 
         std::printf("%s-avetmiss-import-seconds %.6f\n", name, seconds);  // tools/bench
         std::printf("%s-avetmiss-import-peak-mb %.1f\n", name, bench::peakMegabytes());
         std::fflush(stdout);
-        thread.clear();
-        errors.clear();
-        scope.pool()->drain();
-        application.reset();
-    }
-    testsupport::dropDatabase(server, database);
+    });
 }
+
+// The set imported, then again into the database it made: the second finds every enrolment the
+// database holds, refuses each without "Merge Enrolments", and writes nothing.
+void runAgain(testsupport::Server server, const char* name, const std::string& folder, com::Locadex::Store* listing)
+{
+    onSetDatabase(server, "vanto_import_again_bench", [&](odbc::Command* command) {
+        com::Retained<adt::List<e::Trace>> errors;
+        errors.adopt(new adt::List<e::Trace>());
+        const double first = importSet(folder, listing, errors);
+        if (const auto failures = failuresOf(name, errors); !failures.empty())
+            failWith(failures);
+        expectSetRows(command);
+        errors.adopt(new adt::List<e::Trace>());
+        const double again = importSet(folder, listing, errors);
+        // Each enrolment refused at its line, naming the option that would take it in.
+        const auto failures = failuresOf(name, errors);
+        long refused = 0;
+        for (const std::vector<std::string>& lines : failures)
+            for (const std::string& line : lines)
+                if (line.find("Merge Enrolments") != std::string::npos) {
+                    ++refused;
+                    break;
+                }
+        if (refused != enrolments() || long(failures.size()) != refused)
+            failWith(failures);
+        std::fprintf(stderr, "%s: the first refusal of the second import:\n", name);
+        for (const std::string& line : failures.front())
+            std::fprintf(stderr, "%s\n", line.c_str());
+        expectSetRows(command);
+        std::printf("%-10s AVETMISS import of a set of %d clients, %d program enrolments, %d activities: %.1f s, "
+                    "then again into the database it made, its %ld enrolments refused: %.1f s\n",
+                    name, clients(), enrolments(), enrolments() * SubjectsEach, first, refused, again);
+        std::printf("%s-avetmiss-import-again-seconds %.6f\n", name, again);  // tools/bench
+        std::fflush(stdout);
+    });
+}
+
+// The processor time of the last import of the subjects' set, this process's own (the client's).
+double lastProcessorSeconds = 0;
 
 // One import of the subjects' set into an empty database, the code check and the commit marks on
 // or off; its seconds.
@@ -362,11 +484,14 @@ double importModules(testsupport::Server server, const std::string& folder, bool
         options->avetmissSystem = avetmiss::AvetmissSystem(9);
         thread->setOptions(options);
         thread->setErrors(errors);
+        const double processor = bench::processorSeconds();
         const bench::Clock::time_point start = bench::Clock::now();
         thread->run(nullptr);
         seconds = bench::seconds(start);
-        if (errors->count() > 0)
-            throw e::Failure(com::String::formatted("the import recorded %d errors", int(errors->count())));
+        lastProcessorSeconds = bench::processorSeconds() - processor;
+        if (const auto failures = failuresOf(server == testsupport::Server::MariaDB ? "MariaDB" : "PostgreSQL", errors);
+            !failures.empty())
+            failWith(failures);
         const long modules = bench::countAnswer(command, "select count(*) from [Module]");
         if (modules != subjectsAlone())
             throw e::Failure(com::String::formatted("the import made %ld modules", modules));
@@ -383,51 +508,61 @@ double importModules(testsupport::Server server, const std::string& folder, bool
 
 // The import of the subjects' set twice in turns on each server, with one switch on and off: the
 // record layer's code check, or the commit marks.
+// The subjects' set written into the folder; false where it could not be.
+bool writeModules(const std::string& folder)
+{
+    com::AutoreleaseRoot root;
+    (void)platform::system::mkdir(folder, 0755);
+    try {
+        generateModules()->exportFolder(file::Path::fromNative(folder + "/"), nullptr);
+    } catch (com::Exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.traceText().cString());
+        return false;
+    }
+    return true;
+}
+
 int benchModules(const std::string& folder, bool marks)
 {
-    {
-        com::AutoreleaseRoot root;
-        (void)platform::system::mkdir(folder, 0755);
-        try {
-            generateModules()->exportFolder(file::Path::fromNative(folder + "/"), nullptr);
-        } catch (com::Exception& failure) {
-            std::fprintf(stderr, "%s\n", failure.traceText().cString());
-            return 1;
-        }
-    }
+    if (!writeModules(folder))
+        return 1;
     return bench::onBothServersHeadless(
         [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
             // In turns, so that both meet the machine as it is.
             const double off = importModules(server, folder, marks, !marks);
+            const double offProcessor = lastProcessorSeconds;
             const double on = importModules(server, folder, true, true);
             const char* what = marks ? "commit marks" : "code check";
-            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s with the %s, %.1f s without\n", name,
-                        subjectsAlone(), on, what, off);
+            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s with the %s, %.1f s without (the "
+                        "client's processor %.1f s and %.1f s)\n",
+                        name, subjectsAlone(), on, what, off, lastProcessorSeconds, offProcessor);
             std::printf("%s-import-modules%s-seconds %.6f peer %.6f\n", name, marks ? "-marks" : "", on,
                         off);  // tools/bench
             std::fflush(stdout);
         });
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int benchModulesAlone(const std::string& folder)
 {
-    if (const char* given = std::getenv("VANTO_IMPORT_BENCH_SHARE"))
-        share = std::max(1, std::atoi(given));
-    if (argc == 3 && std::string(argv[1]) == "--modules")
-        return benchModules(argv[2], false);
-    if (argc == 3 && std::string(argv[1]) == "--modules-marks")
-        return benchModules(argv[2], true);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: avetmiss_import_bench [--modules | --modules-marks] FOLDER\n");
-        return 2;
-    }
-    if (const char* kindsAsked = std::getenv("VANTO_IMPORT_BENCH_KINDS")) {
-        byKind = true;
-        withTexts = std::string(kindsAsked) == "2";
-    }
-    const std::string folder = argv[1];
+    if (!writeModules(folder))
+        return 1;
+    return bench::onBothServersHeadless(
+        [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
+            const double seconds = importModules(server, folder, true, true);
+            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s, %.1f microseconds a module; the "
+                        "client's processor %.1f s, %.1f microseconds a module; peak resident %.0f MB\n",
+                        name, subjectsAlone(), seconds, seconds * 1e6 / subjectsAlone(), lastProcessorSeconds,
+                        lastProcessorSeconds * 1e6 / subjectsAlone(), bench::peakMegabytes());
+            std::printf("%s-import-modules-alone-seconds %.6f\n", name, seconds);  // tools/bench
+            std::printf("%s-import-modules-alone-processor-seconds %.6f\n", name, lastProcessorSeconds);
+            std::fflush(stdout);
+        });
+}
+
+// The whole import's set written into the folder and read by the layout script; its postcode
+// listing's file beside it. False where either failed.
+bool writeSet(const std::string& folder)
+{
     {
         com::AutoreleaseRoot root;
         (void)platform::system::mkdir(folder, 0755);
@@ -436,7 +571,7 @@ int main(int argc, char** argv)
             collection->exportFolder(file::Path::fromNative(folder + "/"), nullptr);
         } catch (com::Exception& failure) {
             std::fprintf(stderr, "%s\n", failure.traceText().cString());
-            return 1;
+            return false;
         }
     }
     // The set read line by line by the layout script, which owes nothing to the reader.
@@ -445,14 +580,60 @@ int main(int argc, char** argv)
         folder + "' > /dev/null";
     if (std::system(check.c_str()) != 0) {
         std::fprintf(stderr, "the layout script refused the set in %s\n", folder.c_str());
-        return 1;
+        return false;
     }
+    std::ofstream(folder + ".postcodes.csv")
+        << "Pcode,Locality,State,Comment,Category\n3053,CARLTON,VIC,,Delivery Area\n";
+    return true;
+}
+
+int benchSet(const std::string& folder, bool again)
+{
+    if (!writeSet(folder))
+        return 1;
     const std::string csv = folder + ".postcodes.csv";
-    std::ofstream(csv) << "Pcode,Locality,State,Comment,Category\n3053,CARLTON,VIC,,Delivery Area\n";
     return bench::onBothServersHeadless(
         [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
             com::Retained<com::Locadex::Store> listing;
             listing = com::Locadex::Memory::fromCsv(csv.c_str(), nullptr);
-            runServer(server, name, folder, listing);
+            if (again)
+                runAgain(server, name, folder, listing);
+            else
+                runServer(server, name, folder, listing);
         });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (const char* knob : {"VANTO_IMPORT_BENCH_SHARE", "VANTO_BENCH_DIVISOR"})
+        if (const char* given = std::getenv(knob))
+            share = std::max(share, std::atoi(given));
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool counted = argc == 4 && std::atoi(argv[3]) > 0;
+    if (counted)
+        modulesCount = std::atoi(argv[3]);
+    if ((argc == 3 || counted) && mode == "--modules")
+        return benchModules(argv[2], false);
+    if ((argc == 3 || counted) && mode == "--modules-marks")
+        return benchModules(argv[2], true);
+    if (counted && mode == "--modules-alone")
+        return benchModulesAlone(argv[2]);
+    if (argc == 3 && mode == "--again") {
+        share *= 20;
+        return benchSet(argv[2], true);
+    }
+    if (argc != 2 || mode.rfind("--", 0) == 0) {
+        std::fprintf(stderr,
+                     "usage: avetmiss_import_bench [--again] FOLDER\n"
+                     "       avetmiss_import_bench --modules | --modules-marks FOLDER [COUNT]\n"
+                     "       avetmiss_import_bench --modules-alone FOLDER COUNT\n");
+        return 2;
+    }
+    if (const char* kindsAsked = std::getenv("VANTO_IMPORT_BENCH_KINDS")) {
+        byKind = true;
+        withTexts = std::string(kindsAsked) == "2";
+    }
+    return benchSet(argv[1], false);
 }

@@ -1,4 +1,4 @@
-// The memory figures of a benchmark, read from the process's own resource usage.
+// The memory and processor figures of a benchmark, read from the process's own resource usage.
 #pragma once
 
 #include "platform/System.h"
@@ -11,6 +11,17 @@ inline double peakMegabytes()
 {
     auto usage = platform::system::getrusage(RUSAGE_SELF);
     return usage ? double(usage->ru_maxrss) / 1024.0 : 0.0;
+}
+
+// The processor time of the process so far, user and system, in seconds; 0 where the usage cannot
+// be read.
+inline double processorSeconds()
+{
+    auto usage = platform::system::getrusage(RUSAGE_SELF);
+    if (!usage)
+        return 0.0;
+    return double(usage->ru_utime.tv_sec + usage->ru_stime.tv_sec) +
+        double(usage->ru_utime.tv_usec + usage->ru_stime.tv_usec) / 1e6;
 }
 
 }  // namespace bench

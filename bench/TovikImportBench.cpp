@@ -149,11 +149,13 @@ void runServer(testsupport::Server server, const char* name)
                 lines += line + "\n";
             std::fprintf(stderr, "%s", lines.c_str());
         }
-        if (errors->count() > 0 || students != Trainees || enrolments != CourseEnrolments ||
+        // A warning says what was imported and how; it fails nothing.
+        const int failures = int(importtest::failureLines(errors).size());
+        if (failures > 0 || students != Trainees || enrolments != CourseEnrolments ||
             modules != CourseEnrolments * ModulesEach)
             throw e::Failure(com::String::formatted(
                 "the import listed %d errors and wrote %ld students, %ld enrolments and %ld module enrolments",
-                errors->count(), students, enrolments, modules));
+                failures, students, enrolments, modules));
         std::printf("%-10s Tovik import of %d trainees, %d course enrolments and %d module enrolments: %.3f s; "
                     "%ld events\n",
                     name, Trainees, CourseEnrolments, CourseEnrolments * ModulesEach, took, events);

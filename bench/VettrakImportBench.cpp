@@ -27,12 +27,19 @@
 
 namespace {
 
-constexpr int Clients = 20000;
-constexpr int Enrolments = 25000;
-constexpr int UnitEnrolments = 200000;
+// VANTO_BENCH_DIVISOR makes the clients and enrolments that many times fewer, for the test build's
+// run to the end.
+int divisor()
+{
+    const char* given = std::getenv("VANTO_BENCH_DIVISOR");
+    return given != nullptr && std::atoi(given) > 0 ? std::atoi(given) : 1;
+}
+const int Clients = 20000 / divisor();
+const int Enrolments = 25000 / divisor();
+const int UnitEnrolments = 200000 / divisor();
 constexpr int Units = 3000;
 constexpr int Qualifications = 400;
-constexpr int UnitsEach = UnitEnrolments / Enrolments;
+const int UnitsEach = UnitEnrolments / Enrolments;
 constexpr int Locations = 10;
 
 std::string sourceRows()
@@ -99,14 +106,15 @@ void runServer(testsupport::Server server, const char* name)
         const long students = bench::rowCount(query, "Student");
         const long enrolments = bench::rowCount(query, "Enrolment");
         const long modules = bench::rowCount(query, "ModuleEnrolment");
-        if (errors->count() != 0 || students != Clients || enrolments != Enrolments || modules != UnitEnrolments) {
-            const std::vector<std::vector<std::string>> listed = importtest::errorLines(errors);
+        // A warning says what was imported and how; it fails nothing.
+        const std::vector<std::vector<std::string>> listed = importtest::failureLines(errors);
+        if (!listed.empty() || students != Clients || enrolments != Enrolments || modules != UnitEnrolments) {
             for (std::size_t i = 0; i < listed.size() && i < 3; ++i)
                 for (const std::string& line : listed[i])
                     std::fprintf(stderr, "%s\n", line.c_str());
             throw e::Failure(com::String::formatted("the import listed %d errors and wrote %ld students, %ld "
                                                     "enrolments and %ld module enrolments",
-                                                    errors->count(), students, enrolments, modules));
+                                                    int(listed.size()), students, enrolments, modules));
         }
         std::printf("%-10s VETtrak import of %d clients, %d enrolments and %d unit enrolments: %.3f s; peak %.0f MiB "
                     "so far\n",

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
@@ -135,6 +136,22 @@ inline std::vector<std::vector<std::string>> errorLines(adt::List<e::Trace>* err
         all.push_back(lines);
     }
     return all;
+}
+
+// Whether a recorded entry is a warning: what it imported and how, not a record it failed.
+inline bool isWarning(const std::vector<std::string>& lines)
+{
+    return !lines.empty() && lines.front().rfind("Warning: ", 0) == 0;
+}
+
+// The lines of each recorded error but the warnings, in order.
+inline std::vector<std::vector<std::string>> failureLines(adt::List<e::Trace>* errors)
+{
+    std::vector<std::vector<std::string>> failures;
+    for (std::vector<std::string>& lines : errorLines(errors))
+        if (!isWarning(lines))
+            failures.push_back(std::move(lines));
+    return failures;
 }
 
 // What a run counted for its end page: "kind imported/not imported" a kind, then what it refused
