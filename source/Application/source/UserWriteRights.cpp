@@ -1,5 +1,6 @@
 #include "Application/UserWriteRights.h"
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -20,7 +21,8 @@ using framework::ModelOfTable;
 using framework::ModelOfTableRefer;
 using Write = fabrication::WriteRights::Write;
 
-// Tables that no item names, looked after by the pages of another item, as those pages are guarded.
+// Tables that no item names, looked after by the pages of another item, as
+// those pages are guarded.
 constexpr std::pair<const char*, const char*> LookedAfterBy[] = {
     {"AssessmentMethod", "fundingType"},
     {"CancellationReason", "mark"},
@@ -44,8 +46,8 @@ ModelOfChoiceItem* entryItem(const char* name)
 
 bool isEventTable(const ModelOfTable* table) { return std::strcmp(nameOf(table), "Event") == 0; }
 
-// The reference by which a row of the table belongs to another: its parent, else what it extends,
-// else its container.
+// The reference by which a row of the table belongs to another: its parent,
+// else what it extends, else its container.
 ModelOfTableRefer* ownerReference(const ModelOfTable* table)
 {
     ModelOfTableRefer* found = nullptr;
@@ -82,7 +84,8 @@ UserWriteRights::Guard ownGuard(ModelOfTable* table)
     return guard;
 }
 
-// The identity of the row the record belongs to through the reference (0 when unknown).
+// The identity of the row the record belongs to through the reference (0 when
+// unknown).
 std::int32_t ownerIdentity(fabrication::Record& record, ModelOfTableRefer* reference)
 {
     if (auto* extension = dynamic_cast<fabrication::RecordExtend_*>(&record);
@@ -136,7 +139,8 @@ UserWriteRights* UserWriteRights::create(const PermissionTables& rights, bool gu
 
 UserWriteRights::Guard UserWriteRights::guardOf(ModelOfTable* table)
 {
-    // Owners never loop in the schema; the bound keeps a mistaken one from hanging a writer.
+    // Owners never loop in the schema; the bound keeps a mistaken one from
+    // hanging a writer.
     for (int depth = 0; table != nullptr && depth < 8; ++depth) {
         Guard guard = ownGuard(table);
         if (guard.any())
@@ -147,29 +151,98 @@ UserWriteRights::Guard UserWriteRights::guardOf(ModelOfTable* table)
     return Guard();
 }
 
+const UserWriteRights::OfTable& UserWriteRights::ofTable(ModelOfTable* table) const
+{
+    const auto found = _tables.find(table);
+    if (found != _tables.end())
+        return found->second;
+    OfTable rows;
+    rows.own = ownGuard(table);
+    if (rows.own.events)
+        table->findFieldByName(rows.type, com::Atom::intern("type"));
+    if (!rows.own.any()) {
+        rows.owner = ownerReference(table);
+        if (rows.owner != nullptr)
+            rows.ofOwner = guardOf(rows.owner->refer());
+    }
+    return _tables.emplace(table, rows).first->second;
+}
+
+namespace {
+
+// The first run that begins after the identity.
+template <class Runs>
+auto runAfter(Runs& runs, std::int32_t identity)
+{
+    return std::upper_bound(runs.begin(), runs.end(), identity,
+                            [](std::int32_t wanted, const auto& run) { return wanted < run.first; });
+}
+
+}  // namespace
+
+bool UserWriteRights::Identities::holds(std::int32_t identity) const
+{
+    const auto after = runAfter(_runs, identity);
+    return after != _runs.begin() && identity <= std::prev(after)->second;
+}
+
+void UserWriteRights::Identities::add(std::int32_t identity)
+{
+    if (_runs.empty() || identity > std::int64_t(_runs.back().second) + 1) {
+        _runs.emplace_back(identity, identity);
+        return;
+    }
+    if (identity == std::int64_t(_runs.back().second) + 1) {
+        _runs.back().second = identity;
+        return;
+    }
+    // Before the last run's end (another writer's rows came between, or the
+    // numbering went back): in its place, joined to the runs it touches.
+    if (holds(identity))
+        return;
+    auto at = _runs.insert(runAfter(_runs, identity), {identity, identity});
+    if (const auto next = std::next(at); next != _runs.end() && std::int64_t(at->second) + 1 == next->first) {
+        at->second = next->second;
+        _runs.erase(next);
+    }
+    if (at != _runs.begin()) {
+        const auto before = std::prev(at);
+        if (std::int64_t(before->second) + 1 == at->first) {
+            before->second = at->second;
+            _runs.erase(at);
+        }
+    }
+}
+
+const UserWriteRights::Asking* UserWriteRights::madeAsking(const ModelOfTable* table, std::int32_t identity) const
+{
+    for (const Made& made : _made)
+        if (made.table == table && made.identities.holds(identity))
+            return &made.asking;
+    return nullptr;
+}
+
 UserWriteRights::Asking UserWriteRights::askingOf(fabrication::Record& record, Write write) const
 {
     ModelOfTable* table = record.model();
+    const OfTable& rows = ofTable(table);
     Asking asking;
-    asking.guard = ownGuard(table);
+    asking.guard = rows.own;
     if (asking.guard.any()) {
         if (asking.guard.events) {
             fabrication::ChoiceValue* type = nullptr;
-            framework::ModelOfTableField* field = nullptr;
-            if (table->findFieldByName(field, com::Atom::intern("type")) && record.findValueOf(type, field))
+            if (rows.type != nullptr && record.findValueOf(type, rows.type))
                 asking.type = type->item();
         }
-        const bool ours = !record.isNew() && _made.count({table, record.identity()}) != 0;
-        asking.right = write == Write::Edit && ours ? Write::Add : write;
+        const bool ours = write == Write::Edit && !record.isNew() && madeAsking(table, record.identity()) != nullptr;
+        asking.right = ours ? Write::Add : write;
         return asking;
     }
-    ModelOfTableRefer* owner = ownerReference(table);
-    if (owner == nullptr)
+    if (rows.owner == nullptr)
         return asking;
-    const auto made = _made.find({owner->refer(), ownerIdentity(record, owner)});
-    if (made != _made.end())
-        return made->second;
-    asking.guard = guardOf(owner->refer());
+    if (const Asking* made = madeAsking(rows.owner->refer(), ownerIdentity(record, rows.owner)))
+        return *made;
+    asking.guard = rows.ofOwner;
     asking.right = Write::Edit;
     return asking;
 }
@@ -200,6 +273,11 @@ void UserWriteRights::ask(fabrication::Record& record, Write write)
 
 void UserWriteRights::made(fabrication::Record& record)
 {
-    Asking asking = askingOf(record, Write::Add);
-    _made[{record.model(), record.identity()}] = asking;
+    const Asking asking = askingOf(record, Write::Add);
+    const ModelOfTable* table = record.model();
+    auto group = std::find_if(_made.begin(), _made.end(),
+                              [&](const Made& made) { return made.table == table && made.asking == asking; });
+    if (group == _made.end())
+        group = _made.insert(_made.end(), Made{table, asking, {}});
+    group->identities.add(record.identity());
 }

@@ -1,7 +1,9 @@
-// An import writes in the name of the signed-in user, on MariaDB and PostgreSQL: a role that may not
-// add or edit what a data set holds gets none of it made or changed, each record refused in the one
-// wording of a refusal with the lines that locate it, and counted as not imported; what the role
-// may do is imported beside it, and a record the set leaves as it stands asks nothing.
+// An import writes in the name of the signed-in user, on MariaDB and
+// PostgreSQL: a role that may not add or edit what a data set holds gets none
+// of it made or changed, each record refused in the one wording of a refusal
+// with the lines that locate it, and counted as not imported; what the role may
+// do is imported beside it, and a record the set leaves as it stands asks
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,8 +38,8 @@ protected:
         tally.clear();
         ViewServerTest::TearDown();
     }
-    // The role's rules on entries (deny, skip or allow for add, delete, edit, view), the rest
-    // allowed, as a sign-in resolves them.
+    // The role's rules on entries (deny, skip or allow for add, delete, edit,
+    // view), the rest allowed, as a sign-in resolves them.
     void withRules(const std::vector<PermissionTables::EntryRow>& rules)
     {
         PermissionTables::Rows rows;
@@ -58,8 +60,8 @@ protected:
         com::AutoreleaseScope scope;
         runImport(set.native(), 2, 9, errors, false, tally);
     }
-    // Each refusal listed: the record's first two lines (what failed, its identifier) and the
-    // refusal's two.
+    // Each refusal listed: the record's first two lines (what failed, its
+    // identifier) and the refusal's two.
     std::vector<Lines> refusals()
     {
         std::vector<Lines> found;
@@ -87,9 +89,10 @@ Lines refusal(const char* record, const char* identifier, const char* kind, cons
             " - Access denied to: " + caption, "Your Roles do not give the right to " + verb + " " + kinds + "."};
 }
 
-// Courses, modules and students the role may not add: none is made (a student's person neither),
-// each refused at its record, and what needs them fails for want of them; the organisation and
-// the location, which it may add, are imported.
+// Courses, modules and students the role may not add: none is made (a student's
+// person neither), each refused at its record, and what needs them fails for
+// want of them; the organisation and the location, which it may add, are
+// imported.
 TEST_P(ImportRightsServer, ARoleThatMayNotAddCoursesModulesOrStudentsGetsNoneMade)
 {
     withRules({denying(CHOICE(Entry, course), true, true), denying(CHOICE(Entry, module), true, true),
@@ -110,9 +113,10 @@ TEST_P(ImportRightsServer, ARoleThatMayNotAddCoursesModulesOrStudentsGetsNoneMad
         EXPECT_NE(std::find(counted.begin(), counted.end(), line), counted.end()) << line;
 }
 
-// Imported once with every right, the set again under a role that may not edit courses or modules
-// changes none: the course and module whose names the database has otherwise keep them, refused
-// at their records, and those the set leaves as they stand ask nothing.
+// Imported once with every right, the set again under a role that may not edit
+// courses or modules changes none: the course and module whose names the
+// database has otherwise keep them, refused at their records, and those the set
+// leaves as they stand ask nothing.
 TEST_P(ImportRightsServer, ARoleThatMayNotEditCoursesOrModulesChangesNone)
 {
     import();
@@ -131,11 +135,27 @@ TEST_P(ImportRightsServer, ARoleThatMayNotEditCoursesOrModulesChangesNone)
               (Lines{"UNITA|Old unit", "UNITB|Unit B", "UNITC|Unit C"}));
 }
 
+// A role that may add everything but edit nothing imports a new set whole: a
+// row the run made is its own to go on writing (a course given its folders, a
+// student its postal details, an enrolment its funding), in whichever step it
+// comes to it again.
+TEST_P(ImportRightsServer, ARoleThatMayAddButEditNothingImportsANewSetWhole)
+{
+    PermissionTables::Rows rows;
+    rows.defaultEntry = {{nullptr, 1, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip}};
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    import();
+    EXPECT_EQ(refusals(), std::vector<Lines>{});
+    for (const char* table : {"Course", "CourseFolder", "Module", "Student", "Enrolment", "Funding", "ModuleEnrolment"})
+        EXPECT_NE(count(table), "0") << table;
+}
+
 ODBC_ON_BOTH_SERVERS(ImportRightsServer);
 
-// What looks after a row of each table the imports write, in the application's schema: its own
-// item, the item of the pages that keep it, or the item of the row it belongs to, through any
-// number of rows; events by their type; a setting nothing.
+// What looks after a row of each table the imports write, in the application's
+// schema: its own item, the item of the pages that keep it, or the item of the
+// row it belongs to, through any number of rows; events by their type; a
+// setting nothing.
 class ImportRightsGuards : public viewtest::ViewDesk {};
 
 TEST_F(ImportRightsGuards, EachTableTheImportsWriteIsLookedAfter)

@@ -1,27 +1,35 @@
-// The signed-in user's rights as a writer in their name asks them (records/WriteRights.h): an import
-// binds them to its write commands, and each record it writes is asked for before it is written.
-// They are the rights as they were when the writer took them, on the GUI thread (a copy, so that
-// the writer's thread never reads the program's tables); a writer runs on with what it took.
+// The signed-in user's rights as a writer in their name asks them
+// (records/WriteRights.h): an import binds them to its write commands, and each
+// record it writes is asked for before it is written. They are the rights as
+// they were when the writer took them, on the GUI thread (a copy, so that the
+// writer's thread never reads the program's tables); a writer runs on with what
+// it took.
 //
 // What a row asks, by its table:
-// - a table that an item of the "Entry" choice names ("Course" for `course`, in any case), or that
-//   the pages of another item look after (a delivery method the funding types', a person the
-//   students'): that item's right to add a new row, to edit one that changes, to delete one;
+// - a table that an item of the "Entry" choice names ("Course" for `course`, in
+// any case), or that
+//   the pages of another item look after (a delivery method the funding types',
+//   a person the students'): that item's right to add a new row, to edit one
+//   that changes, to delete one;
 // - an event (table "Event"): the right on events of its type;
-// - a row that belongs to another (a child row, an extension: its parent, container or extend
-//   reference): the right of the row it belongs to, to edit it, since a change below a row is a
-//   change of it;
+// - a row that belongs to another (a child row, an extension: its parent,
+// container or extend
+//   reference): the right of the row it belongs to, to edit it, since a change
+//   below a row is a change of it;
 // - any other table (a setting, a numbering): nothing.
-// A row the writer made is its own: going on writing it, or what belongs to it, asks the right to
-// add it again, never to edit it (an enrolment made and then given its default funding, a course
-// made and then given its folders). A refusal is the one refusal of a click
-// (fabrication::refuseClick): "Access denied to: Add Course" and "Your Roles do not give the right
-// to add Courses.", which the writer lists with the record it was writing.
+// A row the writer made is its own: going on writing it, or what belongs to it,
+// asks the right to add it again, never to edit it (an enrolment made and then
+// given its default funding, a course made and then given its folders). A
+// refusal is the one refusal of a click (fabrication::refuseClick): "Access
+// denied to: Add Course" and "Your Roles do not give the right to add
+// Courses.", which the writer lists with the record it was writing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Application/Permissions.h"
 #include "records/WriteRights.h"
@@ -29,6 +37,8 @@
 namespace framework {
 class ModelOfChoiceItem;
 class ModelOfTable;
+class ModelOfTableField;
+class ModelOfTableRefer;
 }  // namespace framework
 
 class UserWriteRights : public fabrication::WriteRights {
@@ -41,8 +51,8 @@ public:
     void ask(fabrication::Record& record, Write write) override;
     void made(fabrication::Record& record) override;
 
-    // What looks after a row of the table: an item of "Entry", events (every type), or none; a
-    // row that belongs to another, through its reference to it.
+    // What looks after a row of the table: an item of "Entry", events (every
+    // type), or none; a row that belongs to another, through its reference to it.
     struct Guard {
         framework::ModelOfChoiceItem* entry = nullptr;
         bool events = false;
@@ -50,20 +60,59 @@ public:
     };
     static Guard guardOf(framework::ModelOfTable* table);
 
+    // Row identities, kept as runs of consecutive ones in order: the rows a
+    // writer makes of a table are numbered one after another, so that what it
+    // keeps of them stays a few runs however many rows it makes.
+    class Identities {
+    public:
+        bool holds(std::int32_t identity) const;
+        void add(std::int32_t identity);
+        std::size_t runs() const { return _runs.size(); }
+
+    private:
+        // First and last of each run, ascending, none touching the next.
+        std::vector<std::pair<std::int32_t, std::int32_t>> _runs;
+    };
+
 private:
     UserWriteRights(const PermissionTables& rights, bool guest) : _rights(rights), _guest(guest) {}
 
-    // What a write of the record asks: the guard, the event type of an event row (null for none
-    // known) and the right.
+    // What a write of the record asks: the guard, the event type of an event row
+    // (null for none known) and the right.
     struct Asking {
         Guard guard;
         framework::ModelOfChoiceItem* type = nullptr;
         Write right = Write::Edit;
+        bool operator==(const Asking& other) const
+        {
+            return guard.entry == other.guard.entry && guard.events == other.guard.events && type == other.type &&
+                right == other.right;
+        }
     };
     Asking askingOf(fabrication::Record& record, Write write) const;
 
+    // What the rows of a table ask by the table alone: its own guard (with an
+    // event's type field), else the reference to the row a row belongs to and
+    // that row's guard. Found once a table: a run asks for every row.
+    struct OfTable {
+        Guard own;
+        framework::ModelOfTableField* type = nullptr;
+        framework::ModelOfTableRefer* owner = nullptr;
+        Guard ofOwner;
+    };
+    const OfTable& ofTable(framework::ModelOfTable* table) const;
+
+    // The rows made of a table whose writes ask one thing.
+    struct Made {
+        const framework::ModelOfTable* table;
+        Asking asking;
+        Identities identities;
+    };
+    // What a write of a row made asks; null for a row not made.
+    const Asking* madeAsking(const framework::ModelOfTable* table, std::int32_t identity) const;
+
     PermissionTables _rights;
     bool _guest;
-    // The rows made, by table and identity, with what their writes ask.
-    std::map<std::pair<const framework::ModelOfTable*, std::int32_t>, Asking> _made;
+    mutable std::unordered_map<const framework::ModelOfTable*, OfTable> _tables;
+    std::vector<Made> _made;
 };
