@@ -1,8 +1,6 @@
 #include "Application/UserWriteRights.h"
 
 #include <algorithm>
-#include <cstring>
-#include <strings.h>
 
 #include "Application/Application.h"
 #include "entries/GridLinkRights.h"
@@ -21,71 +19,7 @@ using framework::ModelOfTable;
 using framework::ModelOfTableRefer;
 using Write = fabrication::WriteRights::Write;
 
-// Tables that no item names, looked after by the pages of another item, as
-// those pages are guarded.
-constexpr std::pair<const char*, const char*> LookedAfterBy[] = {
-    {"AssessmentMethod", "fundingType"},
-    {"CancellationReason", "mark"},
-    {"Contact", "employer"},
-    {"DeliveryMethod", "fundingType"},
-    {"IntakeGroup", "intake"},
-    {"Person", "student"},
-    {"ReportTo", "trainingOrganisation"},
-    {"Subcontractor", "trainingOrganisation"},
-};
-
-const char* nameOf(const ModelOfTable* table) { return com::Atom::text(table->name()); }
-
-ModelOfChoiceItem* entryItem(const char* name)
-{
-    for (ModelOfChoiceItem* item : PermissionTables::schemaItems().entries)
-        if (strcasecmp(com::Atom::text(item->name()), name) == 0)
-            return item;
-    return nullptr;
-}
-
-bool isEventTable(const ModelOfTable* table) { return std::strcmp(nameOf(table), "Event") == 0; }
-
-// The reference by which a row of the table belongs to another: its parent,
-// else what it extends, else its container.
-ModelOfTableRefer* ownerReference(const ModelOfTable* table)
-{
-    ModelOfTableRefer* found = nullptr;
-    int rank = 0;
-    ModelOfTable::Fields::Iterate fields(const_cast<ModelOfTable*>(table));
-    while (framework::ModelOfTableField* field = fields.next()) {
-        ModelOfTableRefer* refer = nullptr;
-        if (!field->asRefer(refer))
-            continue;
-        const int ranked = refer->strength() == ModelOfTableRefer::Parent ? 3
-            : refer->strength() == ModelOfTableRefer::Extend              ? 2
-            : refer->strength() == ModelOfTableRefer::Container           ? 1
-                                                                          : 0;
-        if (ranked > rank) {
-            rank = ranked;
-            found = refer;
-        }
-    }
-    return found;
-}
-
-// The guard of a table's own rows, without walking to an owner.
-UserWriteRights::Guard ownGuard(ModelOfTable* table)
-{
-    UserWriteRights::Guard guard;
-    if (isEventTable(table)) {
-        guard.events = true;
-        return guard;
-    }
-    guard.entry = entryItem(nameOf(table));
-    for (const auto& [name, item] : LookedAfterBy)
-        if (guard.entry == nullptr && std::strcmp(nameOf(table), name) == 0)
-            guard.entry = entryItem(item);
-    return guard;
-}
-
-// The identity of the row the record belongs to through the reference (0 when
-// unknown).
+// The identity of the row the record belongs to through the reference (0 when unknown).
 std::int32_t ownerIdentity(fabrication::Record& record, ModelOfTableRefer* reference)
 {
     if (auto* extension = dynamic_cast<fabrication::RecordExtend_*>(&record);
@@ -137,33 +71,20 @@ UserWriteRights* UserWriteRights::create(const PermissionTables& rights, bool gu
     return com::autorelease(new UserWriteRights(rights, guest));
 }
 
-UserWriteRights::Guard UserWriteRights::guardOf(ModelOfTable* table)
-{
-    // Owners never loop in the schema; the bound keeps a mistaken one from
-    // hanging a writer.
-    for (int depth = 0; table != nullptr && depth < 8; ++depth) {
-        Guard guard = ownGuard(table);
-        if (guard.any())
-            return guard;
-        ModelOfTableRefer* owner = ownerReference(table);
-        table = owner != nullptr ? owner->refer() : nullptr;
-    }
-    return Guard();
-}
-
 const UserWriteRights::OfTable& UserWriteRights::ofTable(ModelOfTable* table) const
 {
     const auto found = _tables.find(table);
     if (found != _tables.end())
         return found->second;
     OfTable rows;
-    rows.own = ownGuard(table);
-    if (rows.own.events)
+    rows.own = tablerights::ownGuard(table);
+    if (rows.own.events && rows.own.eventType == nullptr)
         table->findFieldByName(rows.type, com::Atom::intern("type"));
     if (!rows.own.any()) {
-        rows.owner = ownerReference(table);
+        rows.owner = tablerights::ownerOf(table);
         if (rows.owner != nullptr)
-            rows.ofOwner = guardOf(rows.owner->refer());
+            rows.ofOwner = tablerights::guardOf(rows.owner->refer());
+        rows.unlisted = !rows.ofOwner.any() && !tablerights::needsNoRight(table);
     }
     return _tables.emplace(table, rows).first->second;
 }
@@ -196,8 +117,8 @@ void UserWriteRights::Identities::add(std::int32_t identity)
         _runs.back().second = identity;
         return;
     }
-    // Before the last run's end (another writer's rows came between, or the
-    // numbering went back): in its place, joined to the runs it touches.
+    // Before the last run's end (another writer's rows came between, or the numbering went back):
+    // in its place, joined to the runs it touches.
     if (holds(identity))
         return;
     auto at = _runs.insert(runAfter(_runs, identity), {identity, identity});
@@ -229,15 +150,15 @@ UserWriteRights::Asking UserWriteRights::askingOf(fabrication::Record& record, W
     Asking asking;
     asking.guard = rows.own;
     if (asking.guard.any()) {
-        if (asking.guard.events) {
-            fabrication::ChoiceValue* type = nullptr;
-            if (rows.type != nullptr && record.findValueOf(type, rows.type))
-                asking.type = type->item();
-        }
+        asking.type = asking.guard.eventType;
+        if (fabrication::ChoiceValue* type = nullptr; rows.type != nullptr && record.findValueOf(type, rows.type))
+            asking.type = type->item();
         const bool ours = write == Write::Edit && !record.isNew() && madeAsking(table, record.identity()) != nullptr;
         asking.right = ours ? Write::Add : write;
         return asking;
     }
+    if (rows.unlisted)
+        tablerights::unguardedRefusal(table);
     if (rows.owner == nullptr)
         return asking;
     if (const Asking* made = madeAsking(rows.owner->refer(), ownerIdentity(record, rows.owner)))

@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
+#include "Application/TableRights.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -320,4 +321,7 @@ void DeleteCoursePricingPage::writeQuestion(fabrication::SectWriter&, fabricatio
 
 fabrication::LinkRule DeleteCoursePricingPage::deleteRule() { return entryRight("course", fabrication::Right::Delete); }
 
-fabrication::Right ViewCoursePricingPage::pageRight() { return entryRight("course", fabrication::Right::View); }
+fabrication::Right ViewCoursePricingPage::pageRight()
+{
+    return entryRight(tablerights::entryOf("CoursePricing"), fabrication::Right::View);
+}

@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
+#include "Application/TableRights.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -168,4 +169,7 @@ fabrication::LinkRule DeleteCourseStudyModePage::deleteRule()
     return entryRight("course", fabrication::Right::Delete);
 }
 
-fabrication::Right ViewCourseStudyModePage::pageRight() { return entryRight("course", fabrication::Right::View); }
+fabrication::Right ViewCourseStudyModePage::pageRight()
+{
+    return entryRight(tablerights::entryOf("CourseStudyMode"), fabrication::Right::View);
+}

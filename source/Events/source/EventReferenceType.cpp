@@ -16,5 +16,3 @@ EventReferenceType* EventReferenceType::instance()
         [](com::Retained<EventReferenceType>& made) { made.adopt(new EventReferenceType()); });
     return shared.get().get();
 }
-
-SimpleType::RightsOf EventReferenceType::rightsOf() { return {CHOICE(Entry, eventReferenceType)}; }

@@ -440,5 +440,3 @@ OtherFee* OtherFee::instance()
         [](com::Retained<OtherFee>& made) { made.adopt(new OtherFee()); });
     return shared.get().get();
 }
-
-SimpleType::RightsOf OtherFee::rightsOf() { return {CHOICE(EventType, invoice), true}; }

@@ -40,8 +40,6 @@ PaymentMethod* PaymentMethod::instance()
     return shared.get().get();
 }
 
-SimpleType::RightsOf PaymentMethod::rightsOf() { return {CHOICE(EventType, invoice), true}; }
-
 // ---- The invoices ----------------------------------------------------------------------------------
 
 EditEventDelegate_receivePayment::InvoiceQuery::PaidElsewhere::PaidElsewhere(fabrication::ValueContainer& container)

@@ -1,15 +1,14 @@
-// An import writes in the name of the signed-in user, on MariaDB and
-// PostgreSQL: a role that may not add or edit what a data set holds gets none
-// of it made or changed, each record refused in the one wording of a refusal
-// with the lines that locate it, and counted as not imported; what the role may
-// do is imported beside it, and a record the set leaves as it stands asks
-// nothing.
+// An import writes in the name of the signed-in user, on MariaDB and PostgreSQL: a role that may not
+// add or edit what a data set holds gets none of it made or changed, each record refused in the one
+// wording of a refusal with the lines that locate it, and counted as not imported; what the role
+// may do is imported beside it, and a record the set leaves as it stands asks nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Application/TableRights.h"
 #include "Application/UserWriteRights.h"
 #include "AvetmissImportSupport.h"
 #include "ViewServerSupport.h"
@@ -38,8 +37,8 @@ protected:
         tally.clear();
         ViewServerTest::TearDown();
     }
-    // The role's rules on entries (deny, skip or allow for add, delete, edit,
-    // view), the rest allowed, as a sign-in resolves them.
+    // The role's rules on entries (deny, skip or allow for add, delete, edit, view), the rest
+    // allowed, as a sign-in resolves them.
     void withRules(const std::vector<PermissionTables::EntryRow>& rules)
     {
         PermissionTables::Rows rows;
@@ -60,8 +59,8 @@ protected:
         com::AutoreleaseScope scope;
         runImport(set.native(), 2, 9, errors, false, tally);
     }
-    // Each refusal listed: the record's first two lines (what failed, its
-    // identifier) and the refusal's two.
+    // Each refusal listed: the record's first two lines (what failed, its identifier) and the
+    // refusal's two.
     std::vector<Lines> refusals()
     {
         std::vector<Lines> found;
@@ -89,10 +88,9 @@ Lines refusal(const char* record, const char* identifier, const char* kind, cons
             " - Access denied to: " + caption, "Your Roles do not give the right to " + verb + " " + kinds + "."};
 }
 
-// Courses, modules and students the role may not add: none is made (a student's
-// person neither), each refused at its record, and what needs them fails for
-// want of them; the organisation and the location, which it may add, are
-// imported.
+// Courses, modules and students the role may not add: none is made (a student's person neither),
+// each refused at its record, and what needs them fails for want of them; the organisation and
+// the location, which it may add, are imported.
 TEST_P(ImportRightsServer, ARoleThatMayNotAddCoursesModulesOrStudentsGetsNoneMade)
 {
     withRules({denying(CHOICE(Entry, course), true, true), denying(CHOICE(Entry, module), true, true),
@@ -113,10 +111,9 @@ TEST_P(ImportRightsServer, ARoleThatMayNotAddCoursesModulesOrStudentsGetsNoneMad
         EXPECT_NE(std::find(counted.begin(), counted.end(), line), counted.end()) << line;
 }
 
-// Imported once with every right, the set again under a role that may not edit
-// courses or modules changes none: the course and module whose names the
-// database has otherwise keep them, refused at their records, and those the set
-// leaves as they stand ask nothing.
+// Imported once with every right, the set again under a role that may not edit courses or modules
+// changes none: the course and module whose names the database has otherwise keep them, refused
+// at their records, and those the set leaves as they stand ask nothing.
 TEST_P(ImportRightsServer, ARoleThatMayNotEditCoursesOrModulesChangesNone)
 {
     import();
@@ -135,10 +132,9 @@ TEST_P(ImportRightsServer, ARoleThatMayNotEditCoursesOrModulesChangesNone)
               (Lines{"UNITA|Old unit", "UNITB|Unit B", "UNITC|Unit C"}));
 }
 
-// A role that may add everything but edit nothing imports a new set whole: a
-// row the run made is its own to go on writing (a course given its folders, a
-// student its postal details, an enrolment its funding), in whichever step it
-// comes to it again.
+// A role that may add everything but edit nothing imports a new set whole: a row the run made is
+// its own to go on writing (a course given its folders, a student its postal details, an enrolment
+// its funding), in whichever step it comes to it again.
 TEST_P(ImportRightsServer, ARoleThatMayAddButEditNothingImportsANewSetWhole)
 {
     PermissionTables::Rows rows;
@@ -152,10 +148,9 @@ TEST_P(ImportRightsServer, ARoleThatMayAddButEditNothingImportsANewSetWhole)
 
 ODBC_ON_BOTH_SERVERS(ImportRightsServer);
 
-// What looks after a row of each table the imports write, in the application's
-// schema: its own item, the item of the pages that keep it, or the item of the
-// row it belongs to, through any number of rows; events by their type; a
-// setting nothing.
+// What looks after a row of each table the imports write, in the application's schema: its own
+// item, the item of the pages that keep it, or the item of the row it belongs to, through any
+// number of rows; events by their type; a setting nothing.
 class ImportRightsGuards : public viewtest::ViewDesk {};
 
 TEST_F(ImportRightsGuards, EachTableTheImportsWriteIsLookedAfter)
@@ -202,6 +197,37 @@ TEST_F(ImportRightsGuards, EachTableTheImportsWriteIsLookedAfter)
         const UserWriteRights::Guard guard = UserWriteRights::guardOf(table);
         const std::string found = guard.events ? "events" : guard.entry ? com::Atom::text(guard.entry->name()) : "-";
         EXPECT_EQ(found, each.guard) << each.table;
+    }
+}
+
+// Every table of the schema is guarded by a right, or stands on the list of those that need none
+// with its reason, so that a table added later is never written unasked; the lists name tables
+// of the schema that need them, and the items they give.
+TEST_F(ImportRightsGuards, EveryTableOfTheSchemaHasItsRightOrItsReason)
+{
+    std::vector<std::string> unguarded;
+    framework::Framework::Tables::Iterate walk(framework::Framework::current());
+    while (framework::ModelOfTable* table = walk.next())
+        if (!tablerights::guardOf(table).any() && !tablerights::needsNoRight(table))
+            unguarded.emplace_back(com::Atom::text(table->name()));
+    std::string named;
+    for (const std::string& table : unguarded)
+        named += (named.empty() ? "" : ", ") + table;
+    EXPECT_EQ(named, "") << "guarded by no right and on no list";
+    int count = 0;
+    const tablerights::Named* kept = tablerights::lookedAfter(count);
+    for (int at = 0; at < count; ++at) {
+        framework::ModelOfTable* table = nullptr;
+        ASSERT_TRUE(framework::findTable(table, com::Atom::intern(kept[at].table))) << kept[at].table;
+        const tablerights::Guard guard = tablerights::ownGuard(table);
+        EXPECT_TRUE(guard.entry != nullptr || guard.events) << kept[at].table << " by " << kept[at].by;
+        EXPECT_TRUE(guard.eventType != nullptr || std::string(kept[at].by).rfind("event:", 0) != 0) << kept[at].by;
+    }
+    const tablerights::Named* needing = tablerights::unguarded(count);
+    for (int at = 0; at < count; ++at) {
+        framework::ModelOfTable* table = nullptr;
+        ASSERT_TRUE(framework::findTable(table, com::Atom::intern(needing[at].table))) << needing[at].table;
+        EXPECT_FALSE(tablerights::guardOf(table).any()) << needing[at].table << " is guarded: off the list";
     }
 }
 

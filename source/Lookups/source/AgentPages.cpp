@@ -10,7 +10,6 @@ namespace {
 
 constexpr RowTable agents = {
     .table = "Agent",
-    .entry = &schema::item::Entry_agent,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditAgentPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteAgentPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewAgentPage::create(identity); },

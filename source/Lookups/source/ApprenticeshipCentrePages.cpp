@@ -8,7 +8,6 @@ namespace {
 
 constexpr RowTable centres = {
     .table = "ApprenticeshipCentre",
-    .entry = &schema::item::Entry_apprenticeshipCentre,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditApprenticeshipCentrePage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* {
         return DeleteApprenticeshipCentrePage::create(identity);

@@ -22,7 +22,6 @@ qv::Page* viewPage(var::Identity* identity)
 
 constexpr RowTable archiveBoxes = {
     .table = "ArchiveBox",
-    .entry = &schema::item::Entry_archiveBox,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditArchiveBoxPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteArchiveBoxPage::create(identity); },
     .createView = viewPage,

@@ -8,7 +8,6 @@ namespace assessmentmethodpages {
 
 constexpr RowTable assessmentMethods = {
     .table = "AssessmentMethod",
-    .entry = &schema::item::Entry_fundingType,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditAssessmentMethodPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteAssessmentMethodPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewAssessmentMethodPage::create(identity); },

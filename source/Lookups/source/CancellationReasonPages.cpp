@@ -7,11 +7,10 @@
 
 namespace cancellationreasonpages {
 
-// The reasons follow the "mark" entry, as the management page's line to them does: without an item
-// of their own they would be open to every user.
+// The reasons follow the "mark" entry (Application/TableRights.h), as the management page's line to
+// them does: without an item of their own they would be open to every user.
 constexpr RowTable cancellationReasons = {
     .table = "CancellationReason",
-    .entry = &schema::item::Entry_mark,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditCancellationReasonPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteCancellationReasonPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewCancellationReasonPage::create(identity); },

@@ -16,7 +16,6 @@ namespace {
 
 constexpr RowTable contacts = {
     .table = "Contact",
-    .entry = &schema::item::Entry_employer,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditContactPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteContactPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewContactPage::create(identity, nullptr); },

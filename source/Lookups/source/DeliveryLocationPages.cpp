@@ -13,7 +13,6 @@ namespace {
 
 constexpr RowTable locations = {
     .table = "DeliveryLocation",
-    .entry = &schema::item::Entry_deliveryLocation,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditDeliveryLocationPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteDeliveryLocationPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewDeliveryLocationPage::create(identity); },

@@ -22,7 +22,6 @@ namespace deliverymethodpages {
 
 constexpr RowTable deliveryMethods = {
     .table = "DeliveryMethod",
-    .entry = &schema::item::Entry_fundingType,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditDeliveryMethodPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteDeliveryMethodPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewDeliveryMethodPage::create(identity); },

@@ -23,7 +23,6 @@ namespace {
 
 constexpr RowTable employers = {
     .table = "Employer",
-    .entry = &schema::item::Entry_employer,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditEmployerPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteEmployerPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewEmployerPage::create(identity); },

@@ -13,7 +13,6 @@ namespace fundingtypepages {
 
 constexpr RowTable fundingTypes = {
     .table = "FundingType",
-    .entry = &schema::item::Entry_fundingType,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditFundingTypePage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteFundingTypePage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewFundingTypePage::create(identity); },

@@ -10,7 +10,6 @@ namespace hearaboutuspages {
 // too, or any user could add, change and delete the sources that the picker keeps from them.
 constexpr RowTable sources = {
     .table = "HearAboutUs",
-    .entry = &schema::item::Entry_apprenticeshipCentre,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditHearAboutUsPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteHearAboutUsPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewHearAboutUsPage::create(identity); },

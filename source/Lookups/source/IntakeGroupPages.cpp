@@ -19,7 +19,6 @@ namespace intakegrouppages {
 
 constexpr RowTable intakeGroups = {
     .table = "IntakeGroup",
-    .entry = &schema::item::Entry_intake,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditIntakeGroupPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteIntakeGroupPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewIntakeGroupPage::create(identity); },

@@ -19,7 +19,6 @@ namespace intakepages {
 
 constexpr RowTable intakes = {
     .table = "Intake",
-    .entry = &schema::item::Entry_intake,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditIntakePage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteIntakePage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewIntakePage::create(identity); },

@@ -10,7 +10,6 @@ namespace lettertypepages {
 // change and delete the types that the picker keeps from them.
 constexpr RowTable types = {
     .table = "LetterType",
-    .entry = &schema::item::Entry_letterType,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditLetterTypePage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteLetterTypePage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewLetterTypePage::create(identity); },

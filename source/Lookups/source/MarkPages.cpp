@@ -8,7 +8,6 @@ namespace markpages {
 
 constexpr RowTable marks = {
     .table = "Mark",
-    .entry = &schema::item::Entry_mark,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditMarkPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteMarkPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewMarkPage::create(identity); },

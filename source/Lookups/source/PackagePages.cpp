@@ -8,7 +8,6 @@ namespace packagepages {
 
 constexpr RowTable packages = {
     .table = "Package",
-    .entry = &schema::item::Entry_package,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditPackagePage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeletePackagePage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewPackagePage::create(identity); },

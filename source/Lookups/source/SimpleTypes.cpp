@@ -20,8 +20,6 @@ Industry* Industry::instance()
     return one.get().get();
 }
 
-SimpleType::RightsOf Industry::rightsOf() { return {schema::item::Entry_course}; }
-
 Program::Program() : SimpleType(schema::table::Program, schema::column::Program_name, schema::column::Search_program) {}
 
 Program* Program::instance()
@@ -30,8 +28,6 @@ Program* Program::instance()
         [](com::Retained<Program>& made) { made.adopt(new Program()); });
     return one.get().get();
 }
-
-SimpleType::RightsOf Program::rightsOf() { return {schema::item::Entry_course}; }
 
 StudyMode::StudyMode()
     : SimpleType(schema::table::StudyMode, schema::column::StudyMode_name, schema::column::Search_studyMode)
@@ -44,8 +40,6 @@ StudyMode* StudyMode::instance()
     return one.get().get();
 }
 
-SimpleType::RightsOf StudyMode::rightsOf() { return {schema::item::Entry_course}; }
-
 AgentGroup::AgentGroup()
     : SimpleType(schema::table::AgentGroup, schema::column::AgentGroup_name, schema::column::Search_agentGroup)
 {}
@@ -56,8 +50,6 @@ AgentGroup* AgentGroup::instance()
         [](com::Retained<AgentGroup>& made) { made.adopt(new AgentGroup()); });
     return one.get().get();
 }
-
-SimpleType::RightsOf AgentGroup::rightsOf() { return {schema::item::Entry_agent}; }
 
 void AgentGroup::startView(fabrication::EntryStart& starter, var::Identity* identity)
 {
@@ -74,8 +66,6 @@ EmployerGroup* EmployerGroup::instance()
         [](com::Retained<EmployerGroup>& made) { made.adopt(new EmployerGroup()); });
     return one.get().get();
 }
-
-SimpleType::RightsOf EmployerGroup::rightsOf() { return {schema::item::Entry_employer}; }
 
 void EmployerGroup::startView(fabrication::EntryStart& starter, var::Identity* identity)
 {

@@ -32,7 +32,6 @@ std::int32_t refresherCountOf(framework::ModelOfTable* table, framework::ModelOf
 
 constexpr RowTable refreshers = {
     .table = "ModuleRefresher",
-    .entry = &schema::item::Entry_module,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditModuleRefresherPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteModuleRefresherPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* {

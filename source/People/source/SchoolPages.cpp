@@ -8,7 +8,6 @@ namespace {
 
 constexpr RowTable schools = {
     .table = "School",
-    .entry = &schema::item::Entry_school,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditSchoolPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteSchoolPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewSchoolPage::create(identity); },

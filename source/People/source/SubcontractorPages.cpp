@@ -9,7 +9,6 @@ namespace {
 // Subcontractors have no entry of their own in the rights: they are the training organisation's.
 constexpr RowTable subcontractors = {
     .table = "Subcontractor",
-    .entry = &schema::item::Entry_trainingOrganisation,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditSubcontractorPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteSubcontractorPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewSubcontractorPage::create(identity); },

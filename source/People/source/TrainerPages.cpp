@@ -14,7 +14,6 @@ namespace {
 
 constexpr RowTable trainers = {
     .table = "Trainer",
-    .entry = &schema::item::Entry_trainer,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditTrainerPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteTrainerPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewTrainerPage::create(identity, nullptr); },

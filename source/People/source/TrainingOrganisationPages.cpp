@@ -14,7 +14,6 @@ namespace {
 
 constexpr RowTable organisations = {
     .table = "TrainingOrganisation",
-    .entry = &schema::item::Entry_trainingOrganisation,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditTrainingOrganisationPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* {
         return DeleteTrainingOrganisationPage::create(identity);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr RowTable tasks = {
     .table = "Task",
-    .entry = &schema::item::Entry_task,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditTaskPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteTaskPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewTaskPage::create(identity); },
@@ -22,7 +21,6 @@ constexpr RowTable tasks = {
 
 constexpr RowTable preTasks = {
     .table = "PreTask",
-    .entry = &schema::item::Entry_preTask,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditPreTaskPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeletePreTaskPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewPreTaskPage::create(identity); },

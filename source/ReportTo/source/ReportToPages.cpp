@@ -4,6 +4,7 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "Application/TableRights.h"
 #include "Shared/AddEnrolmentDetail.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -296,5 +297,5 @@ void registerReportToPages()
 
 fabrication::Right ViewReportToPage::pageRight()
 {
-    return entryRight(CHOICE(Entry, trainingOrganisation), fabrication::Right::View);
+    return entryRight(tablerights::entryOf("ReportTo"), fabrication::Right::View);
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr RowTable roles = {
     .table = "Role",
-    .entry = &schema::item::Entry_role,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditRolePage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteRolePage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* {

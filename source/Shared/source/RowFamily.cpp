@@ -1,5 +1,6 @@
 #include "Shared/RowFamily.h"
 
+#include "Application/TableRights.h"
 #include "Shared/SimpleType.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -18,7 +19,15 @@ com::String RowFamily::caption(Caption which) const
     return com::String::formatted(patterns[which], table());
 }
 
-const PermissionEntry& RowTableFamily::rights() const { return entryPermission(*_described.entry); }
+const PermissionEntry& RowTableFamily::rights() const
+{
+    return entryPermission(tablerights::entryOf(_described.table));
+}
+
+fabrication::GridLinkRights RowTableFamily::linkRights() const
+{
+    return entryLinkRights(tablerights::entryOf(_described.table));
+}
 
 void RowTableFamily::startAdd(fabrication::EntryStart& starter, var::Identity* identity) const
 {

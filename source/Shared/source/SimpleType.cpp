@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
+#include "Application/TableRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "schema/ModelOfTable.h"
@@ -20,6 +21,14 @@ SimpleType::SimpleType(framework::ModelOfTable* table, framework::ModelOfTableSt
     const char* name = table->name()->text();
     for (int at = 0; at < Captions; ++at)
         _captions[at] = com::String::formatted(patterns[at], name);
+}
+
+SimpleType::RightsOf SimpleType::rightsOf() const
+{
+    const tablerights::Guard guard = tablerights::guardOf(_table);
+    if (guard.events)
+        return {guard.eventType, true};
+    return {tablerights::entryOf(_table->name()->text())};
 }
 
 const PermissionEntry& SimpleType::permission()

@@ -13,7 +13,6 @@ namespace unitofstudypages {
 
 constexpr RowTable units = {
     .table = "UnitOfStudy",
-    .entry = &schema::item::Entry_unitOfStudy,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditUnitOfStudyPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteUnitOfStudyPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* {

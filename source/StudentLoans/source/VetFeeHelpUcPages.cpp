@@ -18,7 +18,6 @@ namespace vetfeehelpuc {
 
 constexpr RowTable submissions = {
     .table = "VetFeeHelpUc",
-    .entry = &schema::item::Entry_vetFeeHelp,
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditVetFeeHelpUcPage::create(identity); },
     .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteVetFeeHelpUcPage::create(identity); },
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewVetFeeHelpUcPage::create(identity, false); },

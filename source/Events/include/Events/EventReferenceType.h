@@ -8,7 +8,6 @@
 class EventReferenceType : public SimpleType {
 public:
     static EventReferenceType* instance();
-    RightsOf rightsOf() override;
 
 private:
     EventReferenceType();

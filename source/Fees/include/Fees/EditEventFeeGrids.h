@@ -194,7 +194,6 @@ struct EditEventFees::Grids {
 class OtherFee : public SimpleType {
 public:
     static OtherFee* instance();
-    RightsOf rightsOf() override;
 
 private:
     OtherFee();

@@ -28,7 +28,6 @@ class Identity;
 class PaymentMethod : public SimpleType {
 public:
     static PaymentMethod* instance();
-    RightsOf rightsOf() override;
 
 private:
     PaymentMethod();

@@ -12,7 +12,6 @@
 class Industry : public SimpleType {
 public:
     static Industry* instance();
-    RightsOf rightsOf() override;
 
 private:
     Industry();
@@ -21,7 +20,6 @@ private:
 class Program : public SimpleType {
 public:
     static Program* instance();
-    RightsOf rightsOf() override;
 
 private:
     Program();
@@ -30,7 +28,6 @@ private:
 class StudyMode : public SimpleType {
 public:
     static StudyMode* instance();
-    RightsOf rightsOf() override;
 
 private:
     StudyMode();
@@ -40,7 +37,6 @@ class AgentGroup : public SimpleType {
 public:
     static AgentGroup* instance();
     // The user's rights on agents.
-    RightsOf rightsOf() override;
     // The group's own view, with its agents.
     void startView(fabrication::EntryStart& starter, var::Identity* identity) override;
 
@@ -52,7 +48,6 @@ class EmployerGroup : public SimpleType {
 public:
     static EmployerGroup* instance();
     // The user's rights on employers.
-    RightsOf rightsOf() override;
     // The group's own view, with its employers.
     void startView(fabrication::EntryStart& starter, var::Identity* identity) override;
 

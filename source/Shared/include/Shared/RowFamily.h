@@ -83,13 +83,12 @@ public:
     virtual void startView(fabrication::EntryStart& starter, var::Identity* identity) const = 0;
 };
 
-// A table whose pages are classes of their own, as a constant: its schema name, the `Entry` item its
-// rights come from (the address of the schema's handle, set once the schema is made) and its pages'
+// A table whose pages are classes of their own, as a constant: its schema name and its pages'
 // create functions, each given the identity holder (a new empty one to add) and answering the page
-// autoreleased.
+// autoreleased. Its rights are those of the `Entry` item that guards the table's rows
+// (Application/TableRights.h), which a writer in a user's name asks too.
 struct RowTable {
     const char* table;
-    framework::ModelOfChoiceItem* const* entry;
     qv::Page* (*createEdit)(var::Identity* identity);
     qv::Page* (*createDelete)(var::Identity* identity);
     qv::Page* (*createView)(var::Identity* identity);
@@ -101,7 +100,7 @@ public:
 
     const char* table() const override { return _described.table; }
     const PermissionEntry& rights() const override;
-    fabrication::GridLinkRights linkRights() const override { return entryLinkRights(*_described.entry); }
+    fabrication::GridLinkRights linkRights() const override;
     void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const override;

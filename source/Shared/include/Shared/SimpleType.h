@@ -69,12 +69,13 @@ public:
     std::string pageName(const char* page) const;
 
     // Where the signed-in user's rights on the list are kept: an item of the "Entry" choice, or
-    // an event type's (events true), whose rights the list follows.
+    // an event type's (events true), whose rights the list follows; what guards the kind's table
+    // (Application/TableRights.h), which a writer in a user's name asks too.
     struct RightsOf {
         framework::ModelOfChoiceItem* item;
         bool events = false;
     };
-    virtual RightsOf rightsOf() = 0;
+    RightsOf rightsOf() const;
     // The signed-in user's rights on the list, as they are now.
     const PermissionEntry& permission();
     // The same as a grid's link rights, each flag saying where it was read, so that a refusal
