@@ -428,7 +428,11 @@ void runAgain(testsupport::Server server, const char* name, const std::string& f
             failWith(failures);
         expectSetRows(command);
         errors.adopt(new adt::List<e::Trace>());
+        statementCount = 0;
+        odbc::Command::setStatementHook(countStatement);
         const double again = importSet(folder, listing, errors);
+        odbc::Command::setStatementHook(nullptr);
+        const long statements = statementCount;
         // Each enrolment refused at its line, naming the option that would take it in.
         const auto failures = failuresOf(name, errors);
         long refused = 0;
@@ -445,8 +449,8 @@ void runAgain(testsupport::Server server, const char* name, const std::string& f
             std::fprintf(stderr, "%s\n", line.c_str());
         expectSetRows(command);
         std::printf("%-10s AVETMISS import of a set of %d clients, %d program enrolments, %d activities: %.1f s, "
-                    "then again into the database it made, its %ld enrolments refused: %.1f s\n",
-                    name, clients(), enrolments(), enrolments() * SubjectsEach, first, refused, again);
+                    "then again into the database it made, its %ld enrolments refused: %.1f s, %ld statements\n",
+                    name, clients(), enrolments(), enrolments() * SubjectsEach, first, refused, again, statements);
         std::printf("%s-avetmiss-import-again-seconds %.6f\n", name, again);  // tools/bench
         std::fflush(stdout);
     });
