@@ -60,9 +60,11 @@ bool makeFolders(const std::string& folder)
     return made || made.error().code() == EEXIST;
 }
 
-Result<std::vector<std::string>> folderNames(const std::string& path)
+namespace {
+
+// Every name of a folder opened.
+Result<std::vector<std::string>> namesOf(Result<Folder> opened)
 {
-    Result<Folder> opened = Folder::open(path);
     if (!opened)
         return opened.error();
     std::vector<std::string> names;
@@ -75,6 +77,10 @@ Result<std::vector<std::string>> folderNames(const std::string& path)
         names.push_back(std::move(**name));
     }
 }
+
+}  // namespace
+
+Result<std::vector<std::string>> folderNames(const std::string& path) { return namesOf(Folder::open(path)); }
 
 namespace {
 
@@ -116,14 +122,81 @@ Result<void> closeFolderToOthers(const std::string& path)
 
 Result<std::string> makeUniqueFolder(const std::string& pattern) { return system::mkdtemp(pattern); }
 
-void removeFolderTree(const std::string& path)
+namespace {
+
+// The names the folder open at the descriptor holds.
+Result<std::vector<std::string>> namesAt(int folder) { return namesOf(Folder::openDescriptor(folder)); }
+
+bool sameEntry(const struct stat& one, const struct stat& other)
 {
-    if (Result<std::vector<std::string>> names = folderNames(path))
-        for (const std::string& name : *names)
-            if (!system::unlink(path + "/" + name))
-                removeFolderTree(path + "/" + name);
-    (void)system::rmdir(path);
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
+
+void removeTreeAt(int parent, const std::string& name, int expected);
+
+// What the folder open at the descriptor holds, removed as far as it goes: a link or a file goes
+// by its name, a folder with what it holds.
+void removeContents(int folder)
+{
+    Result<std::vector<std::string>> names = namesAt(folder);
+    if (!names)
+        return;
+    for (const std::string& name : *names) {
+        Result<void> gone = system::unlinkAt(folder, name);
+        if (!gone && (gone.error().code() == EISDIR || gone.error().code() == EPERM))
+            removeTreeAt(folder, name, -1);
+    }
+}
+
+// The folder of the name within `parent` with everything in it, when a real folder stands there
+// (and, where `expected` is a descriptor, that folder and no other).
+void removeTreeAt(int parent, const std::string& name, int expected)
+{
+    Result<FileDescriptor> opened = system::openAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!opened)
+        return;
+    if (expected >= 0) {
+        Result<struct stat> found = system::fstat(opened->get());
+        Result<struct stat> wanted = system::fstat(expected);
+        if (!found || !wanted || !sameEntry(*found, *wanted))
+            return;
+    }
+    removeContents(opened->get());
+    (void)system::unlinkAt(parent, name, AT_REMOVEDIR);
+}
+
+// A path without the slashes that may end it ("/" stays).
+std::string withoutEndSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string parentOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The folder at the path with everything in it, as removeTreeAt.
+void removeTree(const std::string& given, int expected)
+{
+    const std::string path = withoutEndSlashes(given);
+    Result<FileDescriptor> parent = system::open(parentOf(path), O_RDONLY | O_DIRECTORY);
+    if (parent)
+        removeTreeAt(parent->get(), baseNameOf(path), expected);
+}
+
+}  // namespace
+
+void removeFolderTree(const std::string& path) { removeTree(path, -1); }
 
 Result<void> moveFile(const std::string& from, const std::string& to) { return system::rename(from, to); }
 
@@ -197,20 +270,37 @@ namespace {
 
 // The folder inside a staging folder that holds the folder's old set during a move file by file.
 const char* const StagedAsideName = ".before";
-// The first line of a staging folder's record.
-const std::string_view RecordHeading = "staged set 1\n";
+// The first line of a staging folder's record, and that of the former records, which had no seal.
+const std::string_view RecordHeading = "staged set 2\n";
+const std::string_view UnsealedHeading = "staged set 1\n";
+// The record's last entry: "z ", the seal of every byte before it in 16 hexadecimal digits, a NUL.
+constexpr size_t SealEntrySize = 2 + 16 + 1;
+// What a record being written stands as until it is whole.
+const char* const RecordPartSuffix = ".part";
 
-std::string stagedParentOf(const std::string& path)
+// FNV-1a over the bytes: a change of any one byte always changes it.
+std::uint64_t sealOf(std::string_view bytes)
 {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    std::uint64_t seal = 14695981039346656037ull;
+    for (const char c : bytes) {
+        seal ^= std::uint64_t(static_cast<unsigned char>(c));
+        seal *= 1099511628211ull;
+    }
+    return seal;
 }
 
-std::string baseNameOf(const std::string& path)
+std::string sealEntry(std::string_view bytes)
 {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    static const char hex[] = "0123456789abcdef";
+    std::string entry = "z ";
+    const std::uint64_t seal = sealOf(bytes);
+    for (int shift = 60; shift >= 0; shift -= 4)
+        entry += hex[(seal >> shift) & 15];
+    entry += '\0';
+    return entry;
 }
+
+std::string stagedParentOf(const std::string& path) { return parentOf(path); }
 
 bool among(const std::vector<std::string>& names, const std::string& name)
 {
@@ -226,16 +316,81 @@ bool notOffered(const Error& error)
 
 bool isMissing(const Error& error) { return error.code() == ENOENT; }
 
-// The record at the path, when a whole one stands there.
-std::optional<StagedFileSet::Record> recordAt(const std::string& path)
+// What stands at a record's name in a folder: nothing, a whole record, or something else (a
+// record damaged, a link, another's file), which no run of this program left there whole.
+struct FoundRecord {
+    enum { None, Whole, Damaged } found = None;
+    StagedFileSet::Record record;
+};
+
+FoundRecord recordIn(int folder, const std::string& name)
 {
-    Result<FileDescriptor> opened = system::open(path, O_RDONLY | O_NOFOLLOW);
-    if (!opened)
-        return std::nullopt;
+    FoundRecord result;
+    // Not blocking: a pipe of the name would wait for a writer.
+    Result<FileDescriptor> opened = system::openAt(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (!opened) {
+        if (opened.error().code() != ENOENT)
+            result.found = FoundRecord::Damaged;
+        return result;
+    }
+    result.found = FoundRecord::Damaged;
+    Result<struct stat> info = system::fstat(opened->get());
+    if (!info || !S_ISREG(info->st_mode) || info->st_uid != system::effectiveUserId())
+        return result;
     Result<std::string> bytes = system::readAll(opened->get());
     if (!bytes)
-        return std::nullopt;
-    return StagedFileSet::readRecord(*bytes);
+        return result;
+    std::optional<StagedFileSet::Record> record = StagedFileSet::readRecord(*bytes);
+    if (!record)
+        return result;
+    result.found = FoundRecord::Whole;
+    result.record = std::move(*record);
+    return result;
+}
+
+// A staging folder of the name within `parent` that this program made: a real folder (a link of
+// the name is not followed) of the user's own, open.
+Result<FileDescriptor> ownFolderAt(int parent, const std::string& name)
+{
+    Result<FileDescriptor> opened = system::openAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!opened)
+        return opened.error();
+    Result<struct stat> info = system::fstat(opened->get());
+    if (!info)
+        return info.error();
+    if (!S_ISDIR(info->st_mode) || info->st_uid != system::effectiveUserId())
+        return Error(EPERM, "openat");
+    return opened;
+}
+
+// A leftover whose record is damaged, kept for a person under a name that says what it is, with
+// the damaged record (where the swap had put it in the folder) and a note of why in it. Answers
+// the path it now has.
+std::string keepLeftover(int parent, const std::string& parentPath, const std::string& name, int left,
+                         const std::string& folder, int folderFd, bool recordInFolder, const std::string& prefix)
+{
+    const std::string base = baseNameOf(withoutEndSlashes(folder));
+    const std::string keptName = base + " kept " + name.substr(prefix.size());
+    std::string kept = name;
+    if (system::renameAt(parent, name, parent, keptName, RENAME_NOREPLACE))
+        kept = keptName;
+    if (recordInFolder && folderFd >= 0)
+        (void)system::renameAt(folderFd, name, left, name, RENAME_NOREPLACE);
+    const std::string note = "Vanto kept this folder, which a run writing files into the folder \"" + base +
+        "\" left behind when it stopped. The record it keeps of which files in it are the run's own is\r\n"
+        "damaged, so a file you saved into \"" +
+        base +
+        "\" while the run was writing may be here among them. Move any file of yours\r\n"
+        "back into \"" +
+        base + "\", then delete this folder.\r\n";
+    if (Result<FileDescriptor> made =
+            system::openAt(left, StagedFileSet::KeptNoteName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600)) {
+        if (system::writeAll(made->get(), note))
+            (void)system::fsync(made->get());
+    }
+    (void)system::fsync(left);
+    (void)system::fsync(parent);
+    return parentPath + "/" + kept;
 }
 
 bool sameFile(const struct stat& entry, const StagedFileSet::Linked& linked)
@@ -245,9 +400,11 @@ bool sameFile(const struct stat& entry, const StagedFileSet::Linked& linked)
 
 }  // namespace
 
+const char* const StagedFileSet::KeptNoteName = "Why Vanto kept this folder.txt";
+
 std::string StagedFileSet::recordBytes(const Record& record)
 {
-    // Each entry ends in a NUL, which no file name holds.
+    // Each entry ends in a NUL, which no file name holds; the seal is the last.
     std::string bytes(RecordHeading);
     for (const std::string& name : record.setNames) {
         bytes += "s ";
@@ -259,14 +416,24 @@ std::string StagedFileSet::recordBytes(const Record& record)
         bytes += link.name;
         bytes += '\0';
     }
+    bytes += sealEntry(bytes);
     return bytes;
 }
 
 std::optional<StagedFileSet::Record> StagedFileSet::readRecord(std::string_view bytes)
 {
-    if (bytes.substr(0, RecordHeading.size()) != RecordHeading)
+    if (bytes.substr(0, RecordHeading.size()) == RecordHeading) {
+        if (bytes.size() < RecordHeading.size() + SealEntrySize)
+            return std::nullopt;
+        const size_t sealAt = bytes.size() - SealEntrySize;
+        if (bytes.substr(sealAt) != sealEntry(bytes.substr(0, sealAt)))
+            return std::nullopt;
+        bytes = bytes.substr(RecordHeading.size(), sealAt - RecordHeading.size());
+    } else if (bytes.substr(0, UnsealedHeading.size()) == UnsealedHeading) {
+        bytes.remove_prefix(UnsealedHeading.size());
+    } else {
         return std::nullopt;
-    bytes.remove_prefix(RecordHeading.size());
+    }
     const auto isName = [](std::string_view name) {
         return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
     };
@@ -310,11 +477,12 @@ std::optional<StagedFileSet::Record> StagedFileSet::readRecord(std::string_view 
 StagedFileSet::StagedFileSet(StagedFileSet&& other) noexcept
     : _folder(std::move(other._folder)), _path(std::exchange(other._path, std::string())),
       _prefix(std::move(other._prefix)), _aside(std::move(other._aside)), _lock(std::move(other._lock)),
-      _movedIn(std::move(other._movedIn)), _setAside(std::move(other._setAside)), _record(std::move(other._record)),
-      _noteName(std::move(other._noteName)), _noteText(std::move(other._noteText)),
-      _swapped(std::exchange(other._swapped, false)), _moved(std::exchange(other._moved, false)),
-      _noteWritten(std::exchange(other._noteWritten, false)), _noteLeft(std::exchange(other._noteLeft, false)),
-      _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
+      _swappedOut(std::move(other._swappedOut)), _movedIn(std::move(other._movedIn)),
+      _setAside(std::move(other._setAside)), _record(std::move(other._record)), _noteName(std::move(other._noteName)),
+      _noteText(std::move(other._noteText)), _swapped(std::exchange(other._swapped, false)),
+      _moved(std::exchange(other._moved, false)), _noteWritten(std::exchange(other._noteWritten, false)),
+      _noteLeft(std::exchange(other._noteLeft, false)), _failedStep(other._failedStep),
+      _failedPath(std::move(other._failedPath))
 {}
 
 StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
@@ -326,6 +494,7 @@ StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
         _prefix = std::move(other._prefix);
         _aside = std::move(other._aside);
         _lock = std::move(other._lock);
+        _swappedOut = std::move(other._swappedOut);
         _movedIn = std::move(other._movedIn);
         _setAside = std::move(other._setAside);
         _record = std::move(other._record);
@@ -349,12 +518,15 @@ void StagedFileSet::discard() noexcept
     // staging folder.
     if (_moved && !_noteLeft)
         removeNote();
+    // The staging folder's name holds the old set after a swap, the staging folder itself
+    // otherwise: that folder goes, and nothing another process put at the name.
+    if (!_path.empty())
+        removeTree(_path, _swapped && _swappedOut ? _swappedOut.get() : _lock.descriptor());
     _moved = false;
     _noteLeft = false;
     _swapped = false;
-    if (!_path.empty())
-        removeFolderTree(_path);
     _path.clear();
+    _swappedOut.reset();
     _lock = FolderLock();
 }
 
@@ -397,39 +569,61 @@ Result<void> StagedFileSet::make(const std::string& folder, const std::string& p
     return {};
 }
 
-void StagedFileSet::recoverAbandoned(const std::string& folder, const std::string& prefix) noexcept
+std::vector<std::string> StagedFileSet::recoverAbandoned(const std::string& folder, const std::string& prefix) noexcept
 {
-    const std::string parent = stagedParentOf(folder);
-    Result<std::vector<std::string>> names = folderNames(parent);
+    std::vector<std::string> kept;
+    const std::string parentPath = stagedParentOf(folder);
+    Result<FileDescriptor> parent = system::open(parentPath, O_RDONLY | O_DIRECTORY);
+    if (!parent)
+        return kept;
+    Result<std::vector<std::string>> names = namesAt(parent->get());
     if (!names)
-        return;
+        return kept;
+    // The folder itself may be missing (never made, or moved away): a record in it is then none.
+    Result<FileDescriptor> into = system::open(folder, O_RDONLY | O_DIRECTORY);
+    const int folderFd = into ? into->get() : -1;
     for (const std::string& name : *names) {
         if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 6)
             continue;
-        const std::string left = parent + "/" + name;
-        Result<FolderLock> lock = FolderLock::takeIfFree(left);
-        if (!lock || !lock->holds())
+        Result<FileDescriptor> left = ownFolderAt(parent->get(), name);
+        if (!left)
+            continue;
+        // A live set holds the lock of its own staging folder.
+        if (!system::flock(left->get(), LOCK_EX | LOCK_NB))
             continue;
         // The record stands in the staging folder (the swap never happened, or was undone) or in
         // the folder (the swap happened): either way what is left holds what the person did, to
         // be carried into the folder.
-        const std::string inFolder = folder + "/" + name;
-        std::optional<Record> record = recordAt(left + "/" + name);
-        if (!record)
-            record = recordAt(inFolder);
-        if (record) {
+        FoundRecord found = recordIn(left->get(), name);
+        bool inFolder = false;
+        if (found.found == FoundRecord::None && folderFd >= 0) {
+            found = recordIn(folderFd, name);
+            inFolder = found.found != FoundRecord::None;
+        }
+        if (found.found == FoundRecord::Damaged) {
+            kept.push_back(
+                keepLeftover(parent->get(), parentPath, name, left->get(), folder, folderFd, inFolder, prefix));
+            continue;
+        }
+        if (found.found == FoundRecord::Whole) {
             std::vector<std::string> moved;
             std::string failedPath;
-            Result<void> carried = carryOver(left, folder, *record, moved, failedPath);
+            Result<void> carried =
+                carryOver({left->get(), parentPath + "/" + name}, {folderFd, folder}, found.record, moved, failedPath);
             if (carried)
-                carried = syncFolder(folder);
+                carried = system::fsync(folderFd);
             if (!carried)
                 continue;
         }
-        if (removeFile(inFolder))
-            (void)syncFolder(folder);
-        removeFolderTree(left);
+        if (folderFd >= 0) {
+            const bool removed = inFolder && system::unlinkAt(folderFd, name);
+            const bool partRemoved = bool(system::unlinkAt(folderFd, name + RecordPartSuffix));
+            if (removed || partRemoved)
+                (void)system::fsync(folderFd);
+        }
+        removeTreeAt(parent->get(), name, left->get());
     }
+    return kept;
 }
 
 void StagedFileSet::setNote(const std::string& name, const std::string& text)
@@ -456,8 +650,9 @@ Result<void> StagedFileSet::sync()
 Result<void> StagedFileSet::moveIn(const std::vector<std::string>& setAside)
 {
     // What a run that died left of the person's comes back before this set lists the folder.
+    // One kept for its damaged record is left to the next run's own clearing to report.
     if (!_prefix.empty())
-        recoverAbandoned(_folder, _prefix);
+        (void)recoverAbandoned(_folder, _prefix);
     // The staged names, before anything else is made among them.
     Result<std::vector<std::string>> staged = folderNames(_path);
     if (!staged)
@@ -486,6 +681,12 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     Result<struct stat> standing = system::lstat(_folder);
     if (!standing || !S_ISDIR(standing->st_mode))
         return false;
+    // The folder, held open: after the swap its old set is followed by it, not by a name.
+    Result<FileDescriptor> old = system::open(_folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!old)
+        return false;
+    if (Result<struct stat> opened = system::fstat(old->get()); !opened || !sameEntry(*opened, *standing))
+        return false;
     Result<std::vector<std::string>> present = folderNames(_folder);
     if (!present)
         return failed(present.error(), Step::Move, _folder).error();
@@ -494,6 +695,7 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     _record.setNames = setAside;
     _record.setNames.insert(_record.setNames.end(), staged.begin(), staged.end());
     _record.setNames.push_back(recordFile);
+    _record.setNames.push_back(recordFile + RecordPartSuffix);
     std::vector<std::string> kept;
     for (const std::string& name : *present) {
         if (among(setAside, name))
@@ -543,9 +745,8 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     }
     // The record, on the disk before the swap: a process killed from the swap on leaves what the
     // next set needs to carry over what the person did meanwhile.
-    if (Result<void> written = writeNewFileSynced(_path + "/" + recordFile, recordBytes(_record)); !written) {
+    if (Result<void> written = writeRecord(_path, recordFile, _record); !written) {
         takeBack();
-        (void)removeFile(_path + "/" + recordFile);
         return failed(written.error(), Step::Write, _path + "/" + recordFile).error();
     }
     added.push_back(recordFile);
@@ -566,11 +767,13 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
         takeBack();
         return failed(synced.error(), Step::Move, _folder).error();
     }
+    _swappedOut = std::move(*old);
     // What a person did in the folder after it was listed went with the old set: it follows the
     // new one in, and the old set alone goes with the staging folder.
     std::vector<std::string> carried;
     std::string failedPath;
-    Result<void> followed = carryOver(_path, _folder, _record, carried, failedPath);
+    Result<void> followed =
+        carryOver({_swappedOut.get(), _path}, {_lock.descriptor(), _folder}, _record, carried, failedPath);
     if (followed)
         followed = syncFolder(_folder);
     if (!followed) {
@@ -631,12 +834,29 @@ Result<void> StagedFileSet::moveEach(const std::vector<std::string>& staged, con
     return {};
 }
 
-Result<void> StagedFileSet::carryOver(const std::string& from, const std::string& to, const Record& record,
+Result<void> StagedFileSet::writeRecord(const std::string& folder, const std::string& name, const Record& record)
+{
+    // Written beside its name and renamed to it once on the disk: a record under its name is whole,
+    // so one that does not read is damaged, never one a process was killed writing.
+    const std::string part = folder + "/" + name + RecordPartSuffix;
+    (void)removeFile(part);
+    if (Result<void> written = writeNewFileSynced(part, recordBytes(record)); !written) {
+        (void)removeFile(part);
+        return written;
+    }
+    if (Result<void> renamed = system::renameNoReplace(part, folder + "/" + name); !renamed) {
+        (void)removeFile(part);
+        return renamed;
+    }
+    return {};
+}
+
+Result<void> StagedFileSet::carryOver(const Place& from, const Place& to, const Record& record,
                                       std::vector<std::string>& moved, std::string& failedPath)
 {
-    Result<std::vector<std::string>> names = folderNames(from);
+    Result<std::vector<std::string>> names = namesAt(from.fd);
     if (!names) {
-        failedPath = from;
+        failedPath = from.path;
         return names.error();
     }
     const auto linkOf = [&](const std::string& name) {
@@ -646,10 +866,9 @@ Result<void> StagedFileSet::carryOver(const std::string& from, const std::string
     for (const std::string& name : *names) {
         if (among(record.setNames, name))
             continue;
-        const std::string source = from + "/" + name, target = to + "/" + name;
-        Result<struct stat> left = system::lstat(source);
+        Result<struct stat> left = system::lstatAt(from.fd, name);
         if (!left) {
-            failedPath = source;
+            failedPath = from.path + "/" + name;
             return left.error();
         }
         const auto linked = linkOf(name);
@@ -660,25 +879,24 @@ Result<void> StagedFileSet::carryOver(const std::string& from, const std::string
         if (isLink(*left))
             continue;
         // The other folder's own file of the name (not the link) was saved there later: it stays.
-        if (Result<struct stat> standing = system::lstat(target); standing && !isLink(*standing))
+        if (Result<struct stat> standing = system::lstatAt(to.fd, name); standing && !isLink(*standing))
             continue;
-        if (Result<void> carried = moveFile(source, target); !carried) {
-            failedPath = source;
+        if (Result<void> carried = system::renameAt(from.fd, name, to.fd, name); !carried) {
+            failedPath = from.path + "/" + name;
             return carried;
         }
         moved.push_back(name);
     }
     // A file kept that the person deleted meanwhile: its link would bring it back.
     for (const Linked& link : record.linked) {
-        Result<struct stat> inFrom = system::lstat(from + "/" + link.name);
+        Result<struct stat> inFrom = system::lstatAt(from.fd, link.name);
         if (inFrom || !isMissing(inFrom.error()))
             continue;
-        const std::string target = to + "/" + link.name;
-        Result<struct stat> standing = system::lstat(target);
+        Result<struct stat> standing = system::lstatAt(to.fd, link.name);
         if (!standing || !sameFile(*standing, link))
             continue;
-        if (Result<void> removed = removeFile(target); !removed && !isMissing(removed.error())) {
-            failedPath = target;
+        if (Result<void> removed = system::unlinkAt(to.fd, link.name); !removed && !isMissing(removed.error())) {
+            failedPath = to.path + "/" + link.name;
             return removed;
         }
         moved.push_back(link.name);
@@ -693,15 +911,14 @@ void StagedFileSet::undoMoveIn() noexcept
         // folder, but for what a person did beside it meanwhile, which follows the old set back.
         // The record goes into the staging folder first, so that a process killed during the undo
         // leaves what the next set needs to carry it over.
-        const std::string recordFile = _folder + "/" + recordName();
-        if (!pathExists(recordFile))
-            (void)writeNewFileSynced(recordFile, recordBytes(_record));
+        if (!pathExists(_folder + "/" + recordName()))
+            (void)writeRecord(_folder, recordName(), _record);
         (void)system::renameExchange(_path, _folder);
         (void)syncFolder(stagedParentOf(_folder));
         std::vector<std::string> carried;
         std::string failedPath;
         // As far as it goes: an undo answers nothing.
-        (void)carryOver(_path, _folder, _record, carried, failedPath);
+        (void)carryOver({_lock.descriptor(), _path}, {_swappedOut.get(), _folder}, _record, carried, failedPath);
         if (!carried.empty())
             (void)syncFolder(_folder);
         _swapped = false;

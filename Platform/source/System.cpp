@@ -85,6 +85,20 @@ Result<Folder> Folder::open(const std::string& path)
     return folder;
 }
 
+Result<Folder> Folder::openDescriptor(int folder)
+{
+    // A descriptor of its own: one shared with the caller would share its reading position too.
+    Result<FileDescriptor> own = system::openAt(folder, ".", O_RDONLY | O_DIRECTORY);
+    if (!own)
+        return own.error();
+    Folder opened;
+    opened._dir = ::fdopendir(own->get());
+    if (!opened._dir)
+        return Error(errno, "fdopendir");
+    (void)own->release();
+    return opened;
+}
+
 Result<std::optional<std::string>> Folder::next()
 {
     if (!_dir)
@@ -123,11 +137,9 @@ ssize_t systemWrite(int fd, const void* data, std::size_t size) { return ::write
 
 int systemFsync(int fd) { return ::fsync(fd); }
 
-int systemRename(const char* from, const char* to, unsigned flags)
+int systemRename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
 {
-    if (flags == 0)
-        return ::rename(from, to);
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+    return ::renameat2(fromFolder, from, toFolder, to, flags);
 }
 
 int systemClose(int fd) { return ::close(fd); }
@@ -136,7 +148,7 @@ ssize_t systemRead(int fd, void* data, std::size_t size) { return ::read(fd, dat
 
 int systemLink(const char* existing, const char* name) { return ::link(existing, name); }
 
-int systemUnlink(const char* path) { return ::unlink(path); }
+int systemUnlink(int folder, const char* name, int flags) { return ::unlinkat(folder, name, flags); }
 
 std::atomic<decltype(Calls::write)> currentWrite{systemWrite};
 std::atomic<decltype(Calls::fsync)> currentFsync{systemFsync};
@@ -195,6 +207,14 @@ Result<FileDescriptor> open(const std::string& path, int flags, mode_t mode)
     int fd = retried([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
     if (fd < 0)
         return Error(errno, "open");
+    return FileDescriptor(fd);
+}
+
+Result<FileDescriptor> openAt(int folder, const std::string& name, int flags, mode_t mode)
+{
+    int fd = retried([&] { return ::openat(folder, name.c_str(), flags | O_CLOEXEC, mode); });
+    if (fd < 0)
+        return Error(errno, "openat");
     return FileDescriptor(fd);
 }
 
@@ -315,6 +335,14 @@ Result<struct stat> lstat(const std::string& path)
     return info;
 }
 
+Result<struct stat> lstatAt(int folder, const std::string& name)
+{
+    struct stat info;
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return Error(errno, "fstatat");
+    return info;
+}
+
 Result<struct stat> fstat(int fd)
 {
     struct stat info;
@@ -329,30 +357,37 @@ Result<void> mkdir(const std::string& path, mode_t mode) { return done(::mkdir(p
 
 Result<void> rmdir(const std::string& path) { return done(::rmdir(path.c_str()), "rmdir"); }
 
-Result<void> unlink(const std::string& path) { return done(currentUnlink.load()(path.c_str()), "unlink"); }
+Result<void> unlink(const std::string& path) { return unlinkAt(AT_FDCWD, path); }
 
-Result<void> rename(const std::string& from, const std::string& to)
+Result<void> unlinkAt(int folder, const std::string& name, int flags)
 {
-    return done(currentRename.load()(from.c_str(), to.c_str(), 0), "rename");
+    return done(currentUnlink.load()(folder, name.c_str(), flags), "unlink");
 }
+
+Result<void> rename(const std::string& from, const std::string& to) { return renameAt(AT_FDCWD, from, AT_FDCWD, to); }
 
 Result<void> renameNoReplace(const std::string& from, const std::string& to)
 {
-    auto call = currentRename.load();
-    if (call(from.c_str(), to.c_str(), RENAME_NOREPLACE) == 0)
-        return {};
-    if (errno != EINVAL && errno != ENOSYS)
-        return Error(errno, "rename");
-    // A file system without RENAME_NOREPLACE: look, then rename.
-    struct stat info;
-    if (::lstat(to.c_str(), &info) == 0)
-        return Error(EEXIST, "rename");
-    return done(call(from.c_str(), to.c_str(), 0), "rename");
+    return renameAt(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 Result<void> renameExchange(const std::string& first, const std::string& second)
 {
-    return done(currentRename.load()(first.c_str(), second.c_str(), RENAME_EXCHANGE), "rename");
+    return renameAt(AT_FDCWD, first, AT_FDCWD, second, RENAME_EXCHANGE);
+}
+
+Result<void> renameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, unsigned flags)
+{
+    auto call = currentRename.load();
+    if (call(fromFolder, from.c_str(), toFolder, to.c_str(), flags) == 0)
+        return {};
+    if (flags != RENAME_NOREPLACE || (errno != EINVAL && errno != ENOSYS))
+        return Error(errno, "rename");
+    // A file system without RENAME_NOREPLACE: look, then rename.
+    struct stat info;
+    if (::fstatat(toFolder, to.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return Error(EEXIST, "rename");
+    return done(call(fromFolder, from.c_str(), toFolder, to.c_str(), 0), "rename");
 }
 
 Result<void> link(const std::string& existing, const std::string& name)
@@ -687,34 +722,77 @@ Result<FileDescriptor> openPrivateFile(const std::string& path, int flags)
 
 Result<void> writePrivateFile(const std::string& path, std::string_view bytes, Existing existing)
 {
-    std::string temporary;
-    FileDescriptor fd;
+    Result<ReplacementFile> made = ReplacementFile::make(path, O_WRONLY);
+    if (!made)
+        return made.error();
+    if (Result<void> r = system::writeAll(made->descriptor(), bytes); !r)
+        return r.error();
+    return made->putInPlace(existing, true);
+}
+
+Result<ReplacementFile> ReplacementFile::make(const std::string& path, int access, bool privateFile)
+{
+    ReplacementFile made;
+    made._path = path;
     const std::string prefix = path + ".tmp." + std::to_string(system::processId()) + ".";
-    for (int attempt = 0; !fd; ++attempt) {
-        temporary = prefix + std::to_string(++temporaryNumber);
+    for (int attempt = 0; !made._fd; ++attempt) {
+        made._temporary = prefix + std::to_string(++temporaryNumber);
         // Exclusive and not through a link: the name may be one that another process planted.
-        Result<FileDescriptor> opened = openPrivateFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        const int flags = access | O_CREAT | O_EXCL | O_NOFOLLOW;
+        Result<FileDescriptor> opened =
+            privateFile ? openPrivateFile(made._temporary, flags) : system::open(made._temporary, flags, 0666);
         if (opened)
-            fd = std::move(*opened);
+            made._fd = std::move(*opened);
         else if (opened.error().code() != EEXIST || attempt >= 100)
             return opened.error();
     }
+    return made;
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
+    : _fd(std::move(other._fd)), _path(std::move(other._path)), _temporary(std::exchange(other._temporary, {}))
+{}
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept
+{
+    if (this != &other) {
+        abandon();
+        _fd = std::move(other._fd);
+        _path = std::move(other._path);
+        _temporary = std::exchange(other._temporary, {});
+    }
+    return *this;
+}
+
+void ReplacementFile::abandon() noexcept
+{
+    _fd.reset();
+    if (!_temporary.empty())
+        (void)system::unlink(_temporary);
+    _temporary.clear();
+}
+
+Result<void> ReplacementFile::putInPlace(Existing existing, bool synced)
+{
+    if (_temporary.empty())
+        return Error(EBADF, "rename");
     auto fail = [&](const Error& error) -> Result<void> {
-        fd.reset();
-        (void)system::unlink(temporary);
+        abandon();
         return error;
     };
-    if (Result<void> r = system::writeAll(fd.get(), bytes); !r)
-        return fail(r.error());
-    if (Result<void> r = system::fsync(fd.get()); !r)
-        return fail(r.error());
-    if (Result<void> r = fd.close(); !r)
-        return fail(r.error());
+    if (synced)
+        if (Result<void> r = system::fsync(_fd.get()); !r)
+            return fail(r.error());
+    if (_fd)
+        if (Result<void> r = _fd.close(); !r)
+            return fail(r.error());
     Result<void> renamed =
-        existing == Existing::Replace ? system::rename(temporary, path) : system::renameNoReplace(temporary, path);
+        existing == Existing::Replace ? system::rename(_temporary, _path) : system::renameNoReplace(_temporary, _path);
     if (!renamed)
         return fail(renamed.error());
-    (void)system::fsyncFolder(folderOf(path));
+    _temporary.clear();
+    if (synced)
+        (void)system::fsyncFolder(folderOf(_path));
     return {};
 }
 

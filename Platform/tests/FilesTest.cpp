@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <stdlib.h>
 #include <string>
@@ -121,9 +122,17 @@ TEST_F(FilesTest, MovesRemovalsAndWholeFolders)
     ASSERT_TRUE(writeNewFileSynced(unique + "/inner/a", "a"));
     ASSERT_TRUE(writeNewFileSynced(unique + "/b", "b"));
     EXPECT_FALSE(removeFile(unique + "/inner"));
-    removeFolderTree(unique);
+    // A link within goes as a link; a link at the path is no folder and stays, as does its target.
+    ASSERT_TRUE(makePrivateFolder(folder + "/elsewhere"));
+    ASSERT_TRUE(writeNewFileSynced(folder + "/elsewhere/mine", "mine"));
+    ASSERT_TRUE(system::symlink(folder + "/elsewhere", unique + "/inner/away"));
+    ASSERT_TRUE(system::symlink(folder + "/elsewhere", folder + "/pointing"));
+    removeFolderTree(folder + "/pointing");
+    EXPECT_TRUE(pathExists(folder + "/pointing"));
+    removeFolderTree(unique + "/");
     EXPECT_FALSE(pathExists(unique));
     removeFolderTree(unique);  // nothing there: nothing to do
+    EXPECT_EQ(4u, fileSize(folder + "/elsewhere/mine").value());
 }
 
 // A folder made to hold the user's files is the user's alone whatever the umask, even one that
@@ -271,7 +280,7 @@ TEST_F(FilesTest, FilesSavedDuringAMoveStayInTheFolder)
     static int failCarry = 0;  // the carry that fails after the swap, from 1; 0 none
     seam = target;
     system::Calls calls = system::systemCalls();
-    calls.rename = [](const char* from, const char* to, unsigned flags) -> int {
+    calls.rename = [](int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) -> int {
         if (flags == 0 && failCarry > 0 && --failCarry == 0) {
             errno = EIO;
             return -1;
@@ -284,7 +293,7 @@ TEST_F(FilesTest, FilesSavedDuringAMoveStayInTheFolder)
             std::ofstream(seam + "/KEEP.new") << "edited " << saves;
             ::rename((seam + "/KEEP.new").c_str(), (seam + "/KEEP").c_str());
         }
-        return system::systemCalls().rename(from, to, flags);
+        return system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
     };
     const system::Calls previous = system::replaceCalls(calls);
     {
@@ -391,11 +400,13 @@ TEST_F(FilesTest, AMoveKilledAnywhereLeavesAWholeSetOrItsNote)
         killAt = c.killAt;
         const pid_t child = system::fork().value();
         if (child == 0) {
-            system::replaceCalls({nullptr, nullptr, [](const char* from, const char* to, unsigned flags) -> int {
-                                      if (++renames == killAt)
-                                          ::raise(SIGKILL);
-                                      return system::systemCalls().rename(from, to, flags);
-                                  }});
+            system::replaceCalls(
+                {nullptr, nullptr,
+                 [](int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) -> int {
+                     if (++renames == killAt)
+                         ::raise(SIGKILL);
+                     return system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
+                 }});
             StagedFileSet files;
             files.setNote("NOTE.txt", "unfinished");
             if (!files.make(target, ".staged."))
@@ -468,7 +479,7 @@ TEST_F(FilesTest, AKillAtAnyStepOfASwapLosesAndRevertsNothingAPersonDid)
             step();
             return system::systemCalls().fsync(fd);
         }
-        static int rename(const char* from, const char* to, unsigned flags)
+        static int rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
         {
             if (flags == RENAME_EXCHANGE && !fs::exists(actedFile)) {
                 std::ofstream(seam + "/SAVED") << "mine";
@@ -478,17 +489,17 @@ TEST_F(FilesTest, AKillAtAnyStepOfASwapLosesAndRevertsNothingAPersonDid)
                 std::ofstream(actedFile) << "acted";
             }
             step();
-            return system::systemCalls().rename(from, to, flags);
+            return system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
         }
         static int link(const char* existing, const char* name)
         {
             step();
             return system::systemCalls().link(existing, name);
         }
-        static int unlink(const char* path)
+        static int unlink(int folder, const char* path, int flags)
         {
             step();
-            return system::systemCalls().unlink(path);
+            return system::systemCalls().unlink(folder, path, flags);
         }
     };
     for (const bool undo : {false, true}) {
@@ -546,6 +557,118 @@ TEST_F(FilesTest, AKillAtAnyStepOfASwapLosesAndRevertsNothingAPersonDid)
         }
         EXPECT_TRUE(finished) << "a run that no step kills";
         EXPECT_GT(at, 10) << "the steps of a swap";
+    }
+}
+
+// Everything under a path as it stands, links unfollowed: each name with its file's text, "link to"
+// its target, or "folder".
+std::map<std::string, std::string> treeOf(const std::string& path)
+{
+    std::map<std::string, std::string> tree;
+    std::error_code ignored;
+    for (auto at = fs::recursive_directory_iterator(path, ignored); at != fs::recursive_directory_iterator();
+         at.increment(ignored)) {
+        const std::string name = at->path().string().substr(path.size());
+        if (at->is_symlink())
+            tree[name] = "link to " + fs::read_symlink(at->path()).string();
+        else if (at->is_directory())
+            tree[name] = "folder";
+        else
+            tree[name] = system::readAll(system::open(at->path().string(), O_RDONLY).value().get()).value();
+    }
+    return tree;
+}
+
+// The recovery of a staging folder left by a run that died removes, moves and writes only what the
+// program made: a link standing at a staging folder's name (to another of the person's folders,
+// with or without a record there), or a file of the name, is left alone, and nothing outside the
+// folder changes; a leftover whose record is damaged (a byte of its heading, of a name, of its
+// seal) keeps every file it holds, a person's among them, under a name a person finds beside the
+// folder with a note of why, whether the record stands in it or (after the swap) in the folder.
+TEST_F(FilesTest, ARecoveryTouchesOnlyALeftoverTheProgramMadeAndKeepsOneItCannotRead)
+{
+    const std::string target = folder + "/target", other = folder + "/other";
+    const std::string leftover = folder + "/.staged.ABCDEF", name = ".staged.ABCDEF";
+    StagedFileSet::Record record;
+    record.setNames = {"NAT00010.txt", name};
+    const std::string whole = StagedFileSet::recordBytes(record);
+    const auto damaged = [&](const std::string& part) {
+        std::string bytes = whole;
+        bytes[bytes.find(part)] ^= 1;
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        // What stands at the leftover's name, and the record where it goes ("" none).
+        enum { LinkToOther, FileOfTheName, OwnFolder } standing;
+        std::string recordInOther, recordInLeftover, recordInTarget;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a link to another folder", Case::LinkToOther, "", "", "", false},
+        {"a link to another folder holding a record", Case::LinkToOther, whole, "", "", false},
+        {"a link, the record in the folder", Case::LinkToOther, "", "", whole, false},
+        {"a file of the name", Case::FileOfTheName, "", "", "", false},
+        {"a heading damaged", Case::OwnFolder, "", damaged("staged"), "", true},
+        {"a name damaged", Case::OwnFolder, "", damaged("NAT00010"), "", true},
+        {"the seal damaged", Case::OwnFolder, "", whole.substr(0, whole.size() - 2) + "x", "", true},
+        {"a damaged record in the folder", Case::OwnFolder, "", "", damaged("NAT00010"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& each : {target, other, leftover, folder + "/target kept ABCDEF"}) {
+            (void)system::unlink(each);
+            removeFolderTree(each);
+        }
+        ASSERT_TRUE(makePrivateFolder(target));
+        ASSERT_TRUE(writeNewFileSynced(target + "/NAT00010.txt", "new set"));
+        ASSERT_TRUE(makePrivateFolder(other));
+        ASSERT_TRUE(writeNewFileSynced(other + "/letter.txt", "a person's other file"));
+        if (!c.recordInOther.empty()) {
+            ASSERT_TRUE(writeNewFileSynced(other + "/" + name, c.recordInOther));
+        }
+        if (!c.recordInTarget.empty()) {
+            ASSERT_TRUE(writeNewFileSynced(target + "/" + name, c.recordInTarget));
+        }
+        if (c.standing == Case::LinkToOther) {
+            ASSERT_TRUE(system::symlink(other, leftover));
+        } else if (c.standing == Case::FileOfTheName) {
+            ASSERT_TRUE(writeNewFileSynced(leftover, "not a folder"));
+        } else {
+            ASSERT_TRUE(makePrivateFolder(leftover));
+            ASSERT_TRUE(writeNewFileSynced(leftover + "/NAT00010.txt", "old set"));
+            ASSERT_TRUE(writeNewFileSynced(leftover + "/SAVED.txt", "saved by a person at the swap"));
+            if (!c.recordInLeftover.empty()) {
+                ASSERT_TRUE(writeNewFileSynced(leftover + "/" + name, c.recordInLeftover));
+            }
+        }
+        const auto otherBefore = treeOf(other), targetBefore = treeOf(target), leftoverBefore = treeOf(leftover);
+        const std::vector<std::string> kept = StagedFileSet::recoverAbandoned(target, ".staged.");
+        EXPECT_EQ(otherBefore, treeOf(other));
+        if (!c.kept) {
+            EXPECT_EQ(targetBefore, treeOf(target));
+            EXPECT_TRUE(kept.empty());
+            EXPECT_TRUE(pathExists(leftover));
+            continue;
+        }
+        const std::string keptFolder = folder + "/target kept ABCDEF";
+        EXPECT_EQ(std::vector<std::string>{keptFolder}, kept);
+        EXPECT_FALSE(pathExists(leftover));
+        std::map<std::string, std::string> expected = leftoverBefore;
+        if (!c.recordInTarget.empty())
+            expected["/" + name] = c.recordInTarget;
+        std::map<std::string, std::string> found = treeOf(keptFolder);
+        const std::string note = "/" + std::string(StagedFileSet::KeptNoteName);
+        ASSERT_EQ(1u, found.count(note));
+        EXPECT_NE(found[note].find("Move any file of yours\r\nback into \"target\""), std::string::npos);
+        found.erase(note);
+        EXPECT_EQ(expected, found);
+        std::map<std::string, std::string> targetNow = targetBefore;
+        targetNow.erase("/" + name);
+        EXPECT_EQ(targetNow, treeOf(target));
+        // Kept, it is no leftover of the next run's.
+        EXPECT_TRUE(StagedFileSet::recoverAbandoned(target, ".staged.").empty());
+        EXPECT_TRUE(pathExists(keptFolder + "/SAVED.txt"));
     }
 }
 

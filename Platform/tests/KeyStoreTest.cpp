@@ -218,7 +218,7 @@ TEST_F(KeyStoreTest, AWriteKilledHalfWayLeavesThePreviousFileReadable)
     const std::string before = fileText();
     int status = inChild([&] {
         // Dies when the new file is written and synced, before it replaces the old one.
-        system::replaceCalls({nullptr, nullptr, [](const char*, const char*, unsigned) -> int {
+        system::replaceCalls({nullptr, nullptr, [](int, const char*, int, const char*, unsigned) -> int {
                                   ::raise(SIGKILL);
                                   return -1;
                               }});

@@ -339,10 +339,10 @@ int recordedFsync(int fd)
     callsMade.push_back("fsync");
     return system::systemCalls().fsync(fd);
 }
-int recordedRename(const char* from, const char* to, unsigned flags)
+int recordedRename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
 {
     callsMade.push_back("rename");
-    return system::systemCalls().rename(from, to, flags);
+    return system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
 }
 
 TEST_F(SystemTest, APrivateFileIsSyncedBeforeItsRenameAndTheFolderAfter)
@@ -369,7 +369,7 @@ int failingFsync(int)
     errno = EIO;
     return -1;
 }
-int failingRename(const char*, const char*, unsigned)
+int failingRename(int, const char*, int, const char*, unsigned)
 {
     errno = EXDEV;
     return -1;
@@ -406,7 +406,7 @@ TEST_F(SystemTest, AFailedWriteSyncOrRenameLeavesTheOldFileWhole)
 // The child's end of the pipe, for the rename that tells the parent it has come so far.
 int renameReached = -1;
 
-int renameThatWaits(const char*, const char*, unsigned)
+int renameThatWaits(int, const char*, int, const char*, unsigned)
 {
     (void)system::writeAll(renameReached, "r", 1);
     for (;;)

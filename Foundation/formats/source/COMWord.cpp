@@ -41,11 +41,7 @@ struct ConversionFolder {
             throw e::Win32::fromErrno(made.error().code(), "mkdtemp");
         path = *made;
     }
-    ~ConversionFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
+    ~ConversionFolder() { platform::removeFolderTree(path); }
 };
 
 // file:// URL of a folder for LibreOffice's -env:UserInstallation.
@@ -150,9 +146,15 @@ void convert(const file::Path& source, const file::Path& target)
     int failed = moved ? 0 : moved.error().code();
     const char* call = moved ? "rename" : moved.error().call();
     if (failed == EXDEV) {
-        fs::copy_file(produced, targetNative, fs::copy_options::overwrite_existing, error);
-        failed = error.value();
-        call = "copy";
+        // Copied as every file put at a name is: it replaces what stands there, never through a link.
+        try {
+            file::Path::fromNative(produced.string()).copyTo(target, true);
+            failed = 0;
+        } catch (com::Exception& copy) {
+            copy.beginContext();
+            copy.add("Could not invoke Word's Document.SaveAs2(_, wdFormatPDF) method");
+            throw;
+        }
     }
     if (failed != 0) {
         e::Win32 failure = e::Win32::fromErrno(failed, call);

@@ -148,12 +148,26 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     stream.adopt(new FileStream());
     stream->_access = access & (Read | Write);
     stream->_path = path;
-    platform::Result<platform::FileDescriptor> opened = (flags & Private) != 0
-        ? platform::openPrivateFile(name, mode)
-        : sys::open(name, mode, (flags & DeleteOnClose) ? 0600 : 0666);
-    if (!opened)
-        throw e::Win32(file::win32ErrorForPath(opened.error().code(), name, platform::win32::FileExists), "CreateFile");
-    stream->_handle = std::move(*opened);
+    if (disposition == CreateAlways && (access & Write) != 0 && (flags & DeleteOnClose) == 0) {
+        // A folder at the name is refused now, as opening it would be, not at the close.
+        if (platform::Result<struct stat> standing = sys::lstat(name); standing && S_ISDIR(standing->st_mode))
+            throw e::Win32(platform::win32::AccessDenied, "CreateFile");
+        platform::Result<platform::ReplacementFile> made =
+            platform::ReplacementFile::make(name, (access & Read) != 0 ? O_RDWR : O_WRONLY, (flags & Private) != 0);
+        if (!made)
+            throw e::Win32(file::win32ErrorForPath(made.error().code(), name, platform::win32::FileExists),
+                           "CreateFile");
+        stream->_handle = made->takeDescriptor();
+        stream->_replacement = std::make_unique<platform::ReplacementFile>(std::move(*made));
+    } else {
+        platform::Result<platform::FileDescriptor> opened = (flags & Private) != 0
+            ? platform::openPrivateFile(name, mode)
+            : sys::open(name, mode, (flags & DeleteOnClose) ? 0600 : 0666);
+        if (!opened)
+            throw e::Win32(file::win32ErrorForPath(opened.error().code(), name, platform::win32::FileExists),
+                           "CreateFile");
+        stream->_handle = std::move(*opened);
+    }
     platform::Result<platform::FileKind> kind = platform::fileKindOf(stream->_handle.get());
     if (kind && *kind == platform::FileKind::Folder)
         throw e::Win32(platform::win32::AccessDenied, "CreateFile");  // a folder is no file
@@ -321,10 +335,14 @@ void FileStream::close()
         (void)sys::unlink(path.native());
         _deleteOnClose = false;
     }
+    std::unique_ptr<platform::ReplacementFile> replacement = std::move(_replacement);
     if (failure)
         std::rethrow_exception(failure);
     if (!closed)
         raiseErrno(closed.error().code(), "CloseHandle", "Close file", _path);
+    if (replacement)
+        if (platform::Result<void> placed = replacement->putInPlace(); !placed)
+            raiseErrno(placed.error().code(), "MoveFileEx", "Replace file", _path);
 }
 
 void FileStream::dropReadAhead(const char* call, const char* line)
@@ -342,7 +360,9 @@ Stream* FileStream::clone()
 {
     flush();
     try {
-        return open(file::Path(_path), Read, ShareRead, OpenExisting, 0);
+        // A file created always is at its new file's path until it is closed.
+        return open(_replacement ? file::Path::fromNative(_replacement->temporaryPath()) : file::Path(_path), Read,
+                    ShareRead, OpenExisting, 0);
     } catch (Exception& failure) {
         addFileContext(failure, "Clone Stream", _path);
         throw;

@@ -108,7 +108,9 @@ enum class CopyEnd { Done, Cancelled };
 
 // Copies a file's bytes; `report` is called with (copied, total) before the first piece and after
 // each one and answers false to cancel. The destination gets the source's mode and modified time;
-// on failure a destination that this copy created or cut is removed again.
+// one that may be overwritten is replaced (a new file renamed over it: never written through a
+// link standing at the name), and keeps what it had when the copy fails; a new one that this copy
+// made is removed again.
 template <class Report>
 void copyFile(const Path& from, const Path& to, bool overwrite, const char* function, Report report)
 {
@@ -124,13 +126,36 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
         // Truncating the destination would destroy the source.
         throw e::Win32(platform::win32::SharingViolation, function);
     }
-    platform::Result<platform::FileDescriptor> out =
-        sys::open(destination, O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL), info->st_mode & 0777);
+    platform::ReplacementFile replacement;
+    platform::Result<platform::FileDescriptor> out = platform::FileDescriptor();
+    if (overwrite) {
+        if (platform::Result<struct stat> standing = sys::lstat(destination); standing && S_ISDIR(standing->st_mode))
+            throw e::Win32(platform::win32::AccessDenied, function);
+        platform::Result<platform::ReplacementFile> made =
+            platform::ReplacementFile::make(destination, O_WRONLY, false);
+        if (made) {
+            replacement = std::move(*made);
+            out = replacement.takeDescriptor();
+            // The source's mode, within what the umask left the new file (its read bits allowing
+            // the run bits), as opening with the mode would give.
+            if (platform::Result<struct stat> created = sys::fstat(out->get())) {
+                const mode_t allowed = (created->st_mode & 0666) | ((created->st_mode & 0444) >> 2);
+                (void)sys::fchmod(out->get(), info->st_mode & 0777 & allowed);
+            }
+        } else {
+            out = made.error();
+        }
+    } else {
+        out = sys::open(destination, O_WRONLY | O_CREAT | O_EXCL, info->st_mode & 0777);
+    }
     if (!out)
         throw e::Win32(win32ErrorForPath(out.error().code(), destination, platform::win32::FileExists), function);
     auto fail = [&](uint32_t code) {
         out->reset();
-        (void)sys::unlink(destination);
+        if (overwrite)
+            replacement.abandon();
+        else
+            (void)sys::unlink(destination);
         throw e::Win32(code, function);
     };
     const int64_t total = info->st_size;
@@ -152,10 +177,11 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
     }
     struct timespec times[2] = {info->st_atim, info->st_mtim};
     (void)sys::futimens(out->get(), times);
-    if (platform::Result<void> closed = out->close(); !closed) {
-        (void)sys::unlink(destination);
-        throw e::Win32(platform::win32FromErrno(closed.error().code()), function);
-    }
+    if (platform::Result<void> closed = out->close(); !closed)
+        fail(platform::win32FromErrno(closed.error().code()));
+    if (overwrite)
+        if (platform::Result<void> placed = replacement.putInPlace(); !placed)
+            throw e::Win32(platform::win32FromErrno(placed.error().code()), function);
 }
 
 void startOrFail(const Path& program, const com::String& parameters, const com::String& folder, bool wait,

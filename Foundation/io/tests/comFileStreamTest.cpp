@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
+#include "io/filePath.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
@@ -503,7 +505,7 @@ TEST(FileStreamBuffer, AFailedCloseRaisesAfterTheDataWasWritten)
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path path = folder.file("closed.txt");
-    com::FileStream* stream = com::FileStream::createAlways(path);
+    com::FileStream* stream = com::FileStream::createNew(path);
     stream->writeAll("data", 4);
     {
         InjectedCalls calls({nullptr, nullptr, nullptr, lostWriteAtClose});
@@ -516,6 +518,78 @@ TEST(FileStreamBuffer, AFailedCloseRaisesAfterTheDataWasWritten)
     // A write after the close fails instead of holding bytes that nothing would write.
     EXPECT_EQ(failureText([&] { stream->writeAll("more", 4); }),
               "Write to file\n - File: " + std::string(path.cString()) + "\n" + win32Lines(6, "WriteFile"));
+}
+
+// Every way a file is written at a name a person or a caller chose replaces what stands there: a
+// link at the name (to another file of the person's), or a second name of another file, is
+// replaced by the new file, and the other file keeps its bytes and its mode. A created-always file
+// whose close fails leaves the old file as it was, and no new file beside it.
+TEST(FileStreamOpen, AFileWrittenAtANameReplacesALinkThereAndNeverWritesThroughIt)
+{
+    const auto viaStream = [](com::FileStream* (*open)(const file::Path&)) {
+        return [open](const file::Path& path) {
+            com::FileStream* stream = open(path);
+            stream->writeAll("saved", 5);
+            stream->close();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const file::Path&)> write;
+    };
+    const Case cases[] = {
+        {"created always", viaStream(com::FileStream::createAlways)},
+        {"created private (a report's Save As, the import errors' Save)", viaStream(com::FileStream::createPrivate)},
+        {"opened to read and write, created always",
+         [](const file::Path& path) {
+             com::FileStream* stream = com::FileStream::open(path, com::FileStream::Read | com::FileStream::Write, 0,
+                                                             com::FileStream::CreateAlways, 0);
+             stream->writeAll("saved", 5);
+             stream->close();
+         }},
+        {"copied over",
+         [](const file::Path& path) {
+             const std::string source = path.native() + ".source";
+             streamtest::writeFile(source, "saved");
+             file::Path::fromNative(source).copyTo(path, true);
+             (void)platform::removeFile(source);
+         }},
+        {"written whole",
+         [](const file::Path& path) { ASSERT_TRUE(platform::writePrivateFile(path.native(), "saved")); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool symbolic : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (symbolic ? ", a link at the name" : ", a second name of a file"));
+            com::AutoreleaseScope scope;
+            streamtest::TemporaryFolder folder;
+            const std::string other = folder.native() + "other.txt";
+            streamtest::writeFile(other, "another file of the person's");
+            ASSERT_TRUE(platform::system::chmod(other, 0644));
+            const file::Path chosen = folder.file("chosen.txt");
+            ASSERT_TRUE(symbolic ? platform::system::symlink(other, chosen.native())
+                                 : platform::system::link(other, chosen.native()));
+            c.write(chosen);
+            EXPECT_EQ(streamtest::readFile(other), "another file of the person's");
+            EXPECT_EQ(0644u, platform::filePermissions(other).value());
+            const struct stat standing = platform::system::lstat(chosen.native()).value();
+            EXPECT_TRUE(S_ISREG(standing.st_mode));
+            EXPECT_NE(standing.st_ino, platform::system::lstat(other).value().st_ino);
+            EXPECT_EQ(streamtest::readFile(chosen.native()), "saved");
+            EXPECT_EQ(platform::folderNames(folder.native()).value().size(), 2u);
+        }
+    }
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const file::Path path = folder.file("kept.txt");
+    streamtest::writeFile(path.native(), "old");
+    com::FileStream* stream = com::FileStream::createAlways(path);
+    stream->writeAll("data", 4);
+    {
+        InjectedCalls calls({nullptr, nullptr, nullptr, lostWriteAtClose});
+        EXPECT_NE(failureText([&] { stream->close(); }), "");
+    }
+    EXPECT_EQ(streamtest::readFile(path.native()), "old");
+    EXPECT_EQ(platform::folderNames(folder.native()).value(), std::vector<std::string>{"kept.txt"});
 }
 
 TEST(FileStreamBuffer, AStreamReleasedWithAFailingFlushTellsTheStandardError)

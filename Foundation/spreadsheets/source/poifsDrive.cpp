@@ -1,7 +1,6 @@
 #include "spreadsheets/poifsDrive.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -23,8 +22,6 @@ using biff::put16;
 using biff::put32;
 
 namespace {
-
-std::atomic<unsigned> temporaryNumber{0};
 
 // A header field the drive cannot follow refuses the file: the check's text, then the value found.
 void requireHeader(bool condition, const char* expression, const char* line, unsigned value)
@@ -264,19 +261,11 @@ Drive* Drive::create(const file::Path& path, bool replace)
         std::string native = path.native();
         if (!replace && sys::lstat(native))
             throw e::Win32(platform::win32::FileExists, "using CreateFile");
-        std::string prefix = native + ".tmp." + std::to_string(sys::processId()) + ".";
-        for (int attempt = 0; !drive->_file; ++attempt) {
-            std::string name = prefix + std::to_string(++temporaryNumber);
-            platform::Result<platform::FileDescriptor> opened =
-                platform::openPrivateFile(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
-            if (opened) {
-                drive->_file = std::move(*opened);
-                drive->_temporary = name;
-            } else if (opened.error().code() != EEXIST || attempt >= 100) {
-                throw e::Win32(file::win32ErrorForPath(opened.error().code(), native, platform::win32::FileExists),
-                               "using CreateFile");
-            }
-        }
+        platform::Result<platform::ReplacementFile> made = platform::ReplacementFile::make(native, O_RDWR);
+        if (!made)
+            throw e::Win32(file::win32ErrorForPath(made.error().code(), native, platform::win32::FileExists),
+                           "using CreateFile");
+        drive->_file = std::move(*made);
         drive->_dirty = true;
         drive->reserve();
         drive->format();
@@ -553,19 +542,18 @@ void Drive::close()
     try {
         if (_dirty)
             writeImage();
-        if (platform::Result<void> synced = sys::fsync(_file.get()); !synced)
-            throw e::Win32::fromErrno(synced.error().code(), "FlushFileBuffers");
-        if (platform::Result<void> closed = _file.close(); !closed)
-            throw e::Win32::fromErrno(closed.error().code(), "CloseHandle");
         std::string native = _path.native();
-        platform::Result<void> renamed =
-            _replace ? sys::rename(_temporary, native) : sys::renameNoReplace(_temporary, native);
-        if (!renamed)
-            throw e::Win32(file::win32ErrorForPath(renamed.error().code(), native, platform::win32::FileExists),
+        platform::Result<void> placed =
+            _file.putInPlace(_replace ? platform::Existing::Replace : platform::Existing::Keep, true);
+        if (!placed) {
+            const std::string call = placed.error().call();
+            if (call == "fsync")
+                throw e::Win32::fromErrno(placed.error().code(), "FlushFileBuffers");
+            if (call == "close")
+                throw e::Win32::fromErrno(placed.error().code(), "CloseHandle");
+            throw e::Win32(file::win32ErrorForPath(placed.error().code(), native, platform::win32::FileExists),
                            "MoveFileEx");
-        _temporary.clear();
-        std::size_t slash = native.find_last_of('/');
-        (void)sys::fsyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash));
+        }
     } catch (com::Exception& failure) {
         _readOnly = true;
         discardTemporary();
@@ -578,7 +566,7 @@ void Drive::close()
 void Drive::writeImage()
 {
     com::Retained<Drive> saved = imageForSave();
-    int fd = _file.get();
+    int fd = _file.descriptor();
     if (platform::Result<off_t> at = sys::lseek(fd, 0, SEEK_SET); !at)
         throw e::Win32::fromErrno(at.error().code(), "SetFilePointer");
     if (platform::Result<void> written = sys::writeAll(fd, saved->_image, size_t(saved->_fileSize)); !written)
@@ -686,13 +674,7 @@ void Drive::moveSmallStreamsToMiniStream()
 
 // The end of a drive: its entries are detached, not saved.
 
-void Drive::discardTemporary()
-{
-    _file.reset();
-    if (!_temporary.empty())
-        (void)sys::unlink(_temporary);
-    _temporary.clear();
-}
+void Drive::discardTemporary() { _file.abandon(); }
 
 void Drive::dealloc()
 {

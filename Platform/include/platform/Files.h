@@ -44,7 +44,8 @@ Result<void> closeFolderToOthers(const std::string& path);
 // are made unique; answers its path.
 Result<std::string> makeUniqueFolder(const std::string& pattern);
 // Everything in the folder and the folder itself removed, as far as it goes: what cannot be
-// removed stays, and nothing is reported.
+// removed stays, and nothing is reported. No link is followed: a link within goes as a link, and
+// a link (or a file) standing at the path itself is not the folder and stays.
 void removeFolderTree(const std::string& path);
 
 // Renames a file within one file system, replacing a file at `to`.
@@ -83,6 +84,8 @@ public:
     static Result<FolderLock> takeIfFree(const std::string& path);
 
     bool holds() const { return bool(_fd); }
+    // The descriptor of the folder locked (-1 for none).
+    int descriptor() const { return _fd.get(); }
     explicit operator bool() const { return holds(); }
 
 private:
@@ -136,7 +139,8 @@ public:
         std::vector<Linked> linked;
     };
     // The record's bytes, and the record the bytes hold (none when they hold no whole record:
-    // the file is read back from the disk, where anything may have become of it).
+    // the file is read back from the disk, where anything may have become of it). The bytes end
+    // in a seal of all before it, so that a record damaged by as much as one byte reads as none.
     static std::string recordBytes(const Record& record);
     static std::optional<Record> readRecord(std::string_view bytes);
 
@@ -180,7 +184,16 @@ public:
     // would have, and then it goes with the rest of what it holds, the files of a set not put in
     // or an old set that one put in replaced. One whose carrying over fails stays, whole, for the
     // next time.
-    static void recoverAbandoned(const std::string& folder, const std::string& prefix) noexcept;
+    //
+    // Only a folder this program made is touched: a real folder of the user's (a link of the name,
+    // or a folder of another user's, is left alone, and nothing is done through a link), whose
+    // record, when it has one, is whole and sealed. One whose record is damaged holds files a
+    // person may have saved that cannot be told from the set's: it is kept whole, renamed for a
+    // person to find beside the folder ("<folder's name> kept <six characters>") with a note in it
+    // that says why (KeptNoteName). Answers the paths of the folders so kept.
+    static std::vector<std::string> recoverAbandoned(const std::string& folder, const std::string& prefix) noexcept;
+    // The note in a staging folder kept for its damaged record.
+    static const char* const KeptNoteName;
 
     Step failedStep() const { return _failedStep; }
     const std::string& failedPath() const { return _failedPath; }
@@ -198,8 +211,16 @@ private:
     // there later, the newer); a link of the record that `from` no longer holds under its name
     // goes from `to` where the link still stands there. `moved` takes each name moved; a failure
     // is answered with its path in `failedPath`.
-    static Result<void> carryOver(const std::string& from, const std::string& to, const Record& record,
+    // Each folder is named by a descriptor open on it, so that a name another process changes
+    // meanwhile leads nowhere else; the paths are for the failure's words.
+    struct Place {
+        int fd;
+        std::string path;
+    };
+    static Result<void> carryOver(const Place& from, const Place& to, const Record& record,
                                   std::vector<std::string>& moved, std::string& failedPath);
+    // The record, written whole under its name in the folder or not at all.
+    static Result<void> writeRecord(const std::string& folder, const std::string& name, const Record& record);
     // The record's name: the staging folder's own.
     std::string recordName() const;
     void removeNote() noexcept;
@@ -209,6 +230,8 @@ private:
     std::string _prefix;
     std::string _aside;
     FolderLock _lock;
+    // After a swap: the folder's old set, open, wherever its name now is (the staging folder's).
+    FileDescriptor _swappedOut;
     std::vector<std::string> _movedIn;
     std::vector<std::string> _setAside;
     // The record of the last swap.

@@ -165,6 +165,8 @@ public:
     Folder& operator=(const Folder&) = delete;
 
     static Result<Folder> open(const std::string& path);
+    // The folder an open descriptor names, read from its start on a descriptor of its own.
+    static Result<Folder> openDescriptor(int folder);
     bool isOpen() const { return _dir != nullptr; }
     // The next name; an empty optional at the end.
     Result<std::optional<std::string>> next();
@@ -180,6 +182,8 @@ namespace system {
 
 // Files and descriptors. `open` adds O_CLOEXEC to the flags.
 Result<FileDescriptor> open(const std::string& path, int flags, mode_t mode = 0);
+// The name within the folder of the descriptor (openat), with O_CLOEXEC added.
+Result<FileDescriptor> openAt(int folder, const std::string& name, int flags, mode_t mode = 0);
 // One read; 0 at the end of the file.
 Result<std::size_t> read(int fd, void* data, std::size_t size);
 // Reads to the end of the file.
@@ -206,6 +210,9 @@ Result<PipeEnds> pipe();
 Result<struct stat> stat(const std::string& path);
 Result<struct stat> lstat(const std::string& path);
 Result<struct stat> fstat(int fd);
+// What stands at the name within the folder of the descriptor, a link itself and not its target
+// (fstatat with AT_SYMLINK_NOFOLLOW).
+Result<struct stat> lstatAt(int folder, const std::string& name);
 // Whether the descriptor is a terminal (isatty): false for any other file and for a closed one.
 bool isTerminal(int fd);
 Result<void> mkdir(const std::string& path, mode_t mode);
@@ -218,6 +225,12 @@ Result<void> renameNoReplace(const std::string& from, const std::string& to);
 // Swaps the two names in one step (renameat2's RENAME_EXCHANGE): whoever looks finds each name on
 // the one thing or the other, never on none. A file system that cannot answers EINVAL.
 Result<void> renameExchange(const std::string& first, const std::string& second);
+// A rename of a name within one folder's descriptor to a name within another's (renameat2, with
+// its flags; RENAME_NOREPLACE as renameNoReplace does it), and an unlink within a folder's
+// descriptor (unlinkat: AT_REMOVEDIR for an empty folder). A link at either name is the link
+// itself, never what it points at.
+Result<void> renameAt(int fromFolder, const std::string& from, int toFolder, const std::string& to, unsigned flags = 0);
+Result<void> unlinkAt(int folder, const std::string& name, int flags = 0);
 Result<void> link(const std::string& existing, const std::string& name);
 Result<void> symlink(const std::string& target, const std::string& name);
 Result<std::string> readlink(const std::string& path);
@@ -306,16 +319,18 @@ Result<struct rusage> getrusage(int who);
 
 // The writes, syncs, renames, checked closes (FileDescriptor::close), reads, hard links and
 // unlinks of this seam, each answering as the system call does (-1 with errno set on failure).
-// `rename` takes renameat2's flags (0, RENAME_NOREPLACE or RENAME_EXCHANGE). A replaced close
-// still has to close the descriptor.
+// `rename` is renameat2 and `unlink` unlinkat: each name within the folder of its descriptor, or
+// a path where the descriptor is AT_FDCWD; `rename` takes renameat2's flags (0, RENAME_NOREPLACE
+// or RENAME_EXCHANGE), `unlink` unlinkat's (0 or AT_REMOVEDIR). A replaced close still has to
+// close the descriptor.
 struct Calls {
     ssize_t (*write)(int fd, const void* data, std::size_t size);
     int (*fsync)(int fd);
-    int (*rename)(const char* from, const char* to, unsigned flags);
+    int (*rename)(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
     int (*close)(int fd) = nullptr;
     ssize_t (*read)(int fd, void* data, std::size_t size) = nullptr;
     int (*link)(const char* existing, const char* name) = nullptr;
-    int (*unlink)(const char* path) = nullptr;
+    int (*unlink)(int folder, const char* name, int flags) = nullptr;
 };
 // The system's own calls.
 Calls systemCalls();
@@ -348,5 +363,45 @@ enum class Existing { Replace, Keep };
 // answer is EEXIST and that file stays. A failed sync of the folder after the rename is not
 // reported: the new content is in place by then, and a failure would tell the caller otherwise.
 Result<void> writePrivateFile(const std::string& path, std::string_view bytes, Existing existing = Existing::Replace);
+
+// A new file that is to take the place of whatever stands at a path: the one way the program
+// writes a file at a name a person or a caller gave. It is made beside the path, exclusively and
+// never through a link ("<path>.tmp.<pid>.<n>", O_EXCL | O_NOFOLLOW), and renamed over the path
+// once written whole (putInPlace): a link standing at the name is replaced, never written through,
+// and a file that shares its data with another name is left to that name. Until then the path
+// keeps what it had; a replacement that goes without putInPlace takes its new file away.
+class ReplacementFile {
+public:
+    // The new file, open with `access` (O_WRONLY or O_RDWR); private to the user (0600 whatever
+    // the umask) or, when not, as the umask leaves a new file.
+    static Result<ReplacementFile> make(const std::string& path, int access, bool privateFile = true);
+
+    ReplacementFile() = default;
+    ReplacementFile(ReplacementFile&& other) noexcept;
+    ReplacementFile& operator=(ReplacementFile&& other) noexcept;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile() { abandon(); }
+
+    bool isOpen() const { return _fd.isOpen(); }
+    int descriptor() const { return _fd.get(); }
+    // The new file's descriptor, for a caller that writes and closes it itself before putInPlace.
+    FileDescriptor takeDescriptor() { return std::move(_fd); }
+    const std::string& path() const { return _path; }
+    const std::string& temporaryPath() const { return _temporary; }
+
+    // Closes the new file (answering a failed close as a failed write) and renames it over the
+    // path, or with Existing::Keep only where nothing stands there (EEXIST otherwise); `synced`
+    // writes its data to the disk first and the folder's names after. On a failure the new file
+    // goes and the path keeps what it had.
+    Result<void> putInPlace(Existing existing = Existing::Replace, bool synced = false);
+    // The new file goes; the path keeps what it had.
+    void abandon() noexcept;
+
+private:
+    FileDescriptor _fd;
+    std::string _path;
+    std::string _temporary;
+};
 
 }  // namespace platform

@@ -223,7 +223,14 @@ void AvetmissExportBaseThread::clearFiles()
     avetmissExportFolder(folder, zip);
     const std::string native = folder.native();
     platform::FolderLock lock = lockFolder(native, true);
-    platform::StagedFileSet::recoverAbandoned(native, StagingPrefix);
+    // One whose record is damaged is kept whole for a person, beside the folder, with a note.
+    for (const std::string& kept : platform::StagedFileSet::recoverAbandoned(native, StagingPrefix)) {
+        const size_t slash = kept.find_last_of('/');
+        addWarning(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{},
+                   "A run that stopped left files beside the export folder that could not be told from "
+                   "yours: kept as \"%s\", with a note of why; move any file of yours back, then delete it",
+                   kept.substr(slash == std::string::npos ? 0 : slash + 1).c_str());
+    }
 }
 
 // ---- Errors and warnings ---------------------------------------------------------------------

@@ -411,10 +411,10 @@ TEST_P(AvetmissExportServer, AFileSavedIntoTheFolderDuringTheSwapStays)
     static std::atomic<bool> armed{false};
     seam = folder();
     platform::system::Calls calls = platform::system::systemCalls();
-    calls.rename = [](const char* from, const char* to, unsigned flags) -> int {
+    calls.rename = [](int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) -> int {
         if (flags == RENAME_EXCHANGE && armed.exchange(false))
             std::ofstream(seam + "/letter.txt") << "mine";
-        return platform::system::systemCalls().rename(from, to, flags);
+        return platform::system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
     };
     const platform::system::Calls previous = platform::system::replaceCalls(calls);
     const std::string trace = runExport(detail(), [](TestExportThread& thread, com::Progress*) {
@@ -442,13 +442,13 @@ TEST_P(AvetmissExportServer, ARunKilledAfterItsSwapLosesNothingAPersonSavedAtIt)
     const pid_t child = platform::system::fork().value();
     if (child == 0) {
         platform::system::Calls calls = platform::system::systemCalls();
-        calls.rename = [](const char* from, const char* to, unsigned flags) -> int {
+        calls.rename = [](int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) -> int {
             if (flags != RENAME_EXCHANGE)
-                return platform::system::systemCalls().rename(from, to, flags);
+                return platform::system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
             std::ofstream(seam + "/letter.txt") << "mine";
             std::ofstream(seam + "/receipt.new") << "new";
             ::rename((seam + "/receipt.new").c_str(), (seam + "/receipt.txt").c_str());
-            const int swapped = platform::system::systemCalls().rename(from, to, flags);
+            const int swapped = platform::system::systemCalls().rename(fromFolder, from, toFolder, to, flags);
             if (swapped == 0)
                 ::raise(SIGKILL);
             return swapped;

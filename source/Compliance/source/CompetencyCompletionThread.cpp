@@ -195,7 +195,8 @@ void CompetencyCompletionThread::writeFiles(const CompetencyCompletionDetail& de
     // failure, a stop or a kill leaves the earlier run's three (platform/Files.h).
     if (platform::Result<platform::FolderLock> lock = platform::FolderLock::takeIfFree(folder.native());
         lock && lock->holds())
-        platform::StagedFileSet::recoverAbandoned(folder.native(), StagingPrefix);
+        // One whose record is damaged stays whole beside the folder, with a note saying why.
+        (void)platform::StagedFileSet::recoverAbandoned(folder.native(), StagingPrefix);
     platform::StagedFileSet staged;
     if (platform::Result<void> made = staged.make(folder.native(), StagingPrefix); !made)
         failCompetencyFiles("Could not make folder", "Folder", staged.failedPath(), made.error());

@@ -125,7 +125,8 @@ std::string HEPCAT::Submission::stagedPath(const std::string& name)
         // meanwhile is back in it; a folder another run holds is seen to at the move.
         if (platform::Result<platform::FolderLock> lock = platform::FolderLock::takeIfFree(_folder);
             lock && lock->holds())
-            platform::StagedFileSet::recoverAbandoned(_folder, StagingPrefix);
+            // One whose record is damaged stays whole beside the folder, with a note saying why.
+            (void)platform::StagedFileSet::recoverAbandoned(_folder, StagingPrefix);
         if (platform::Result<void> made = _staged.make(_folder, StagingPrefix); !made)
             failHepcatFile("Cannot make HEPCAT staging folder", _staged.failedPath(), made.error());
         _staged.setNote(NoteName,

@@ -1,7 +1,10 @@
 // File streams over file descriptors, the standard handles as streams, and folder search.
 //
 // Opening follows the Windows open modes; share modes are not enforced on Linux and
-// delete-on-close removes the file when the stream closes. Positions and sizes are signed 32-bit;
+// delete-on-close removes the file when the stream closes. A file created always (CreateAlways)
+// replaces what stands at its path when the stream closes, written until then as a new file
+// beside it: a link standing at the name is replaced, never written through, and a reader of the
+// path finds the old file or the new one whole. Positions and sizes are signed 32-bit;
 // a file position or size past that raises (EOVERFLOW) instead of wrapping.
 //
 // A stream over a regular file buffers: small writes gather in a 64 KiB buffer and small reads
@@ -93,9 +96,10 @@ public:
     Clock lastWriteTime();
     // Writes what is buffered to the file, raising as a failed write would.
     void flush();
-    // Flushes and closes the descriptor (a delete-on-close file is removed); later operations
-    // fail. The descriptor is closed even when the flush fails; the first failure, of the flush
-    // or of the close, raises.
+    // Flushes and closes the descriptor (a delete-on-close file is removed; a file created always
+    // takes its path's place now, and not when the flush or the close failed, which leaves the
+    // path as it was); later operations fail. The descriptor is closed even when the flush fails;
+    // the first failure, of the flush, the close or the rename, raises.
     void close();
 
     uint32_t access() const { return _access; }
@@ -120,6 +124,9 @@ private:
 
     uint32_t _access = 0;
     platform::FileDescriptor _handle;
+    // A file created always: written as a new file beside the path, which takes the path's place
+    // at close (platform::ReplacementFile).
+    std::unique_ptr<platform::ReplacementFile> _replacement;
     String _path;
     bool _deleteOnClose = false;
     bool _standard = false;

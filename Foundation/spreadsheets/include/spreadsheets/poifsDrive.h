@@ -184,8 +184,7 @@ private:
     com::Retained<com::MemoryBlock> _memory;
     // A created file: the temporary file and the destination.
     bool _replace = false;
-    platform::FileDescriptor _file;
-    std::string _temporary;
+    platform::ReplacementFile _file;
     file::Path _path;
 };
 

@@ -193,13 +193,13 @@ struct Injected {
         }
         return original.fsync(fd);
     }
-    static int rename(const char* from, const char* to, unsigned flags)
+    static int rename(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
     {
         if (++renames == failRename) {
             errno = EXDEV;
             return -1;
         }
-        return original.rename(from, to, flags);
+        return original.rename(fromFolder, from, toFolder, to, flags);
     }
 };
 
