@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -72,12 +74,13 @@ ErrorRule FirebirdRules[] = {
 };
 
 // MariaDB names the key of a duplicate after the entry ("Duplicate entry 's1' for key
-// 'Student_identifier'"; MySQL 8 puts the table and a dot before it). Connector/ODBC 3.1 reports
+// 'Student_identifier'"; MySQL 8 puts the table and a dot before it), and its driver gives the key
+// nowhere else: it is read from the end of the text, where no refused value can stand in for it. Connector/ODBC 3.1 reports
 // 1451 and 1452 with SQLSTATE 23000, and a session killed by the server with 2013 (08S01), or 5014
 // (HY000, "Write error") when the next statement is written to the closed socket; once the driver
 // has seen the link go, every later call on the connection answers 08003 ("Connection not open").
 ErrorRule MySqlRules[] = {
-    {"23000", 1062, K::Duplicate, "Duplicate entry '*' for key '$'", nullptr},
+    {"23000", 1062, K::Duplicate, "Duplicate entry '*' for key '$'#", nullptr},
     {"23000", 1062, K::Duplicate, "Duplicate entry", nullptr},
     {"HY000", 1452, K::ReferenceMissing, "CONSTRAINT \"$\" FOREIGN KEY", nullptr},
     {"HY000", 1451, K::StillReferenced, "CONSTRAINT \"$\" FOREIGN KEY", nullptr},
@@ -110,50 +113,123 @@ ErrorRule* rulesOf(int kind)
 
 std::once_flag internedRules[7];
 
-// Anchored match of the pattern at the message position.
-bool anchored(const char* pattern, const char* message, com::String& constraint);
+// A pattern as the pieces it is made of: texts, each after a run of any characters ("*") or the
+// capture ("$") before it; the first piece's text is found anywhere. Each piece is placed where it
+// is first found after the one before (or, in a pattern tied to the message's end, last found
+// before the one after): a wider run or capture never lets a later piece match where the first
+// place does not, so no place is tried twice, and a text of n characters costs a pass or two.
+struct PatternPiece {
+    enum { Text, Any, Capture } kind;
+    std::string_view text;
+};
 
-// The pattern's first character taken literally, tried at each of its occurrences.
-bool search(const char* pattern, const char* message, com::String& constraint)
+struct PatternPieces {
+    std::vector<PatternPiece> pieces;
+    bool atEnd = false;
+};
+
+PatternPieces piecesOf(std::string_view pattern)
 {
-    if (*pattern == 0)
-        return true;
-    for (const char* at = std::strchr(message, *pattern); at; at = std::strchr(at + 1, *pattern))
-        if (anchored(pattern + 1, at + 1, constraint))
-            return true;
-    return false;
+    PatternPieces parsed;
+    if (!pattern.empty() && pattern.back() == '#') {
+        parsed.atEnd = true;
+        pattern.remove_suffix(1);
+    }
+    size_t at = 0;
+    while (at < pattern.size()) {
+        // The first character is always a text's (a pattern begins with what is looked for).
+        if (at > 0 && (pattern[at] == '*' || pattern[at] == '$')) {
+            const auto kind = pattern[at] == '*' ? PatternPiece::Any : PatternPiece::Capture;
+            if (parsed.pieces.empty() || parsed.pieces.back().kind == PatternPiece::Text)
+                parsed.pieces.push_back({kind, {}});
+            else if (kind == PatternPiece::Capture)
+                parsed.pieces.back().kind = kind;
+            ++at;
+            continue;
+        }
+        size_t end = at + 1;
+        while (end < pattern.size() && pattern[end] != '*' && pattern[end] != '$')
+            ++end;
+        parsed.pieces.push_back({PatternPiece::Text, pattern.substr(at, end - at)});
+        at = end;
+    }
+    return parsed;
 }
 
-bool anchored(const char* pattern, const char* message, com::String& constraint)
+// Front to back: each text where it is first found after the piece before.
+bool matchForward(const std::vector<PatternPiece>& pieces, std::string_view message, std::string_view& captured,
+                  bool& capturedSet)
 {
-    for (;;) {
-        char p = *pattern;
-        if (p == 0)
-            return true;
-        if (p == '*')
-            return search(pattern + 1, message, constraint);
-        if (p == '$') {
-            char delimiter = pattern[1];
-            if (delimiter == 0) {
-                constraint = message;
-                return true;
-            }
-            for (const char* at = std::strchr(message, delimiter); at; at = std::strchr(at + 1, delimiter)) {
-                if (anchored(pattern + 2, at + 1, constraint)) {
-                    // Set after the rest matched, so the first "$" of the pattern wins.
-                    constraint.setCharacters(message, int(at - message));
-                    if (at == message)
-                        constraint.clear();
-                    return true;
-                }
-            }
-            return false;
+    size_t at = 0;
+    const PatternPiece* open = nullptr;  // the run or capture before the next text
+    size_t openedAt = 0;
+    for (const PatternPiece& piece : pieces) {
+        if (piece.kind != PatternPiece::Text) {
+            open = &piece;
+            openedAt = at;
+            continue;
         }
-        if (*message != p)
+        const size_t found = message.find(piece.text, at);
+        if (found == std::string_view::npos)
             return false;
-        ++pattern;
-        ++message;
+        if (open != nullptr && open->kind == PatternPiece::Capture && !capturedSet) {
+            captured = message.substr(openedAt, found - openedAt);
+            capturedSet = true;
+        }
+        open = nullptr;
+        at = found + piece.text.size();
     }
+    if (open != nullptr && open->kind == PatternPiece::Capture && !capturedSet) {
+        captured = message.substr(openedAt);
+        capturedSet = true;
+    }
+    return true;
+}
+
+// Back to front, the last text ending the message (but for blanks): each text where it is last
+// found before the piece after, so that what stands before the capture (a refused value) cannot
+// take the place of the text that ends it.
+bool matchBackward(const std::vector<PatternPiece>& pieces, std::string_view message, std::string_view& captured,
+                   bool& capturedSet)
+{
+    while (!message.empty() &&
+           (message.back() == ' ' || message.back() == '\n' || message.back() == '\r' || message.back() == '\t'))
+        message.remove_suffix(1);
+    size_t end = message.size();
+    const PatternPiece* open = nullptr;  // the run or capture after the text before it
+    size_t openedEnd = end;
+    // The first capture of the pattern wins: the one met last going back.
+    for (size_t index = pieces.size(); index-- > 0;) {
+        const PatternPiece& piece = pieces[index];
+        if (piece.kind != PatternPiece::Text) {
+            open = &piece;
+            openedEnd = end;
+            continue;
+        }
+        if (piece.text.size() > end)
+            return false;
+        size_t found;
+        if (index + 1 == pieces.size()) {
+            found = end - piece.text.size();
+            if (message.substr(found, piece.text.size()) != piece.text)
+                return false;
+        } else {
+            found = message.rfind(piece.text, end - piece.text.size());
+            if (found == std::string_view::npos)
+                return false;
+        }
+        if (open != nullptr && open->kind == PatternPiece::Capture) {
+            captured = message.substr(found + piece.text.size(), openedEnd - found - piece.text.size());
+            capturedSet = true;
+        }
+        open = nullptr;
+        end = found;
+    }
+    if (open != nullptr && open->kind == PatternPiece::Capture) {
+        captured = message.substr(0, openedEnd);
+        capturedSet = true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -313,7 +389,14 @@ bool matchErrorPattern(const char* pattern, const char* message, com::String& co
         return true;
     if (!message)
         return false;
-    return search(pattern, message, constraint);
+    const PatternPieces parsed = piecesOf(pattern);
+    std::string_view captured;
+    bool capturedSet = false;
+    const bool matched = parsed.atEnd ? matchBackward(parsed.pieces, message, captured, capturedSet)
+                                      : matchForward(parsed.pieces, message, captured, capturedSet);
+    if (matched && capturedSet)
+        constraint.setCharacters(captured.data(), int(captured.size()));
+    return matched;
 }
 
 int32_t translateErrors(int dbmsKind, const Error* list, com::String& constraint)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <sql.h>
@@ -80,6 +81,12 @@ TEST(OdbcExceptionTest, Patterns)
         {"\"$\" on \"*\"", "\"k1\" x \"k2\" on \"t\"", true, "k1\" x \"k2"},
         {"x $\" and '$'", "x fk\" and 'second'", true, "fk"},
         {"$\" and", "fk\" and", false, ""},
+        // Tied to the end: a value before the capture, holding the words that end it, is passed.
+        {"entry '*' for key '$'#", "entry 'x' for key 'Sibling'' for key 'Own'", true, "Own"},
+        {"entry '*' for key '$'#", "entry 'it's' for key 'Own' \r\n", true, "Own"},
+        {"entry '*' for key '$'#", "entry 'x' for key 'Own' and more", false, ""},
+        {"entry '*' for key '$'#", "entry 'x' for key '", false, ""},
+        {"key $#", "key a key b", true, "b"},
     };
     for (const Case& c : cases) {
         com::String name;
@@ -88,6 +95,40 @@ TEST(OdbcExceptionTest, Patterns)
             EXPECT_EQ(name, c.constraint) << c.pattern << " / " << c.message;
         }
     }
+}
+
+// Every rule's pattern takes time in step with the text: a long text that repeats a rule's words
+// (tens of thousands of bytes, a refused value quoted in full) is read in one pass or two, where
+// trying every place of every piece took time as the fourth power of its length.
+TEST(OdbcExceptionTest, PatternsTakeTimeInStepWithTheText)
+{
+    for (const int dbms : {odbc::Access, odbc::SqlServer, odbc::PostgreSql, odbc::Firebird, odbc::MySql}) {
+        for (const odbc::ErrorRule* rule = odbc::errorRules(dbms); rule->kind != odbc::ErrorRule::End; ++rule) {
+            if (rule->pattern == nullptr)
+                continue;
+            // The rule's own words over and over, with every quote of them, and no ending.
+            std::string words(rule->pattern);
+            std::replace(words.begin(), words.end(), '*', '"');
+            std::replace(words.begin(), words.end(), '$', '\'');
+            words.erase(std::remove(words.begin(), words.end(), '#'), words.end());
+            std::string text;
+            while (text.size() < 40000)
+                text += words + " \"'` ";
+            com::String name;
+            (void)odbc::matchErrorPattern(rule->pattern, text.c_str(), name);
+        }
+    }
+    const std::string repeated = [] {
+        std::string text;
+        while (text.size() < 40000)
+            text += "constraint \"FK\" on table \"E\" ";
+        return text;
+    }();
+    com::String name;
+    EXPECT_FALSE(odbc::matchErrorPattern(odbc::errorRules(odbc::Firebird)[2].pattern, repeated.c_str(), name));
+    const std::string ended = repeated + "Foreign key reference target does not exist";
+    EXPECT_TRUE(odbc::matchErrorPattern(odbc::errorRules(odbc::Firebird)[2].pattern, ended.c_str(), name));
+    EXPECT_EQ(name, "FK");
 }
 
 // Synthetic diagnostics of the products without a server here.
@@ -173,6 +214,16 @@ TEST(OdbcExceptionTest, TranslationTables)
          {"23000", 1062, "Duplicate entry 'x' for key 'Agent.Agent_name'"},
          odbc::ErrorRule::Duplicate,
          "Agent.Agent_name"},
+        // A refused value that holds the words of the text names no key of its own.
+        {odbc::MySql,
+         {"23000", 1062,
+          "[ma-3.1.11][10.11.6-MariaDB]Duplicate entry 's1' for key 'Student_other' for key 'Student_identifier'"},
+         odbc::ErrorRule::Duplicate,
+         "Student_identifier"},
+        {odbc::MySql,
+         {"23000", 1062, "[ma-3.1.11][10.11.6-MariaDB]Duplicate entry 'O' for key '' for key 'Student_identifier'"},
+         odbc::ErrorRule::Duplicate,
+         "Student_identifier"},
         {odbc::OpenRdaDam, {"23000", 1062, "Duplicate entry"}, odbc::ErrorRule::End, ""},
         {odbc::UnknownDbms, {"08S01", 0, "x"}, odbc::ErrorRule::End, ""},
         {7, {"08S01", 0, "x"}, odbc::ErrorRule::End, ""},
@@ -320,7 +371,9 @@ TEST_P(OdbcDriverDiagnostics, TranslateToTypedExceptions)
         server, database,
         "create table p (id int primary key);"
         "create table c (id int primary key, p int, constraint fk_c_p foreign key (p) references p(id));"
-        "insert into p values (1); insert into c values (1, 1);");
+        "insert into p values (1); insert into c values (1, 1);"
+        "create table u (a varchar(60), b int, constraint u_a unique (a), constraint u_b unique (b));"
+        "insert into u values ('v'' for key ''u_b', 1);");
     {
         OdbcSession session(connectionFor(server, database));
         EXPECT_EQ(session.kind(), server == Server::MariaDB ? odbc::MySql : odbc::PostgreSql);
@@ -331,6 +384,14 @@ TEST_P(OdbcDriverDiagnostics, TranslateToTypedExceptions)
             EXPECT_EQ(ex.constraint(), server == Server::MariaDB ? "PRIMARY" : "p_pkey");
             EXPECT_NE(std::string(ex.traceText().cString()).find(" - Function: insert into p values (1)"),
                       std::string::npos);
+        }
+        // The refused value holds the words of the text and another key's name: the key is the
+        // one the server refused by.
+        try {
+            session.run("insert into u values ('v'' for key ''u_b', 2)");
+            FAIL();
+        } catch (e::Duplicate& ex) {
+            EXPECT_EQ(ex.constraint(), "u_a");
         }
         try {
             session.run("insert into c values (2, 7)");

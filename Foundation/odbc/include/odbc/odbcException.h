@@ -95,7 +95,11 @@ const ErrorRule* errorRules(int dbmsKind);
 void internErrorRules(int dbmsKind);
 
 // Finds the pattern anywhere in the message ("*" any run, shortest first; "$" captures up to
-// the delimiter after it, or the whole rest at the end). The first "$" sets the constraint.
+// the text after it, or the whole rest at the end). The first "$" sets the constraint. A pattern
+// ending in "#" ends where the message does (but for blanks), and is found from there: each run
+// and capture is then the shortest before the text after it, so that a value the message quotes
+// before the capture cannot stand in for what ends it. The first character is always taken as it
+// is. The time is linear in the message's length.
 bool matchErrorPattern(const char* pattern, const char* message, com::String& constraint);
 
 // The kind of the first rule that applies to the first record any rule applies to, with the
