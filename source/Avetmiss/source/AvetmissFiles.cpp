@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissLayout.h"
@@ -39,30 +40,36 @@ const char* lineEnd(const char* at, const char* end)
 }
 
 // What the first bytes of a file tell of UTF-16, which no AVETMISS file is (every other byte of
-// its text a NUL): its byte order mark, or NULs at every odd place (little-endian) or every even
-// place (big-endian) beside characters that are none. Null when the bytes read as bytes.
-const char* utf16Form(const std::string& head)
+// its text a NUL): NULs at every odd place (little-endian) or every even place (big-endian) beside
+// characters that are none, after the byte order mark when one stands there, and after the UTF-8
+// mark that some writers put before it. A mark alone tells nothing: in Windows-1252 its two bytes
+// are letters (y with diaeresis, thorn) a file may begin with. Empty when the bytes read as bytes.
+std::string utf16Form(const std::string& head)
 {
-    if (head.size() >= 2) {
-        const auto first = static_cast<unsigned char>(head[0]), second = static_cast<unsigned char>(head[1]);
-        if (first == 0xFF && second == 0xFE)
-            return "little-endian";
-        if (first == 0xFE && second == 0xFF)
-            return "big-endian";
-    }
-    const size_t pairs = head.size() / 2;
-    if (pairs < 2)
-        return nullptr;
+    std::string_view text(head);
+    const bool afterUtf8Mark = text.substr(0, 3) == "\xEF\xBB\xBF";
+    if (afterUtf8Mark)
+        text.remove_prefix(3);
+    const bool marked = text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF";
+    if (marked)
+        text.remove_prefix(2);
+    // Without a mark, one character is too few to tell.
+    const size_t pairs = text.size() / 2;
+    if (pairs < (marked ? 1u : 2u))
+        return std::string();
     size_t evenNuls = 0, oddNuls = 0;
     for (size_t at = 0; at < pairs * 2; at += 2) {
-        evenNuls += head[at] == '\0';
-        oddNuls += head[at + 1] == '\0';
+        evenNuls += text[at] == '\0';
+        oddNuls += text[at + 1] == '\0';
     }
+    std::string form;
     if (oddNuls == pairs && evenNuls == 0)
-        return "little-endian";
-    if (evenNuls == pairs && oddNuls == 0)
-        return "big-endian";
-    return nullptr;
+        form = "little-endian";
+    else if (evenNuls == pairs && oddNuls == 0)
+        form = "big-endian";
+    if (!form.empty() && afterUtf8Mark)
+        form += ", after a UTF-8 byte order mark";
+    return form;
 }
 
 // Splits the bytes pushed into it into lines (CR LF, LF or CR ended) and hands every non-empty one
@@ -113,7 +120,7 @@ private:
     void decide()
     {
         _decided = true;
-        if (const char* form = utf16Form(_head)) {
+        if (const std::string form = utf16Form(_head); !form.empty()) {
             _skipping = true;
             if (_fileIndex >= 0) {
                 _collection->problems().addLineProblem(
@@ -121,7 +128,7 @@ private:
                     com::String::formatted("the file is in UTF-16 (%s), where AVETMISS files are one byte a "
                                            "character: save it as ANSI (Windows-1252) or UTF-8; no line of it, nor "
                                            "of the files read after it, is read",
-                                           form));
+                                           form.c_str()));
             }
             _collection->hasUtf16File = true;
             return;

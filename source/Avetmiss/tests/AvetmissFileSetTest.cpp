@@ -942,6 +942,12 @@ std::string dumpedField(AvetmissCollection* collection, int file, int record, in
 TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
 {
     using Lines = std::vector<std::string>;
+    // The text in UTF-16 of the order, after the marks given.
+    const auto utf16 = [](std::string wide, const std::string& text, bool bigEndian) {
+        for (char c : text)
+            wide += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+        return wide;
+    };
     auto at = [](std::string line, size_t column, const std::string& bytes) {
         line.replace(column - 1, bytes.size(), bytes);
         return line;
@@ -1070,23 +1076,25 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
         // A file in UTF-16 is one problem, its lines and those of the files read after it unread,
         // where its NULs would make hundreds of broken records.
         {"a client file in UTF-16 with its byte order mark", 9, "NAT00080.txt",
-         [](const Lines& l) {
-             std::string wide = "\xFF\xFE";
-             for (char c : crLfJoined(l))
-                 wide += std::string(1, c) + '\0';
-             return wide;
-         },
-         4, 0, 0, 0, "no file",
+         [&](const Lines& l) { return utf16("\xFF\xFE", crLfJoined(l), false); }, 4, 0, 0, 0, "no file",
          "NAT00080.txt line 1: the file is in UTF-16 (little-endian), where AVETMISS files are one byte a character: "
          "save it as ANSI (Windows-1252) or UTF-8; no line of it, nor of the files read after it, is read\n"},
-        {"a RAPT student file in UTF-16 without a mark", 12, "RAPT Student.txt",
-         [](const Lines& l) {
-             std::string wide;
-             for (char c : crLfJoined(l))
-                 wide += std::string(1, '\0') + c;
-             return wide;
+        {"a client file in UTF-16 after a UTF-8 mark", 9, "NAT00080.txt",
+         [&](const Lines& l) { return utf16("\xEF\xBB\xBF\xFF\xFE", crLfJoined(l), false); }, 4, 0, 0, 0, "no file",
+         "NAT00080.txt line 1: the file is in UTF-16 (little-endian, after a UTF-8 byte order mark), where AVETMISS "
+         "files are one byte a character: save it as ANSI (Windows-1252) or UTF-8; no line of it, nor of the files "
+         "read after it, is read\n"},
+        // A file in Windows-1252 may begin with the bytes of a UTF-16 mark: it is read as bytes.
+        {"a location file in Windows-1252 beginning with the letters of a UTF-16 mark", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 1, "\xFF\xFE"), l[1]});
          },
-         10, 0, 0, 0, "no file",
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, RTO # (columns 1-10): read as Windows-1252: \"\xFF\xFE"
+         "001\"\nNAT00020.txt line 1, RTO # (columns 1-10): no record with key \"\xFF\xFE"
+         "001\" in NAT00010.txt\n"},
+        {"a RAPT student file in UTF-16 without a mark", 12, "RAPT Student.txt",
+         [&](const Lines& l) { return utf16("", crLfJoined(l), true); }, 10, 0, 0, 0, "no file",
          "RAPT Student.txt line 1: the file is in UTF-16 (big-endian), where AVETMISS files are one byte a "
          "character: save it as ANSI (Windows-1252) or UTF-8; no line of it, nor of the files read after it, is "
          "read\n"},

@@ -3,6 +3,7 @@
 // "ImportPellam"; and the site's database.
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
+#include "records/Numbering.h"
 #include "system/comProgress.h"
 
 namespace {
@@ -77,16 +79,21 @@ void ImportPellamCore::openSiteDatabase()
     _moodleQuery.clear();
     _moodleDatabase = database;
     _moodleQuery = database->queryCommand();
-    // The zone by name where the server has its zone tables, else the present offset.
+    // The zone by name where the server has its zone tables, else the present offset. The name is
+    // the environment's, so it goes to the server as a value, never as statement text.
     const char* zone = std::getenv("TZ");
     bool set = false;
     if (zone != nullptr && *zone != 0 && *zone != ':') {
+        odbc::CharN named(int(std::strlen(zone)) + 1);
+        named.setString(com::String(zone));
         try {
-            _moodleQuery->execute(com::String::formatted("SET time_zone = '%s'", zone));
+            _moodleQuery->bindCharParameter(1, fabrication::InputParameter, named);
+            _moodleQuery->execute(com::String("SET time_zone = ?"));
             set = true;
         } catch (com::Exception&) {
             _moodleQuery->resetQuietly();
         }
+        _moodleQuery->resetParameters();
     }
     if (!set)
         _moodleQuery->execute(com::String::formatted("SET time_zone = '%s'", presentOffset().cString()));

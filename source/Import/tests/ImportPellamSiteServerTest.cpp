@@ -22,6 +22,7 @@
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "formats/Json.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "spreadsheets/excelSheet.h"
 #include "spreadsheets/excelText.h"
@@ -103,6 +104,24 @@ protected:
     ImportPellamCore core;
     ImportPellamEvent event;
 };
+
+// The zone the environment names reaches the site's server as a value, never as statement text:
+// a TZ that holds a quote and the rest of a statement sets no more than the present offset.
+TEST_P(ImportPellamSite, TheEnvironmentsZoneIsAValueNeverAStatement)
+{
+    com::AutoreleaseScope scope;
+    zone.set("TZ", "+05:00', @vanto_injected = 'yes");
+    core.openSiteDatabase();
+    odbc::Command* query = core.siteQuery();
+    query->execute(com::String("select coalesce(@vanto_injected, 'none'), @@time_zone"));
+    ASSERT_TRUE(query->fetch());
+    odbc::Char<40> injected, zoneSet;
+    query->getChar(1, injected);
+    query->getChar(2, zoneSet);
+    query->reset();
+    EXPECT_STREQ(injected.toString().cString(), "none");
+    EXPECT_STRNE(zoneSet.toString().cString(), "+05:00");
+}
 
 TEST_P(ImportPellamSite, CoursesBecomeModulesWithTheOtherVersionOfTheirUnit)
 {

@@ -1,11 +1,14 @@
 #include "Report/Executors.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Application/Application.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "formats/COMWord.h"
+#include "formats/RtfFields.h"
 #include "io/comFileStream.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcTransaction.h"
@@ -73,6 +76,38 @@ void recordSmsDelivery(std::int32_t event, const com::String& messageId)
 
 // ---- RtfExecutor --------------------------------------------------------------------------------
 
+namespace {
+
+void refuseFieldsTakingIn(const file::Path& letter)
+{
+    // The converter updates every field as it makes the PDF: one that takes in a file (a picture
+    // by its name, a text, a link) would put whatever the machine holds there into a letter that
+    // goes out. The letter's own pictures are in it, and stay.
+    com::Retained<com::FileStream> file = com::FileStream::openForRead(letter);
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        std::int32_t read = 0;
+        file->read(buffer, std::int32_t(sizeof buffer), read);
+        if (read <= 0)
+            break;
+        text.append(buffer, size_t(read));
+    }
+    file->close();
+    const std::vector<rtf::OutsideField> fields = rtf::fieldsTakingInFromOutside(text);
+    if (fields.empty())
+        return;
+    e::Failure failure(
+        "The letter cannot be made a PDF: a field of it takes in a file or a link from outside the letter, which "
+        "the PDF would show; put the picture or the text into the template itself");
+    for (const rtf::OutsideField& field : fields)
+        failure.add(" - Field: %s (line %d, column %d)", field.instruction.c_str(), field.line, field.column);
+    failure.add(" - Letter: %s", letter.cString());
+    throw failure;
+}
+
+}  // namespace
+
 RtfExecutor* RtfExecutor::create(framework::ReportBase* report, com::Progress* progress, bool print, bool asPdf)
 {
     auto* executor = com::autorelease(new RtfExecutor());
@@ -93,6 +128,7 @@ void RtfExecutor::finish()
     closeOutputFile();
     if (!_asPdf)
         return;
+    refuseFieldsTakingIn(_path);
     file::Path pdf = _path;
     pdf.setExtension(com::String(".pdf"));
     // Beside the document in the temporary folder, so it goes with it when the program closes.

@@ -811,6 +811,35 @@ TEST_P(ExecuteReportServer, AnRtfLetterAsPdfHoldsTheLetterAndIsPrinted)
     EXPECT_TRUE(has(read.output, "Awarded with distinction")) << read.output << read.errors;
 }
 
+// A letter made a PDF takes in nothing from outside it: a field that names a picture on the
+// machine, which the converter would put into the PDF, is refused before the conversion in words
+// that name the field and where it stands, and no PDF is made or opened.
+TEST_P(ExecuteReportServer, AnRtfLetterAsPdfTakesInNoFileFromOutsideIt)
+{
+    const std::string picture = home.folder + "/elsewhere.png";
+    std::ofstream(picture, std::ios::binary) << std::string(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08"
+        "\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x00"
+        "\x03\x01\x01\x00\xc9\xfe\x92\xef\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        69);
+    const int version = storeReport("Letter", schema::item::ReportType_rtf,
+                                    "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\pard Dear reader\\par\n"
+                                    "{\\field{\\*\\fldinst INCLUDEPICTURE \"" +
+                                        picture + "\" \\\\d}{\\fldrslt }}\\par }");
+    ExecuteReport* detail = ExecuteReport::create(0, version);
+    detail->asPdf = true;
+    ExecuteReportPage* page = ExecuteReportPage::create(detail, true);
+    open(page);
+    EXPECT_FALSE(page->done());
+    const std::string text = document();
+    EXPECT_TRUE(has(text,
+                    "The letter cannot be made a PDF: a field of it takes in a file or a link from outside "
+                    "the letter"))
+        << text;
+    EXPECT_TRUE(has(text, " - Field: INCLUDEPICTURE \"" + picture + "\" \\d (line 2, column 11)")) << text;
+    EXPECT_TRUE(opened().empty());
+}
+
 TEST_P(ExecuteReportServer, ACourseQuestionShowsTheCourseOfTheContext)
 {
     RawCourse course;
