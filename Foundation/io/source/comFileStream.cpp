@@ -148,9 +148,13 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     stream.adopt(new FileStream());
     stream->_access = access & (Read | Write);
     stream->_path = path;
-    if (disposition == CreateAlways && (access & Write) != 0 && (flags & DeleteOnClose) == 0) {
+    // A pipe, a socket or a device at the name is written as it stands: it holds nothing to replace.
+    platform::Result<struct stat> standing = sys::lstat(name);
+    const bool special =
+        standing && !S_ISREG(standing->st_mode) && !S_ISLNK(standing->st_mode) && !S_ISDIR(standing->st_mode);
+    if (disposition == CreateAlways && (access & Write) != 0 && (flags & DeleteOnClose) == 0 && !special) {
         // A folder at the name is refused now, as opening it would be, not at the close.
-        if (platform::Result<struct stat> standing = sys::lstat(name); standing && S_ISDIR(standing->st_mode))
+        if (standing && S_ISDIR(standing->st_mode))
             throw e::Win32(platform::win32::AccessDenied, "CreateFile");
         platform::Result<platform::ReplacementFile> made =
             platform::ReplacementFile::make(name, (access & Read) != 0 ? O_RDWR : O_WRONLY, (flags & Private) != 0);

@@ -127,9 +127,15 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
         throw e::Win32(platform::win32::SharingViolation, function);
     }
     platform::ReplacementFile replacement;
+    bool madeNew = false;
     platform::Result<platform::FileDescriptor> out = platform::FileDescriptor();
-    if (overwrite) {
-        if (platform::Result<struct stat> standing = sys::lstat(destination); standing && S_ISDIR(standing->st_mode))
+    platform::Result<struct stat> standing = sys::lstat(destination);
+    // A pipe or a device at the name takes the bytes as it stands.
+    if (overwrite && standing && !S_ISREG(standing->st_mode) && !S_ISLNK(standing->st_mode) &&
+        !S_ISDIR(standing->st_mode)) {
+        out = sys::open(destination, O_WRONLY | O_TRUNC);
+    } else if (overwrite) {
+        if (standing && S_ISDIR(standing->st_mode))
             throw e::Win32(platform::win32::AccessDenied, function);
         platform::Result<platform::ReplacementFile> made =
             platform::ReplacementFile::make(destination, O_WRONLY, false);
@@ -147,14 +153,14 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
         }
     } else {
         out = sys::open(destination, O_WRONLY | O_CREAT | O_EXCL, info->st_mode & 0777);
+        madeNew = out.ok();
     }
     if (!out)
         throw e::Win32(win32ErrorForPath(out.error().code(), destination, platform::win32::FileExists), function);
     auto fail = [&](uint32_t code) {
         out->reset();
-        if (overwrite)
-            replacement.abandon();
-        else
+        replacement.abandon();
+        if (madeNew)
             (void)sys::unlink(destination);
         throw e::Win32(code, function);
     };
@@ -179,7 +185,7 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
     (void)sys::futimens(out->get(), times);
     if (platform::Result<void> closed = out->close(); !closed)
         fail(platform::win32FromErrno(closed.error().code()));
-    if (overwrite)
+    if (!replacement.temporaryPath().empty())
         if (platform::Result<void> placed = replacement.putInPlace(); !placed)
             throw e::Win32(platform::win32FromErrno(placed.error().code()), function);
 }
