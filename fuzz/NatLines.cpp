@@ -169,10 +169,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     const std::string valuesAgain = heldValues(file, reread, again);
                     if (values != valuesAgain)
                         fuzz::fault("a written line read back to other values", values + "\n" + valuesAgain);
-                    if (!again->readProblems().empty() &&
-                        again->readProblems().front().reason != AvetmissReadReason::Line)
-                        fuzz::fault("a written line read back with a problem",
-                                    again->readProblems().front().text().cString());
+                    // A number below zero is written as the record holds it and read back with its
+                    // warning, which says so of the file: the export refuses it before a writer meets it.
+                    for (const AvetmissReadProblem& problem : again->readProblems()) {
+                        if (problem.reason == AvetmissReadReason::BelowZero && problem.isWarning())
+                            continue;
+                        if (problem.reason != AvetmissReadReason::Line)
+                            fuzz::fault("a written line read back with a problem", problem.text().cString());
+                        break;
+                    }
                 }
             }
             at = stop + 1;
