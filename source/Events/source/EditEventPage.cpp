@@ -547,14 +547,15 @@ void EditEventPage::writeWarnings(fabrication::Marker*, fabrication::MarkerWrite
         if (_acknowledged[warning]) {
             writer.text(com::String("Acknowledged"));
         } else {
-            writer.link(com::String("Acknowledge"));
+            writer.link(fabrication::noRight(), com::String("Acknowledge"));
             qv::Link* link = writer.lastLink();
             link->action().bind(this, &EditEventPage::acknowledgeLink);
             fabrication::setLinkNumber(link, warning + 1);
         }
         if (warning == BackDated) {
             writer.text(com::String(" (adjust days/disable in "));
-            writer.link(com::String("Manage Policy"));
+            // The policy page is the management page's, seen by the users' view right.
+            writer.link(entryRight(CHOICE(Entry, user), fabrication::Right::View), com::String("Manage Policy"));
             writer.lastLink()->action().bind(this, &EditEventPage::managePolicyLink);
             writer.text(com::String(")"));
         }

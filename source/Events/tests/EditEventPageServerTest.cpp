@@ -23,6 +23,7 @@
 #include "Events/EventsPages.h"
 #include "EventsTestSupport.h"
 #include "FailureText.h"
+#include "TrainingEventsTestSupport.h"
 #include "ViewEventTestSupport.h"
 #include "entries/FabricationApplication.h"
 #include "entries/MenuWriter.h"
@@ -723,16 +724,17 @@ TEST_P(EditEventPageServer, TheEnrolmentPeriodWarnsOnceUntilAcknowledged)
     }
 }
 
+using trainingeventstest::dated;
+
+// Today is 15 December 2025, in the morning.
+void pinFifteenthOfDecember() { com::pinLocalNow(com::Clock(dated(2025, 12, 15)).value() + 10 * com::Clock::Hour); }
+
 // The page's own warnings with today 15 December: the future, before the enrolment date (alone,
 // however old) and back-dated by the policy's days (0 turns it off); two warnings refuse together
 // and need two acknowledgements; a changed date must be acknowledged again.
 TEST_P(EditEventPageServer, TheDateWarningsOfEveryType)
 {
-    com::Calendar december;
-    december.year = 2025;
-    december.month = 12;
-    december.day = 15;
-    com::pinLocalNow(com::Clock(december).value() + 10 * com::Clock::Hour);
+    pinFifteenthOfDecember();
     const std::string future = "WARNING: Event Date is in the future! ";
     const std::string prior = "WARNING: Event Date is prior to Enrolment Date! ";
     const std::string old = "WARNING: Event Date more than 30 days in the past! ";
@@ -745,13 +747,6 @@ TEST_P(EditEventPageServer, TheDateWarningsOfEveryType)
         {R"({"eventBackDated":30})", 2025, 11, 15, ""},  {R"({"eventBackDated":30})", 2025, 11, 14, old},
         {R"({"eventBackDated":30})", 2025, 2, 1, prior}, {R"({})", 2025, 11, 14, old},
         {R"({"eventBackDated":0})", 2025, 3, 1, ""},
-    };
-    auto dated = [](int year, int month, int day) {
-        com::Calendar date;
-        date.year = std::uint16_t(year);
-        date.month = std::uint16_t(month);
-        date.day = std::uint16_t(day);
-        return date;
     };
     for (const Case& each : cases) {
         policy(each.policy);
@@ -810,6 +805,47 @@ TEST_P(EditEventPageServer, TheDateWarningsOfEveryType)
     EXPECT_FALSE(edit.save());
     pump();
     EXPECT_NE(std::string::npos, form().find(future + "[Acknowledge]")) << form();
+}
+
+// The back-dated warning's "Manage Policy" asks the users' view right, as the management page's
+// does: without it the link is greyed, says why when followed and opens nothing; "Acknowledge"
+// changes the form only and asks nothing.
+TEST_P(EditEventPageServer, TheBackDatedWarningsPolicyLinkAsksTheUsersViewRight)
+{
+    pinFifteenthOfDecember();
+    policy(R"({"eventBackDated":30})");
+    int opened = 0;
+    PageFactories::addPage("ManagePolicyPage", [&](const PageArguments&) -> qv::Page* {
+        ++opened;
+        return nullptr;
+    });
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, user), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    edit.dateEntry.setDate(dated(2025, 11, 1));
+    pump();
+    EXPECT_FALSE(edit.save());
+    pump();
+    EXPECT_NE(std::string::npos, form().find("more than 30 days in the past! ")) << form();
+    EXPECT_NE(std::string::npos, form().find("[Acknowledge] (adjust days/disable in Manage Policy)")) << form();
+    EXPECT_EQ(nullptr, findLink("Manage Policy")) << form();
+    EXPECT_EQ("Access Denied\n - Access denied to: Manage Policy\nYour Roles do not give the right to view Users.",
+              shelltest::followGreyed(window(), "Manage Policy"));
+    EXPECT_EQ(0, opened);
+    qv::Link* acknowledge = findLink("Acknowledge");
+    ASSERT_NE(nullptr, acknowledge) << form();
+    EXPECT_EQ(nullptr, acknowledge->guard());
+
+    viewtest::grantRights(*application);
+    edit.refresh();
+    pump();
+    qv::Link* manage = findLink("Manage Policy");
+    ASSERT_NE(nullptr, manage) << form();
+    manage->click();
+    EXPECT_EQ(1, opened);
+    PageFactories::remove("ManagePolicyPage");
 }
 
 // The hours of a new module enrolment: the override, then the variation's scheduled and nominal

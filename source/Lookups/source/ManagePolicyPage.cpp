@@ -280,6 +280,11 @@ ManagePolicyValue* ManagePolicyPage::editor(const char* key) const
     return nullptr;
 }
 
+fabrication::Right ManagePolicyPage::pageRight()
+{
+    return entryRight(schema::item::Entry_user, fabrication::Right::View);
+}
+
 bool ManagePolicyPage::editDenied() { return entryPermission(schema::item::Entry_user).edit != 0; }
 
 void ManagePolicyPage::load()

@@ -288,6 +288,27 @@ TEST_P(ManagePolicyServer, WithoutTheEditRightOnUsersNothingCanBeSaved)
     EXPECT_NE(&policyPage, fore());
 }
 
+// Without the view right on users the page refuses its own build, whichever link reached it: its
+// title says what the roles do not give, and it shows no policy and no menus.
+TEST_P(ManagePolicyServer, WithoutTheViewRightOnUsersThePageRefusesItsBuild)
+{
+    deny(schema::item::Entry_user, false, View);
+    ManagePolicyPage& policyPage = showPolicy();
+    EXPECT_TRUE(policyPage.buildRefused());
+    EXPECT_EQ(nullptr, policyPage.editor("agent")->entry().field());
+    EXPECT_EQ("", linkShown("Save Changes"));
+    EXPECT_EQ("", linkShown("Discard Changes"));
+    const std::string drawn = ::testing::PrintToString(document());
+    EXPECT_NE(std::string::npos, drawn.find("Access denied to: Policy")) << drawn;
+    EXPECT_NE(std::string::npos, drawn.find("Your Roles do not give the right to view Users.")) << drawn;
+    EXPECT_EQ(std::string::npos, drawn.find("Academic Transcript")) << drawn;
+    allowEverything();
+    policyPage.refresh();
+    pump();
+    EXPECT_FALSE(policyPage.buildRefused());
+    EXPECT_EQ("[Save Changes]", linkShown("Save Changes"));
+}
+
 // A store that fails (its table is gone) shows the error on the page, which stays, and the policy
 // in use stays as it was.
 TEST_P(ManagePolicyServer, AFailingStoreKeepsThePageAndThePolicy)

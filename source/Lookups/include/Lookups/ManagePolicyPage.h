@@ -143,6 +143,9 @@ public:
     static void open(qv::Page* from);
     ~ManagePolicyPage() override;
 
+    // The users' view right, which the management page's "Manage Policy" asks: the page shows
+    // every policy of the organisation, whichever page opened it.
+    fabrication::Right pageRight() override;
     void load() override;
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
