@@ -180,11 +180,19 @@ void setCents(odbc::Integer& buffer, bool isNull, int32_t dollars)
         buffer.set(dollars * 100);
 }
 
-// An activity that is not imported while its enrolment's others are: recorded with the module
-// enrolment's lines, and counted.
+// An activity that is not imported while its enrolment's others are: recorded where it was read
+// (its file and line, and the field at fault where one is), with the module enrolment's lines, and
+// counted.
 void refuseModuleEnrolment(ImportAvetmissThread& thread, const ImportEnrolment& enrolment,
-                           const ImportModuleEnrolment& module, e::Failure& failure)
+                           const ImportModuleEnrolment& module, e::Failure& failure,
+                           const com::String& fieldLine = com::String())
 {
+    if (module.sourceLine > 0) {
+        failure.add(" - File: %s", module.sourceFile.text());
+        failure.add(" - Line: %d", int(module.sourceLine));
+        if (!fieldLine.isEmpty())
+            failure.addText(fieldLine);
+    }
     ImportBaseThread::printEnrolmentContext(failure, enrolment, &module);
     failure.beginContext();
     failure.add("Unable to import Module Enrolment");
@@ -198,8 +206,7 @@ void refuseRaptLine(ImportAvetmissThread& thread, const AvetmissRAPTEnrolment& r
 {
     failure.beginContext();
     failure.add("Unable to import RAPT Enrolment");
-    ImportAvetmissThread::addRaptEnrolmentLines(failure, record);
-    thread.addPlaceLines(failure, AvetmissRAPTEnrolment::File, record.lineRead, com::String());
+    thread.addRaptEnrolmentLines(failure, record);
     thread.addError(failure);
     thread.count(ModuleEnrolments, false);
 }
@@ -227,12 +234,13 @@ bool refusedDates(ImportAvetmissThread& thread, ImportEnrolment& enrolment, Impo
     return refusedDate(thread, enrolment, module, module.proposedEndDate, "End Date");
 }
 
-// A completion field the checks refused: recorded, the enrolment is still saved.
+// A completion field the checks refused: recorded as what it is, a warning, for the enrolment is
+// still saved.
 void recordCompletionFailure(ImportAvetmissThread& thread, e::Failure& failure, const ImportEnrolment& enrolment)
 {
     ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
     failure.beginContext();
-    failure.add("Unable to import Enrolment");
+    failure.add("Warning: Imported without a value of its program completed record, which the checks refuse");
     thread.addError(failure);
 }
 
@@ -401,10 +409,12 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     if (isAdministrationPayment(system, *activity))
                         return;
-                    ImportStudent* student = studentOf(*activity);
+                    // An activity outside a program is the module enrolments step's, which
+                    // counts it: its student is asked for there.
                     const AvetmissCourse* program = activity->course();
                     if (program == nullptr || program->identifier().isEmpty())
                         return;
+                    ImportStudent* student = studentOf(*activity);
                     ImportCourse* course = _courses->findAvailable(static_cast<unsigned int>(program->sequence));
                     const int32_t day = victoria ? activity->commencementDate.days() : 0;
                     if (groups.add(course, student, day, programEnrolmentOf(*activity), activity))
@@ -520,7 +530,16 @@ void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
                         if (subject == nullptr)
                             throw e::Failure("Module not found!");
                         ImportCourse* whole = _courses->findAvailable(static_cast<unsigned int>(program->sequence));
-                        course = whole->derivedCourses()->findAvailable(static_cast<unsigned int>(subject->sequence));
+                        // Each subject of the program has its per-module course, made with the
+                        // program's: one missing was refused there.
+                        const auto key = static_cast<unsigned int>(subject->sequence);
+                        if (!whole->derivedCourses()->contains(key)) {
+                            e::Failure failure("Course not available due to earlier error");
+                            failure.add(" - Course: the course of %s in %s", subject->identifier().text(),
+                                        program->identifier().text());
+                            throw failure;
+                        }
+                        course = whole->derivedCourses()->findAvailable(key);
                     }
                     beginEnrolment(enrolment, course, student);
                     // A Victorian activity states its program's commencement, alone as in a group.
@@ -570,7 +589,6 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
                     ImportBaseThread::count(ModuleEnrolments, false);
                     failure.add("Unable to import RAPT Enrolment");
                     addRaptEnrolmentLines(failure, *record);
-                    addPlaceLines(failure, AvetmissRAPTEnrolment::File, record->lineRead, com::String());
                 });
         com::Progress* items = enrolmentItems(progress, groups.students().size());
         for (const RaptGroups::Student& student : groups.students()) {
@@ -643,20 +661,21 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     com::Retained<ImportModuleEnrolment> module;
     module.adopt(new ImportModuleEnrolment());
     module->reportTo = _reportTo;
+    module->sourceFile = _collection->fileName(AvetmissActivity::File);
+    module->sourceLine = activity.lineRead;
 
     // A location, subject, mark or funding type the earlier steps refused costs the activities
     // that name it, each named by its code, and their enrolments' others are imported.
-    const auto refused = [&](e::Failure& failure) {
-        addPlaceLines(failure, AvetmissActivity::File, activity.lineRead, com::String());
-        refuseModuleEnrolment(*this, enrolment, *module, failure);
-    };
+    const auto refused = [&](e::Failure& failure) { refuseModuleEnrolment(*this, enrolment, *module, failure); };
     const AvetmissLocation* location = activity.location();
     if (location == nullptr)
         throw e::Failure("Delivery Location not found!");
     // Named by its code: the row number is no one's.
-    if (!_deliveryLocations->find(static_cast<unsigned int>(location->sequence), module->deliveryLocationIdentity) ||
-        module->deliveryLocationIdentity == 0) {
-        e::Failure failure("Delivery Location not found!");
+    const bool locationHeld =
+        _deliveryLocations->find(static_cast<unsigned int>(location->sequence), module->deliveryLocationIdentity);
+    if (!locationHeld || module->deliveryLocationIdentity == 0) {
+        e::Failure failure(locationHeld ? "Delivery Location not available due to earlier error"
+                                        : "Delivery Location not found!");
         failure.add(" - Delivery Location: %s", location->identifier().text());
         refused(failure);
         return;
@@ -665,9 +684,10 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     if (subject == nullptr)
         throw e::Failure("Module not found!");
     ImportModule* held = nullptr;
-    if (!_modules->adt::Map<unsigned int, ImportModule>::find(held, static_cast<unsigned int>(subject->sequence)) ||
-        held->identity == 0) {
-        e::Failure failure("Module not found!");
+    const bool moduleHeld =
+        _modules->adt::Map<unsigned int, ImportModule>::find(held, static_cast<unsigned int>(subject->sequence));
+    if (!moduleHeld || held->identity == 0) {
+        e::Failure failure(moduleHeld ? "Module not available due to earlier error" : "Module not found!");
         failure.add(" - Module: %s", subject->identifier().text());
         refused(failure);
         return;
@@ -684,9 +704,9 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     ImportBaseThread::DeliveryMethod method;
     if (!readDeliveryMethod(method, activity)) {
         e::Failure failure("The predominant delivery mode is blank");
-        addPlaceLines(failure, AvetmissActivity::File, activity.lineRead,
-                      activity.fieldLine(_option->avetmissRelease, _option->avetmissSystem, PredominantDeliveryMode));
-        refuseModuleEnrolment(*this, enrolment, *module, failure);
+        refuseModuleEnrolment(
+            *this, enrolment, *module, failure,
+            activity.fieldLine(_option->avetmissRelease, _option->avetmissSystem, PredominantDeliveryMode));
         return;
     }
     try {
@@ -812,7 +832,6 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     // Two activities of twin subject codes on one day are one module enrolment twice.
     if (const ImportModuleEnrolment* earlier = enrolment.earlierOnTheDayOf(*module)) {
         e::Failure failure = ImportEnrolment::twiceOnTheDay(*earlier, *module);
-        addPlaceLines(failure, AvetmissActivity::File, activity.lineRead, com::String());
         refuseModuleEnrolment(*this, enrolment, *module, failure);
         return;
     }
@@ -826,6 +845,8 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     com::Retained<ImportModuleEnrolment> module;
     module.adopt(new ImportModuleEnrolment());
     module->reportTo = _reportTo;
+    module->sourceFile = _collection->fileName(AvetmissRAPTEnrolment::File);
+    module->sourceLine = record.lineRead;
 
     // A location or unit that was refused costs the lines that name it, not the student's others.
     unsigned int location = 0;

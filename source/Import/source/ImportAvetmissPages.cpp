@@ -81,7 +81,7 @@ qv::Document* ImportStepPage::makeDocument(qv::Glyph*& focus)
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(document, false);
     bool first = true;
-    for (const SummaryLine& line : summaryLines(*_tally, _errors ? static_cast<size_t>(_errors->count()) : 0)) {
+    for (const SummaryLine& line : summaryLines(*_tally, _errors)) {
         if (!first)
             write->nextPara();
         first = false;
@@ -119,7 +119,24 @@ qv::Menu* ImportStepPage::makeActionMenu()
     return menu;
 }
 
-std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const ImportTally& tally, size_t listed)
+std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const ImportTally& tally,
+                                                                      adt::List<e::Trace>* errors)
+{
+    size_t listed = 0, warnings = 0;
+    if (errors != nullptr) {
+        adt::List<e::Trace>::Iterate each(errors);
+        e::Trace* trace = nullptr;
+        while (each.next(trace)) {
+            ++listed;
+            if (trace != nullptr && trace->text().hasPrefix("Warning"))
+                ++warnings;
+        }
+    }
+    return summaryLines(tally, listed, warnings);
+}
+
+std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const ImportTally& tally, size_t listed,
+                                                                      size_t warnings)
 {
     std::vector<SummaryLine> lines;
     // An import that counted nothing says nothing of what it did: its errors say it.
@@ -147,11 +164,30 @@ std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const Impo
         section("Not imported", "Nothing was refused or skipped.", &ImportTally::Kind::notImported,
                 tally.refusedWhole());
     }
-    if (listed > 0)
+    // The list holds refusals and warnings of records imported all the same: each said as what it
+    // is, so that a list of warnings alone is never called the reasons of records not imported.
+    warnings = std::min(warnings, listed);
+    const size_t errors = listed - warnings;
+    const bool refusedSome = !tally.refusedWhole().empty() ||
+        std::any_of(tally.kinds().begin(), tally.kinds().end(),
+                    [](const ImportTally::Kind& kind) { return kind.notImported > 0; });
+    const char* const refusals =
+        refusedSome ? "the reason of each record it did not import" : "what it could not import";
+    const char* const errorWord = errors == 1 ? "error" : "errors";
+    const char* const warningWord = warnings == 1 ? "warning" : "warnings";
+    if (errors > 0 && warnings > 0)
         lines.push_back({com::String::formatted(
-            "The import listed %zu %s on the page \"Import Errors\", with the reason of each record it did not "
-            "import: \"Show Errors\" opens it again.",
-            listed, listed == 1 ? "error or warning" : "errors and warnings")});
+            "The import listed %zu %s and %zu %s on the page \"Import Errors\": %s, and what it warns of records it "
+            "imported. \"Show Errors\" opens it again.",
+            errors, errorWord, warnings, warningWord, refusals)});
+    else if (errors > 0)
+        lines.push_back({com::String::formatted(
+            "The import listed %zu %s on the page \"Import Errors\", with %s: \"Show Errors\" opens it again.", errors,
+            errorWord, refusals)});
+    else if (warnings > 0)
+        lines.push_back({com::String::formatted("The import listed %zu %s on the page \"Import Errors\", of records it "
+                                                "imported: \"Show Errors\" opens it again.",
+                                                warnings, warningWord)});
     return lines;
 }
 

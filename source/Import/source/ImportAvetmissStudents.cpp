@@ -657,8 +657,7 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
                           [&](com::Exception& failure) {
                               _students->addUnavailable(static_cast<unsigned int>(client.sequence));
                               failure.add("Unable to import Student");
-                              failure.add(" - Identifier: %s", client.identifier().text());
-                              failure.add(" - Name: %s", client.name().text());
+                              addRecordLines(failure, AvetmissStudent::File, client);
                           }));
         }
     });

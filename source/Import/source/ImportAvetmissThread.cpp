@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -137,7 +138,7 @@ void walkRecords(ImportAvetmissThread& thread, com::Progress* progress, const ch
             },
             [&](com::Exception& failure) {
                 failure.add("%s", recordLine);
-                identify(failure, record);
+                std::invoke(identify, thread, failure, record);
             });
     });
 }
@@ -420,7 +421,7 @@ void ImportAvetmissThread::runSteps(com::Progress* progress)
 
 // ---- The identifying lines --------------------------------------------------------------------
 
-void ImportAvetmissThread::addActivityLines(com::Exception& failure, const AvetmissActivity& activity)
+void ImportAvetmissThread::addActivityLines(com::Exception& failure, const AvetmissActivity& activity) const
 {
     const AvetmissStudent* student = activity.student();
     failure.add(" - Student: %s %s", student ? student->identifier().text() : "",
@@ -429,15 +430,24 @@ void ImportAvetmissThread::addActivityLines(com::Exception& failure, const Avetm
         failure.add(" - Course: %s %s", course->identifier().text(), course->name().text());
     const AvetmissModule* module = activity.module();
     failure.add(" - Module: %s %s", module ? module->identifier().text() : "", module ? module->name().text() : "");
+    addPlaceLines(failure, AvetmissActivity::File, activity.lineRead, com::String());
 }
 
-void ImportAvetmissThread::addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment)
+void ImportAvetmissThread::addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment) const
 {
     const AvetmissRAPTStudent* student = enrolment.student();
     failure.add(" - Student: %s %s, %s", student ? student->identifier().text() : "",
                 student ? student->surname.text() : "", student ? student->givenNames.text() : "");
     failure.add(" - CPS / Intake: %s / %s", enrolment.contractedProgramOfStudy.text(), enrolment.intake.text());
     failure.add(" - Unit: %s %s", enrolment.unitCode.text(), enrolment.unitName.text());
+    addPlaceLines(failure, AvetmissRAPTEnrolment::File, enrolment.lineRead, com::String());
+}
+
+void ImportAvetmissThread::addRecordLines(com::Exception& failure, int file, const AvetmissRecord& record) const
+{
+    failure.add(" - Identifier: %s", record.identifier().text());
+    failure.add(" - Name: %s", record.name().text());
+    addPlaceLines(failure, file, record.lineRead, com::String());
 }
 
 void ImportAvetmissThread::addPlaceLines(com::Exception& failure, int file, int32_t line,
@@ -623,8 +633,8 @@ void ImportAvetmissThread::importMarks(com::Progress* progress)
     inStep("Unable to import Marks", false, [&] {
         _marks.assign(ImportMarks::create());
         const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
-        walkRecords<AvetmissActivity>(*this, progress, "Unable to import Mark for Module Enrolment", &addActivityLines,
-                                      [&](AvetmissActivity& activity) {
+        walkRecords<AvetmissActivity>(*this, progress, "Unable to import Mark for Module Enrolment",
+                                      &ImportAvetmissThread::addActivityLines, [&](AvetmissActivity& activity) {
                                           com::String own = activity.outcomeOrganisation;
                                           // eReporting writes "TNC" where the organisation keeps no outcome of its own.
                                           if (eReporting && own.equalsText("TNC"))
@@ -666,13 +676,13 @@ void ImportAvetmissThread::importRaptMarks(com::Progress* progress)
     inStep("Unable to import RAPT Marks", false, [&] {
         _marks.assign(ImportMarks::create());
         _marksByCode.adopt(new adt::SortedMap<com::String, ImportMark>());
-        walkRecords<AvetmissRAPTEnrolment>(*this, progress, "Unable to import RAPT Mark for Enrolment",
-                                           &addRaptEnrolmentLines, [&](AvetmissRAPTEnrolment& enrolment) {
-                                               // A mapped outcome keeps its mark; a refused one fails again.
-                                               if (!_marksByCode->contains(enrolment.outcome))
-                                                   _marksByCode->insert(enrolment.outcome,
-                                                                        importRaptMark(enrolment.outcome));
-                                           });
+        walkRecords<AvetmissRAPTEnrolment>(
+            *this, progress, "Unable to import RAPT Mark for Enrolment", &ImportAvetmissThread::addRaptEnrolmentLines,
+            [&](AvetmissRAPTEnrolment& enrolment) {
+                // A mapped outcome keeps its mark; a refused one fails again.
+                if (!_marksByCode->contains(enrolment.outcome))
+                    _marksByCode->insert(enrolment.outcome, importRaptMark(enrolment.outcome));
+            });
         setupRplUnderway(_marks);
     });
 }
@@ -736,7 +746,7 @@ void ImportAvetmissThread::importFundingTypes(com::Progress* progress)
         if (!_reportTo)
             throw e::Assertion("_reportTo", __FILE__, __LINE__);
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Funding Type for Module Enrolment",
-                                      &addActivityLines, [&](AvetmissActivity& activity) {
+                                      &ImportAvetmissThread::addActivityLines, [&](AvetmissActivity& activity) {
                                           ImportBaseThread::FundingType key;
                                           readFundingType(key, activity);
                                           _reportTo->fundingTypes()->ensure(key, command());
@@ -752,7 +762,8 @@ void ImportAvetmissThread::importRaptFundingTypes(com::Progress* progress)
         if (!_reportTo)
             throw e::Assertion("_reportTo", __FILE__, __LINE__);
         walkRecords<AvetmissRAPTEnrolment>(*this, progress, "Unable to import Funding Type for RAPT Enrolment",
-                                           &addRaptEnrolmentLines, [&](AvetmissRAPTEnrolment& enrolment) {
+                                           &ImportAvetmissThread::addRaptEnrolmentLines,
+                                           [&](AvetmissRAPTEnrolment& enrolment) {
                                                ImportBaseThread::FundingType key;
                                                readRaptFundingType(key, enrolment);
                                                _reportTo->fundingTypes()->ensure(key, command());
@@ -850,9 +861,10 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     warnings.list();
                 },
                 [&](com::Exception& failure) {
+                    // Refused, it is held so: the activities at it say so, naming it.
+                    _deliveryLocations->ensure(static_cast<unsigned int>(location.sequence));
                     failure.add("Unable to import Delivery Location");
-                    failure.add(" - Identifier: %s", location.identifier().text());
-                    failure.add(" - Name: %s", location.name().text());
+                    addRecordLines(failure, AvetmissLocation::File, location);
                 });
             count(importkind::DeliveryLocations, imported);
         });
@@ -931,7 +943,7 @@ void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
     inStep("Unable to import Delivery Methods", false, [&] {
         _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _option->avetmissSystem));
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Delivery Method for Module Enrolment",
-                                      &addActivityLines, [&](AvetmissActivity& activity) {
+                                      &ImportAvetmissThread::addActivityLines, [&](AvetmissActivity& activity) {
                                           // An activity naming no method is refused where it is
                                           // enrolled, at its field.
                                           ImportBaseThread::DeliveryMethod key;
@@ -1007,9 +1019,10 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
             items->nextItemNamed(subject.identifier());
             if (const AvetmissModule* earlier = codes.earlierOf(subject)) {
                 ImportModule* module = heldUnder(*_modules, earlier->sequence);
+                // A refused earlier line is held refused: this line is that line's record.
                 if (module != nullptr)
                     _modules->insert(static_cast<unsigned int>(subject.sequence), module);
-                count(importkind::Modules, module != nullptr);
+                count(importkind::Modules, module != nullptr && module->identity != 0);
                 return;
             }
             const bool imported = carryOn(
@@ -1050,9 +1063,13 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     warnings.list();
                 },
                 [&](com::Exception& failure) {
+                    // Refused, it is held so, by its code: what names it says so.
+                    _modules->addUnavailable(static_cast<unsigned int>(subject.sequence));
+                    ImportModule* refused = _modules->find(static_cast<unsigned int>(subject.sequence));
+                    refused->code = subject.identifier();
+                    refused->name = subject.name();
                     failure.add("Unable to import Module");
-                    failure.add(" - Identifier: %s", subject.identifier().text());
-                    failure.add(" - Name: %s", subject.name().text());
+                    addRecordLines(failure, AvetmissModule::File, subject);
                 });
             count(importkind::Modules, imported);
         });
@@ -1170,15 +1187,22 @@ void ImportAvetmissThread::importCourses(com::Progress* progress)
             // line's course, when it has one.
             const AvetmissCourse* earlier = codes.earlierOf(program);
             ImportCourse* first = earlier != nullptr ? heldUnder(*_courses, earlier->sequence) : nullptr;
-            if (earlier != nullptr && first == nullptr) {
+            if (earlier != nullptr && (first == nullptr || first->identity == 0)) {
+                // Held as the earlier line's course is, refused.
+                if (first != nullptr)
+                    _courses->insert(static_cast<unsigned int>(program.sequence), first);
                 count(importkind::Courses, false);
                 return;
             }
             const bool imported = carryOn([&] { importCourse(program, first); },
                                           [&](com::Exception& failure) {
+                                              // Held as refused: its enrolments say so, naming it.
+                                              const auto key = static_cast<unsigned int>(program.sequence);
+                                              _courses->addUnavailable(key);
+                                              _courses->find(key)->code = program.identifier();
+                                              _courses->find(key)->name = program.name();
                                               failure.add("Unable to import Course");
-                                              failure.add(" - Identifier: %s", program.identifier().text());
-                                              failure.add(" - Name: %s", program.name().text());
+                                              addRecordLines(failure, AvetmissCourse::File, program);
                                           });
             count(importkind::Courses, imported);
         });
@@ -1260,13 +1284,13 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
             subjects.emplace(subject->sequence, subject);
     if (!_option->singleModuleEnrolments) {
         for (const auto& [rowNumber, subject] : subjects)
-            placeInDefaultFolder(transaction, course, _modules->find(static_cast<unsigned int>(rowNumber)));
+            placeInDefaultFolder(transaction, course, _modules->findAvailable(static_cast<unsigned int>(rowNumber)));
         committed();
         return;
     }
     committed();
     for (const auto& [rowNumber, subject] : subjects) {
-        ImportModule* module = _modules->find(static_cast<unsigned int>(rowNumber));
+        ImportModule* module = _modules->findAvailable(static_cast<unsigned int>(rowNumber));
         odbc::Transaction own(command());
         // Kept to the commit, so that the commit writes its mark and a lost answer can be read.
         RawCourse derived;
@@ -1344,16 +1368,25 @@ void ImportAvetmissThread::importShortCourses(com::Progress* progress)
         _shortCourses.assign(ImportCourses::create());
         loadSingleModuleCourses(_shortCourses);
         walkRecords<AvetmissActivity>(
-            *this, progress, "Unable to import short course", &addActivityLines, [&](AvetmissActivity& activity) {
+            *this, progress, "Unable to import short course", &ImportAvetmissThread::addActivityLines,
+            [&](AvetmissActivity& activity) {
                 const AvetmissCourse* program = activity.course();
                 if (program != nullptr && !program->identifier().isEmpty())
                     return;
                 const AvetmissModule* subject = activity.module();
                 if (subject == nullptr)
                     throw e::Failure("Module not found!");
-                ImportModule* module = _modules->find(static_cast<unsigned int>(subject->sequence));
-                makeSingleModuleCourse(_shortCourses, subject->identifier(), subject->name(),
-                                       subject->nominalHoursNull ? 0 : subject->nominalHours, module);
+                ImportModule* module = _modules->findAvailable(static_cast<unsigned int>(subject->sequence));
+                try {
+                    makeSingleModuleCourse(_shortCourses, subject->identifier(), subject->name(),
+                                           subject->nominalHoursNull ? 0 : subject->nominalHours, module);
+                } catch (com::Exception&) {
+                    // Held as refused: the module's enrolments outside a program say so.
+                    _shortCourses->addUnavailable(module->identity);
+                    _shortCourses->find(module->identity)->code =
+                        com::String::formatted("the single-module course of %s", subject->identifier().text());
+                    throw;
+                }
             });
     });
 }

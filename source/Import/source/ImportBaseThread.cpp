@@ -587,6 +587,15 @@ void ImportBaseThread::Database::close()
     }
 }
 
+void ImportBaseThread::addRowLines(com::Exception& failure, const char* system, const char* table,
+                                   const odbc::Integer& key)
+{
+    if (key.isNull())
+        failure.add(" - Row: of the %s table %s, its key NULL", system, table);
+    else
+        failure.add(" - Row: %d of the %s table %s", static_cast<int>(key.value()), system, table);
+}
+
 void ImportBaseThread::printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,
                                              const ImportModuleEnrolment* module)
 {
@@ -610,8 +619,23 @@ void ImportBaseThread::printEnrolmentContext(com::Exception& exception, const Im
         exception.add(" - Course Code: %s", course->code.text());
         exception.add(" - Course Name: %s", course->name.text());
     }
-    if (module == nullptr)
+    if (module == nullptr) {
+        // Where a source of lines read them: the lines of its module enrolments.
+        com::String file, lines;
+        ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
+        while (const ImportModuleEnrolment* held = each.next()) {
+            if (held->sourceLine <= 0)
+                continue;
+            if (file.isEmpty())
+                file = held->sourceFile;
+            lines.append(com::String::formatted("%s%d", lines.isEmpty() ? "" : ", ", int(held->sourceLine)));
+        }
+        if (!lines.isEmpty()) {
+            exception.add(" - File: %s", file.text());
+            exception.add(lines.contains(',') ? " - Lines: %s" : " - Line: %s", lines.text());
+        }
         return;
+    }
     if (!module->moduleNumber.isNull())
         exception.add(" - Module: # %d", module->moduleNumber.value());
     if (ImportModule* found = module->module.get()) {

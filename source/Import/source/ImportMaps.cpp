@@ -271,8 +271,13 @@ ImportCourse* ImportCourses::find(const odbc::Integer& key) const { return find(
 ImportCourse* ImportCourses::findAvailable(unsigned int key) const
 {
     ImportCourse* course = find(key);
-    if (course->identity == 0)
-        failImportLookup("Course not available due to earlier error");
+    if (course->identity == 0) {
+        e::Failure failure("Course not available due to earlier error");
+        // Named by its code where the step kept it with the failed key.
+        if (!course->code.isEmpty())
+            failure.add(" - Course: %s", course->code.text());
+        throw failure;
+    }
     return course;
 }
 

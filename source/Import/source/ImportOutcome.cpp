@@ -121,7 +121,10 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
         }
         if (start.isNull()) {
             start = _startDate;
-            startFrom = "the first start date of its enrolment";
+            // The enrolment's start is the earliest date its activities give, which may be this
+            // one's own end: said as what it is.
+            startFrom = endGiven && start.equals(end) ? "its own end date, the earliest date of its enrolment"
+                                                      : "the first start date of its enrolment";
         }
         if (_status == CHOICE(EnrolmentStatus, enrolled))
             _status = CHOICE(EnrolmentStatus, training);

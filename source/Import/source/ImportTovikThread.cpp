@@ -417,6 +417,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
                 failure.add("Unable to import delivery location");
                 failure.add(" - Identifier: %s", textOf(ident).text());
                 failure.add(" - Name: %s", textOf(name).text());
+                addRowLines(failure, "Tovik", "Location", iLocation);
             });
     });
 }
@@ -495,6 +496,7 @@ void ImportTovikThread::importMarks(com::Progress* progress)
                         failure.beginContext();
                         failure.add("Unable to import mark");
                         failure.add(" - Name: %s", textOf(name).text());
+                        addRowLines(failure, "Tovik", "Mark", iMark);
                         throw;
                     }
                 }
@@ -638,6 +640,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 failure.add("Unable to import module");
                 failure.add(" - Identifier: %s", textOf(ident).text());
                 failure.add(" - Name: %s", textOf(name).text());
+                addRowLines(failure, "Tovik", "Module", iModule);
             });
     });
 }
@@ -733,9 +736,13 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                 }
             },
             [&](com::Exception& failure) {
+                // Kept as failed under its code: its enrolments fail naming it.
+                _courses->addUnavailable(iCourse);
+                _courses->find(iCourse)->code = textOf(ident);
                 failure.add("Unable to import course");
                 failure.add(" - Identifier: %s", textOf(ident).text());
                 failure.add(" - Name: %s", textOf(name).text());
+                addRowLines(failure, "Tovik", "Course", iCourse);
             });
     });
 }
@@ -802,6 +809,7 @@ void ImportTovikThread::importShortCourses(com::Progress* progress)
                 failure.add("Unable to import short course");
                 failure.add(" - Identifier: %s", textOf(ident).text());
                 failure.add(" - Name: %s", textOf(name).text());
+                addRowLines(failure, "Tovik", "Module", iModule);
             });
     });
 }
@@ -841,8 +849,11 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
                 _employers->add(iClient, static_cast<unsigned int>(employer.identity()));
             },
             [&](com::Exception& failure) {
+                // Kept as failed: the enrolments naming it fail saying so.
+                _employers->ensure(iClient);
                 failure.add("Unable to import employer");
                 failure.add(" - Name: %s", textOf(name).text());
+                addRowLines(failure, "Tovik", "Client", iClient);
             });
     });
 }
@@ -917,9 +928,12 @@ void ImportTovikThread::importStudents(com::Progress* progress)
                 importStudent(row, reportState);
             },
             [&](com::Exception& failure) {
+                // Kept as failed: its enrolments and notes fail saying so.
+                _students->addUnavailable(row.iTrainee);
                 failure.add("Unable to import student");
                 failure.add(" - Identifier: %s", textOf(row.ident).text());
                 failure.add(" - Name: %s, %s", textOf(row.surname).text(), textOf(row.firstname).text());
+                addRowLines(failure, "Tovik", "Trainee", row.iTrainee);
             });
     });
 }

@@ -387,6 +387,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
                 failure.add("Unable to import delivery locations");
                 failure.add(" - Code: %s", vt::textOf(code).text());
                 failure.add(" - Name: %s", vt::textOf(name).text());
+                addRowLines(failure, "VETtrak", "LOCATION", identity);
                 _deliveryLocations->ensure(identity);
             });
     });
@@ -442,7 +443,8 @@ void ImportVettrakThread::importEmployers(com::Progress*)
             } catch (com::Exception& exception) {
                 e::Failure failure(exception.trace());
                 failure.beginContext();
-                failure.add("Error importing Employer");
+                failure.add("Warning: Imported with its address as VETtrak gives it, which the postcode listing "
+                            "does not hold");
                 failure.add(" - Name: %s", vt::textOf(name).text());
                 keepAddressUnchecked(address, failure);
             }
@@ -475,6 +477,7 @@ void ImportVettrakThread::importEmployers(com::Progress*)
             [&](com::Exception& failure) {
                 failure.add("Unable to import employer");
                 failure.add(" - Name: %s", vt::textOf(name).text());
+                addRowLines(failure, "VETtrak", "EMPLOYER", identity);
                 _employers->ensure(identity);
             });
     });
@@ -529,6 +532,7 @@ void ImportVettrakThread::importMarks(com::Progress*)
                 count(importkind::Marks, false);
                 failure.add("Unable to import mark");
                 failure.add(" - Name: %s", vt::textOf(name).text());
+                addRowLines(failure, "VETtrak", "RESULTTYPE", identity);
             });
     });
 }
@@ -626,6 +630,7 @@ void ImportVettrakThread::importModules(com::Progress* progress)
                 failure.add("Unable to import module");
                 failure.add(" - Identifier: %s", vt::textOf(code).text());
                 failure.add(" - Name: %s", vt::textOf(name).text());
+                addRowLines(failure, "VETtrak", "UNIT", identity);
                 _modules->addUnavailable(identity);
             });
     });
@@ -661,6 +666,7 @@ struct VettrakQualification {
         failure.add("%s", line);
         failure.add(" - Identifier: %s", identifier.text());
         failure.add(" - Name: %s", vt::textOf(name).text());
+        ImportBaseThread::addRowLines(failure, "VETtrak", "QUALIFICATION", identity);
     }
 };
 
@@ -1092,6 +1098,7 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 failure.add("Unable to import student");
                 failure.add(" - Identifier: %s", vt::textOf(code).text());
                 failure.add(" - Name: %s", name().text());
+                addRowLines(failure, "VETtrak", "CLIENT", identity);
                 _students->addUnavailable(identity);
             });
     });
@@ -1173,12 +1180,13 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                 bool emptied = false;
                 const bool saved = carryOn(
                     [&] {
+                        // Its student and course first, so that whatever refuses it names them.
+                        mapCoreEnrolment(enrolment, commencing);
                         enrolment.defaultDeliveryLocationIdentity = deliveryLocationOf(location);
                         ImportBaseThread::DeliveryMethod key;
                         deliveryMethodFor(key, modes, type);
                         if (ImportDeliveryMethod* method = _deliveryMethods->findOrCreate(nullptr, key, command()))
                             enrolment.defaultDeliveryMethodIdentity = method->identity;
-                        mapCoreEnrolment(enrolment, commencing);
                         const int read = loadModuleEnrolments(enrolment);
                         mapEnrolmentDetails(enrolment);
                         // Every unit enrolment of it was refused, each listed: nothing to enrol.

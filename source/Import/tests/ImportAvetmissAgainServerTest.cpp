@@ -141,14 +141,14 @@ TEST_P(ImportAvetmissAgainServer, EachEnrolmentFoundAgainIsRefusedInWordsWithThe
     // The end page tells the records found again from new ones: nothing new, and every enrolment
     // refused.
     Lines summary;
-    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*tally, listed.size()))
+    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*tally, errors))
         summary.push_back((line.heading ? "# " : "") + std::string(line.text.text()));
     EXPECT_EQ(summary,
               (Lines{"# Imported", "Nothing new was imported.", "# Found again (already in the database)",
                      "Training Organisation: 1", "Delivery Locations: 1", "Modules: 4", "Courses: 2", "Students: 2",
                      "# Not imported", "Enrolments: 3", "Module Enrolments: 4",
-                     "The import listed 3 errors and warnings on the page \"Import Errors\", with the reason "
-                     "of each record it did not import: \"Show Errors\" opens it again."}));
+                     "The import listed 3 errors on the page \"Import Errors\", with the reason of each record "
+                     "it did not import: \"Show Errors\" opens it again."}));
     EXPECT_EQ(refused[0],
               (Lines{"Unable to import Enrolment",
                      "An Enrolment with Student \"T1003\", Course \"BSB40120\" and Enrolment Date 01/03/2019 already "
@@ -157,7 +157,7 @@ TEST_P(ImportAvetmissAgainServer, EachEnrolmentFoundAgainIsRefusedInWordsWithThe
                      "To bring this enrolment into the one that exists, import again with \"Merge Enrolments\" ticked "
                      "on the page \"Import Options\".",
                      " - Student Identifier: T1003", " - Student Name: Smith, Ann", " - Course Code: BSB40120",
-                     " - Course Name: CERTIFICATE IV IN BUSINESS"}));
+                     " - Course Name: CERTIFICATE IV IN BUSINESS", " - File: NAT00120.txt", " - Line: 1"}));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissAgainServer);

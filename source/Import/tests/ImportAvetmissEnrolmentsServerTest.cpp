@@ -136,9 +136,10 @@ void ImportAvetmissEnrolmentsServer::checkGrouping(const char* release, int syst
     const std::vector<Lines> failed = enrolmentErrors();
     ASSERT_EQ(failed.size(), 2u) << ::testing::PrintToString(importtest::errorLines(errors));
     const char* line = single ? "Unable to import Module Enrolment" : "Unable to import Enrolment";
-    EXPECT_EQ(failed[0],
-              (Lines{line, " - Student: S9 Jones, Bob", " - Course: P1 Certificate III in Testing",
-                     " - Module: UNITA Unit A", "Student not available due to earlier error"}));
+    EXPECT_EQ(
+        failed[0],
+        (Lines{line, " - Student: S9 Jones, Bob", " - Course: P1 Certificate III in Testing", " - Module: UNITA Unit A",
+               " - File: NAT00120.txt", " - Line: 4", "Student not available due to earlier error"}));
     EXPECT_EQ(failed[1].front(), "Unable to import Module Enrolment");
     EXPECT_EQ(failed[1][1], "Invalid Start Date in the past");
     const auto counted = [&](const char* kind) {
@@ -249,6 +250,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, RaptEnrolmentsOfAStudentAreOneEnrolment)
     EXPECT_EQ(errorsStarting({"Unable to import RAPT Enrolment", "Unable to import RAPT Enrolments"}),
               (std::vector<Lines>{{"Unable to import RAPT Enrolment", " - Student: R4 GREEN, Di",
                                    " - CPS / Intake: CPS1 / I1", " - Unit: BSBWHS201 Unit BSBWHS201",
+                                   " - File: RAPT Enrolment.txt", " - Line: 6",
                                    "Cannot convert Study Reason from RAPT to AVETMISS", " - Study Reason: 99"}}));
     EXPECT_EQ(rows(EnrolmentRows), (Lines{"R1|RAPT|-|2", "R2|RAPT|-|2", "R3|RAPT|-|1"}));
     auto status = [](framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); };
@@ -323,6 +325,8 @@ TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLine
                                " - Student: R4 GREEN, Di",
                                " - CPS / Intake: CPS1 / I1",
                                " - Unit: BSBWHS201 Unit BSBWHS201",
+                               " - File: RAPT Enrolment.txt",
+                               " - Line: 6",
                                "Cannot convert Study Reason from RAPT to AVETMISS",
                                " - Study Reason: 99"};
     const auto tooLong = [](const char* table, const char* field, size_t length, size_t most,
@@ -615,8 +619,8 @@ void ImportAvetmissEnrolmentsServer::refuseCommitOfCourse(const std::string& con
     }
 }
 
-// A course whose commit the server refused is in no map of the run: the enrolments that name it
-// fail on its look-up, never on the foreign key of a row that was rolled back.
+// A course whose commit the server refused is mapped as refused: the enrolments that name it fail
+// on its look-up, saying so and naming it, never on the foreign key of a row that was rolled back.
 TEST_P(ImportAvetmissEnrolmentsServer, ACourseWhoseCommitIsRefusedIsMappedToNothing)
 {
     struct Case {
@@ -648,7 +652,8 @@ TEST_P(ImportAvetmissEnrolmentsServer, ACourseWhoseCommitIsRefusedIsMappedToNoth
             if (std::find(enrolment.begin(), enrolment.end(), " - Student: S9 Jones, Bob") != enrolment.end() ||
                 std::find(enrolment.begin(), enrolment.end(), "Invalid Start Date in the past") != enrolment.end())
                 continue;
-            EXPECT_EQ(enrolment.back(), "Course not found!") << ::testing::PrintToString(enrolment);
+            EXPECT_EQ(enrolment[enrolment.size() - 2], "Course not available due to earlier error")
+                << ::testing::PrintToString(enrolment);
             ++named;
         }
         EXPECT_GT(named, 0);
@@ -707,11 +712,12 @@ TEST_P(ImportAvetmissEnrolmentsServer, TwoCompletionsOfAProgramAreTwoEnrolments)
         deleteRowsOf({"ModuleEnrolment", "Enrolment"});
         import("avetmiss-two-completions.json", each.release, 9);
         EXPECT_EQ(rows(CompletedRows), twoCompletionsEnrolments(each.release));
-        EXPECT_EQ(warningsOf(errors),
-                  (std::vector<Lines>{{"Warning: A program completed record was not imported: the client's "
-                                       "activities in the program fall to the client's other completions of it",
-                                       " - Student: S1 Smith, John", " - Course: P1 Certificate III in Testing",
-                                       " - Module: UNITA Unit A", each.warned}}));
+        EXPECT_EQ(
+            warningsOf(errors),
+            (std::vector<Lines>{{"Warning: A program completed record was not imported: the client's "
+                                 "activities in the program fall to the client's other completions of it",
+                                 " - Student: S1 Smith, John", " - Course: P1 Certificate III in Testing",
+                                 " - Module: UNITA Unit A", " - File: NAT00120.txt", " - Line: 1", each.warned}}));
         EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
     }
 }
@@ -820,17 +826,18 @@ TEST_P(ImportAvetmissEnrolmentsServer, VictorianProgramStatusesAndProgramEnrolme
     EXPECT_EQ(std::count_if(warned.begin(), warned.end(), madeIdentifier), 6);
     warned.erase(std::remove_if(warned.begin(), warned.end(), madeIdentifier), warned.end());
     EXPECT_EQ(warned,
-              (std::vector<Lines>{{"Warning: Imported into the client's enrolment in the program of the same "
-                                   "enrolment date, which the files tell apart: the database keeps one enrolment of "
-                                   "a student in a course a day",
-                                   " - Student: S2 Brown, Ann", " - Course: P1 Certificate III in Testing",
-                                   " - Module: UNITC Unit C", " - Enrolment Date: 10/01/2024"},
-                                  {"Warning: The program status of the enrolment's program completed record was not "
-                                   "imported: it is none that ends a program beside a completion date, which "
-                                   "completes the enrolment",
-                                   " - Student: S2 Brown, Ann", " - Course: P1 Certificate III in Testing",
-                                   " - Module: UNITB Unit B", " - Program Enrolment: E-S2B", " - Program Status: '30'",
-                                   " - Completed: 01/09/2024"}}));
+              (std::vector<Lines>{
+                  {"Warning: Imported into the client's enrolment in the program of the same "
+                   "enrolment date, which the files tell apart: the database keeps one enrolment of "
+                   "a student in a course a day",
+                   " - Student: S2 Brown, Ann", " - Course: P1 Certificate III in Testing", " - Module: UNITC Unit C",
+                   " - File: NAT00120.txt", " - Line: 5", " - Enrolment Date: 10/01/2024"},
+                  {"Warning: The program status of the enrolment's program completed record was not "
+                   "imported: it is none that ends a program beside a completion date, which "
+                   "completes the enrolment",
+                   " - Student: S2 Brown, Ann", " - Course: P1 Certificate III in Testing", " - Module: UNITB Unit B",
+                   " - File: NAT00120.txt", " - Line: 6", " - Program Enrolment: E-S2B", " - Program Status: '30'",
+                   " - Completed: 01/09/2024"}}));
     EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
 }
 
@@ -903,20 +910,25 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
             return item == nullptr ? std::string("-") : std::string(item->name()->text());
         };
         const bool warned = !recorded.empty() && recorded[0][0].rfind("Warning: ", 0) == 0;
+        // A value the checks refuse costs the value alone: the enrolment is imported, and its words
+        // say so, the check's line after them.
+        const bool valueRefused = warned &&
+            recorded[0][0] ==
+                "Warning: Imported without a value of its program completed record, which the checks refuse";
         const std::string found = number(enrolment.completionKind) + "|" + text(enrolment.yearCompleted) + "|" +
             stagedenrolment::textOf(enrolment.completionDate) + "|" + number(enrolment.isParchmentIssued) + "|" +
             text(enrolment.parchmentNumber) + "|" + type(enrolment.completionType) + "|" +
             type(enrolment.withdrawalType) + "|" + stagedenrolment::textOf(enrolment.cancellationDate) + "|" +
-            (recorded.empty() ? std::string()
-                 : warned     ? recorded[0][0]
-                              : recorded[0].at(1));
+            (recorded.empty()   ? std::string()
+                 : valueRefused ? recorded[0].at(1)
+                 : warned       ? recorded[0][0]
+                                : recorded[0].at(1));
         EXPECT_EQ(found, each.expected) << ::testing::PrintToString(recorded);
         // The step's next enrolment starts without the types of this one.
         thread->beginEnrolment(enrolment, nullptr, nullptr);
         EXPECT_EQ(enrolment.completionType, nullptr);
-        if (!recorded.empty() && !warned) {
-            EXPECT_EQ(recorded[0][0], "Unable to import Enrolment");
-        }
+        for (const Lines& entry : recorded)
+            EXPECT_NE(entry[0], "Unable to import Enrolment") << ::testing::PrintToString(entry);
     }
 }
 

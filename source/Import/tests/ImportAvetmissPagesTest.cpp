@@ -84,27 +84,51 @@ TEST(ImportAvetmissRun, SavedErrorsAreLinesEndedByCrLfBehindSeparators)
 }
 
 // The end page's lines, a heading in brackets: what was refused whole goes beside the counts of
-// what was not imported, and a run that counted nothing at all claims no "Nothing".
+// what was not imported, and a run that counted nothing at all claims no "Nothing". The list's
+// line says what it holds: warnings of records imported are never called the reasons of records
+// not imported.
 TEST(ImportAvetmissRun, TheEndPageListsWhatWasRefusedWholeAndClaimsNothingUncounted)
 {
-    const std::string listedOne =
-        "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each record it did "
-        "not import: \"Show Errors\" opens it again.";
+    const auto listing = [](const char* what) {
+        return std::string("The import listed ") + what + ": \"Show Errors\" opens it again.";
+    };
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, int>> counts;  // a kind, and 1 imported or 0 not
         const char* refused;
         size_t listed;
+        size_t warnings;
         Lines lines;
     };
     const Case cases[] = {
-        {"counted nothing", {}, nullptr, 1, {listedOne}},
+        {"counted nothing",
+         {},
+         nullptr,
+         1,
+         0,
+         {listing("1 error on the page \"Import Errors\", with what it could not import")}},
         {"counted and refused whole",
          {{"Students", 1}, {"Students", 1}, {"Students", 0}, {"Marks", 0}},
          "Unable to import courses",
          1,
+         0,
          {"[Imported]", "Students: 2", "[Not imported]", "Students: 1", "Marks: 1", "Unable to import courses.",
-          listedOne}},
+          listing("1 error on the page \"Import Errors\", with the reason of each record it did not import")}},
+        {"warnings alone",
+         {{"Students", 1}},
+         nullptr,
+         2,
+         2,
+         {"[Imported]", "Students: 1", "[Not imported]", "Nothing was refused or skipped.",
+          listing("2 warnings on the page \"Import Errors\", of records it imported")}},
+        {"refusals and warnings",
+         {{"Students", 1}, {"Students", 0}},
+         nullptr,
+         3,
+         1,
+         {"[Imported]", "Students: 1", "[Not imported]", "Students: 1",
+          "The import listed 2 errors and 1 warning on the page \"Import Errors\": the reason of each record it did "
+          "not import, and what it warns of records it imported. \"Show Errors\" opens it again."}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -114,7 +138,7 @@ TEST(ImportAvetmissRun, TheEndPageListsWhatWasRefusedWholeAndClaimsNothingUncoun
         if (each.refused != nullptr)
             tally->refuseWhole(com::String(each.refused));
         Lines lines;
-        for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*tally, each.listed))
+        for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*tally, each.listed, each.warnings))
             lines.push_back(line.heading ? "[" + std::string(line.text.text()) + "]" : std::string(line.text.text()));
         EXPECT_EQ(lines, each.lines);
     }

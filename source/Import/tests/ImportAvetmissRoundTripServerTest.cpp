@@ -107,23 +107,22 @@ const char* const TwinLines =
 // What the report of each faulty copy holds past the plain set's ("+") and lacks of it ("-").
 // The short activity: its line's warning, its error at the field it lost, and it alone missing
 // from the second export, which writes its files.
-const char* const ShortAgainstPlain =
-    "+ Warning: NAT00120.txt line 4: 157 characters where the layout has 158; the fields from Predominant "
-    "Delivery Mode on are empty\n"
-    "+ Unable to import Module Enrolment\n"
-    "+ The predominant delivery mode is blank\n"
-    "+  - File: NAT00120.txt\n"
-    "+  - Line: 4\n"
-    "+  - Field: Predominant Delivery Mode (columns 158-158)\n"
-    "+  - Student Identifier: W104\n"
-    "+  - Student Name: Gross, Jurgen\n"
-    "+  - Course Code: BSB40121\n"
-    "+  - Course Name: CERTIFICATE IV IN BUSINESS\n"
-    "+  - Module Code: BSBOPS405\n"
-    "+  - Module Name: COORDINATE BUSINESS OPERATIONS\n"
-    "+ \n"
-    "+ \n"
-    "+ only before: W104 BSBOPS405 BSB40121 01032019\n";
+const char* const ShortAgainstPlain = "+ Warning: NAT00120.txt line 4: 157 characters where the layout has 158; the "
+                                      "fields from Predominant Delivery Mode on are empty\n"
+                                      "+ Unable to import Module Enrolment\n"
+                                      "+ The predominant delivery mode is blank\n"
+                                      "+  - Line: 4\n"
+                                      "+  - Field: Predominant Delivery Mode (columns 158-158)\n"
+                                      "+  - Student Identifier: W104\n"
+                                      "+  - Student Name: Gross, Jurgen\n"
+                                      "+  - Course Code: BSB40121\n"
+                                      "+  - Course Name: CERTIFICATE IV IN BUSINESS\n"
+                                      "+  - Module Code: BSBOPS405\n"
+                                      "+  - Module Name: COORDINATE BUSINESS OPERATIONS\n"
+                                      "+ \n"
+                                      "+  - File: NAT00120.txt\n"
+                                      "+ \n"
+                                      "+ only before: W104 BSBOPS405 BSB40121 01032019\n";
 // The fields that could not be read: each located, and each value put in their place (the nominal
 // and the scheduled hours as 0, the letter as "?", the start as the enrolment's first) warned of
 // where it was stored, at the import and again at the next export, which writes them; nothing else
@@ -312,11 +311,13 @@ const char* const KeysAgainstPlain =
     "-  - Student: W103 O'Brien, Sean\n"
     "-  - Course: BSB40121 CERTIFICATE IV IN BUSINESS\n"
     "-  - Module: BSBOPS407 COORDINATE BUSINESS OPERATIONS\n"
+    "-  - Line: 67\n"
     "-  - Tuition Fees: 1529, 1227\n"
     "- Warning: Imported as one enrolment, keeping its last activity's: its activities state more than one study "
     "reason, client tuition fee, as two enrolments of the client in the program would, which the files do not tell "
     "apart\n"
     "-  - Study Reasons: 01, 04\n"
+    "-  - File: NAT00120.txt\n"
     "- same records in another order\n"
     "- Commencing Course: W103 BSBOPS406 BSB40121 01032019 | 4 > 3\n"
     "- Commencing Course: W103 BSBOPS407 BSB40121 02032019 | 4 > 3\n"

@@ -425,15 +425,20 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
     ASSERT_EQ(writeSet("avetmiss-rapt.json", "7.0", 12, rapt.native()), "");
     errors.adopt(new adt::List<e::Trace>());
     com::Retained<ImportAvetmissThread> thread = runImport(rapt.native(), 2, 12, errors);
-    auto refused = [](const char* code, const char* name) {
-        return Lines{
-            "Unable to import RAPT Mark for Enrolment",   " - Student: R1 SMITH, Jo", " - CPS / Intake: CPS1 / I1",
-            std::string(" - Unit: ") + code + " " + name, "Unknown RAPT outcome",     " - Outcome: 3"};
+    auto refused = [](const char* code, const char* name, int line) {
+        return Lines{"Unable to import RAPT Mark for Enrolment",
+                     " - Student: R1 SMITH, Jo",
+                     " - CPS / Intake: CPS1 / I1",
+                     std::string(" - Unit: ") + code + " " + name,
+                     " - File: RAPT Enrolment.txt",
+                     " - Line: " + std::to_string(line),
+                     "Unknown RAPT outcome",
+                     " - Outcome: 3"};
     };
     const std::vector<Lines> recorded = errorsOf(errors);
     ASSERT_EQ(recorded.size(), 7u) << ::testing::PrintToString(recorded);
-    EXPECT_EQ(recorded[0], refused("BSBWHS202", "Participate in safety"));
-    EXPECT_EQ(recorded[1], refused("BSBWHS203", "Another unit"));
+    EXPECT_EQ(recorded[0], refused("BSBWHS202", "Participate in safety", 2));
+    EXPECT_EQ(recorded[1], refused("BSBWHS203", "Another unit", 3));
     // The shipped catalogue maps no Western Australian funding code to a national one: each
     // enrolment's funding names the code it could not make.
     for (size_t funding = 2; funding < 5; ++funding) {
@@ -617,15 +622,15 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
          7,
          {"Imported", "Training Organisation: 1", "Delivery Locations: 3", "Not imported",
           "Nothing was refused or skipped.",
-          "The import listed 7 errors and warnings on the page \"Import Errors\", with the reason of each record it "
-          "did not import: \"Show Errors\" opens it again."}},
+          "The import listed 7 warnings on the page \"Import Errors\", of records it imported: \"Show Errors\" opens "
+          "it again."}},
         {"avetmiss-ncver-7.json",
          2,
          3,
          {"Imported", "Nothing was imported.", "Not imported",
           "The AVETMISS files, whole: their lines do not read as one set.",
-          "The import listed 3 errors and warnings on the page \"Import Errors\", with the reason of each record it "
-          "did not import: \"Show Errors\" opens it again."}},
+          "The import listed 3 errors on the page \"Import Errors\", with the reason of each record it did not "
+          "import: \"Show Errors\" opens it again."}},
     };
     application->reloadTrainingOrganisation();
     com::Retained<OrganisationNote> note;
@@ -756,7 +761,7 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
     EXPECT_EQ(students.notImported, 1);
     // The end page reads as a run that ended early, and names what it never reached.
     std::vector<std::string> notImported;
-    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*end->tally(), listed.size()))
+    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*end->tally(), shown->errors()))
         if (!notImported.empty() || line.text.equals(com::String("Not imported")))
             notImported.push_back(line.text.text());
     EXPECT_EQ(notImported,
@@ -764,8 +769,8 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
                   "Not imported", "Students: 1",
                   "The rest of the AVETMISS files: the import ended early, in \"Import Students\".",
                   "Never reached: \"Import Enrolments\" and \"Import Module Enrolments\".",
-                  "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each "
-                  "record it did not import: \"Show Errors\" opens it again."}));
+                  "The import listed 1 error on the page \"Import Errors\", with the reason of each record it did "
+                  "not import: \"Show Errors\" opens it again."}));
     EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + secondPerson), "changed@example.org");
 }
 

@@ -124,6 +124,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     const Lines refusedJohnny = {"Unable to import Student",
                                  " - Identifier: S2",
                                  " - Name: Smith, Johnny",
+                                 " - File: NAT00080.txt",
+                                 " - Line: 2",
                                  "Name for Encryption does not start with Surname, Given Name",
                                  " - Name for Encryption: Smith, Johnny",
                                  " - Surname: Smith",
@@ -131,6 +133,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     const Lines refusedNoComma = {"Unable to import Student",
                                   " - Identifier: S4",
                                   " - Name: Smith John",
+                                  " - File: NAT00080.txt",
+                                  " - Line: 4",
                                   "Name for Encryption does not start with Surname,",
                                   " - Name for Encryption: Smith John",
                                   " - Surname: Smith",
@@ -317,7 +321,7 @@ TEST_P(ImportAvetmissStudentsServer, NewClientsAreAskedForTogetherAndOthersFound
     if (!isMariaDB()) {
         EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 2),
                   (Lines{"Unable to import Student", " - Identifier: S1"}));
-        EXPECT_EQ(recorded[0][3], "USI \"ABCDE12345\" is already used: another USI holds \"ABCDE12345\"");
+        EXPECT_EQ(recorded[0][5], "USI \"ABCDE12345\" is already used: another USI holds \"ABCDE12345\"");
     }
 }
 

@@ -338,6 +338,10 @@ TEST_F(ImportOutcomeTest, AValueTakenFromElsewhereStandsInForTheOneTheSourceDoes
              e.addModule(4, "2024-03-01", "2024-04-01");
          },
          {std::string("8 Start Date 01032024 | 01/03/2024, the first start date of its enrolment | ") + Unread}},
+        {"a start the files could not read, alone: its own end is its enrolment's first date",
+         [&](StagedEnrolment& e) { e.addModule(4, nullptr, "2024-06-30").startSource = com::String(Unread); },
+         {std::string("8 Start Date 30062024 | 30/06/2024, its own end date, the earliest date of its enrolment | ") +
+          Unread}},
         {"an actual start a source gives none of, from its proposed",
          [](StagedEnrolment& e) {
              stagedenrolment::setDate(e.addModule(4, nullptr, "2024-06-30").proposedStartDate, "2024-02-05");

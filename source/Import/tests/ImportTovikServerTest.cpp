@@ -248,7 +248,8 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
     runImport({file});
     // A state code that names no state is refused with the row.
     const std::vector<Lines> refused = {{"Unable to import delivery location", " - Identifier: L3", " - Name: Shed",
-                                         "The state code names no state", " - State: NS"}};
+                                         " - Row: 3 of the Tovik table Location", "The state code names no state",
+                                         " - State: NS"}};
     EXPECT_EQ(listed(), refused);
     EXPECT_EQ(rows("select [identifier], [name], [address1], [address2], [suburb], [postcode], [state], [country], "
                    "[contact], [email], [type] from [TrainingOrganisation]"),
@@ -285,8 +286,9 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
     EXPECT_EQ(listed(), refused);
     EXPECT_EQ(counts({"TrainingOrganisation", "ReportTo", "DeliveryLocation", "Mark", "Employer", "Module"}), before);
     // Its end page says so: nothing new, all found again (the refused location refused again).
-    EXPECT_EQ(countedAgain(), (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/2/1", "Marks 0/2/0",
-                                     "Modules 0/3/0", "Employers 0/3/0"}));
+    EXPECT_EQ(countedAgain(),
+              (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/2/1", "Marks 0/2/0", "Modules 0/3/0",
+                     "Employers 0/3/0"}));
     EXPECT_EQ(single("select count(*) from [Module] where [_archived] is not null"), "0");
     EXPECT_EQ(rows("select [identifier], [name] from [TrainingOrganisation]"), (Lines{"12345|TOVIK COLLEGE"}));
 }
@@ -325,7 +327,8 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
     com::Retained<ImportTovikThread> thread = runImport({file});
     EXPECT_EQ(listed(),
               (std::vector<Lines>{{"Unable to import course", " - Identifier: BROKEN", " - Name: Broken course",
-                                   "Unable to import course folders", "Module not found!"}}));
+                                   " - Row: 3 of the Tovik table Course", "Unable to import course folders",
+                                   "Module not found!"}}));
     EXPECT_EQ(rows("select [identifier], [name], [isVet], [fieldOfEducation], [recognition], [levelOfEducation], "
                    "[anzsco], cast([nominalHours] as integer), [countAs], [reportAs], [vetFeeHelp], "
                    "case when [_archived] is null then 'active' else 'archived' end from [Course] "
@@ -346,10 +349,16 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
                           "LOCALC|Folder#7|LOCAL1", "LOCALC|Core|LOCAL2"};
     EXPECT_EQ(rows(folders), linked);
     EXPECT_EQ(single("select count(*) from [CourseFolder]"), "4");
-    // The broken course is not mapped, the others are.
+    // The broken course is mapped as refused, so that its enrolments say so, naming it.
     ASSERT_NE(thread->courses(), nullptr);
-    EXPECT_EQ(thread->courses()->count(), 2);
-    EXPECT_THROW(thread->courses()->find(3u), e::Failure);
+    EXPECT_EQ(thread->courses()->count(), 3);
+    try {
+        thread->courses()->findAvailable(3u);
+        ADD_FAILURE() << "the broken course is available";
+    } catch (e::Failure& refused) {
+        EXPECT_EQ(std::string(refused.traceText().text()),
+                  "Course not available due to earlier error\n - Course: BROKEN");
+    }
 
     // A second import finds every course and folder again.
     errors.adopt(new adt::List<e::Trace>());
@@ -602,9 +611,10 @@ TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImport
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
               (Lines{"Unable to import student", " - Identifier: T9", " - Name: Nine, Nina"}));
-    EXPECT_EQ(found[1],
-              (Lines{"Unable to import student", " - Identifier: T10B", " - Name: Zehn, Tim",
-                     "The Tovik file holds the trainee twice", " - Trainee: # 10"}));
+    EXPECT_EQ(
+        found[1],
+        (Lines{"Unable to import student", " - Identifier: T10B", " - Name: Zehn, Tim",
+               " - Row: 10 of the Tovik table Trainee", "The Tovik file holds the trainee twice", " - Trainee: # 10"}));
     EXPECT_EQ(single("select count(*) from [Student] where [identifier] in ('T9', 'T10B')"), "0");
     EXPECT_EQ(single("select count(*) from [Person] where [surname] in ('Nine', 'Zehn')"), "0");
     Lines expected = kept;
@@ -632,7 +642,8 @@ TEST_P(ImportTovikServer, ATextWiderThanItsBufferArrivesWholeOrFailsItsRow)
     const Lines& entry = found[0];
     ASSERT_GE(entry.size(), 6u) << ::testing::PrintToString(found);
     EXPECT_EQ(Lines(entry.begin(), entry.begin() + 2), (Lines{"Unable to import student", " - Identifier: T2"}));
-    EXPECT_EQ(entry[3], "A value read from the database is longer than its buffer");
+    EXPECT_EQ(entry[3], " - Row: 2 of the Tovik table Trainee");
+    EXPECT_EQ(entry[4], "A value read from the database is longer than its buffer");
     EXPECT_EQ(
         Lines(entry.end() - 4, entry.end()),
         (Lines{" - Table: Trainee", " - Column: surname", " - Length: 41, at most 40", " - Row of the result: 3"}));
@@ -653,6 +664,7 @@ TEST_P(ImportTovikServer, AnIdentifierLongerThanTheStudentsFailsItsTraineeAndMer
     runImport({file});
     EXPECT_EQ(listed(),
               (std::vector<Lines>{{"Unable to import student", " - Identifier: ABCDEFGHIJK", " - Name: Wong, Bo",
+                                   " - Row: 2 of the Tovik table Trainee",
                                    "The value is longer than the field it goes into", " - Table: Student",
                                    " - Field: identifier", " - Length: 11, at most 10", " - Value: ABCDEFGHIJK"}}));
     EXPECT_EQ(rows("select [Student].[identifier], [surname] from [Student] join [Person] on [Person].[_identity] = "
@@ -1338,7 +1350,7 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
         "(11, 1, 'T11', 'Eleven', 'Eve', 'USI0000011', '222222222'), "
         "(12, 1, 'T12', 'Twelve', 'Tess', 'USI0000012', '222222222');");
     runImport({file});
-    // A trainee refused for another's identifier is not mapped, so its enrolment finds no student.
+    // A trainee refused for another's identifier is mapped as refused, so its enrolment says so.
     const std::vector<Lines> found = listed();
     ASSERT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
     EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
@@ -1351,7 +1363,8 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
         EXPECT_NE(std::find(found[1].begin(), found[1].end(), line), found[1].end()) << line;
     EXPECT_EQ(Lines(found[2].begin(), found[2].begin() + 2),
               (Lines{"Unable to import enrolment", " - Enrolment: # 3"}));
-    EXPECT_NE(std::find(found[2].begin(), found[2].end(), "Student not found!"), found[2].end());
+    EXPECT_NE(std::find(found[2].begin(), found[2].end(), "Student not available due to earlier error"),
+              found[2].end());
     EXPECT_EQ(rows("select cast([Enrolment].[enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] "
                    "where [ModuleEnrolment].[enrolment] = [Enrolment].[_identity]), (select count(*) from [Funding] "
                    "where [Funding].[enrolment] = [Enrolment].[_identity]) from [Enrolment] order by 1"),
@@ -1366,9 +1379,10 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
     runImport({vic});
     const std::vector<Lines> refused = listed();
     ASSERT_EQ(refused.size(), 1u) << ::testing::PrintToString(refused);
-    EXPECT_EQ(Lines(refused[0].begin(), refused[0].begin() + 4),
-              (Lines{"Unable to import student", " - Identifier: T12", " - Name: Twelve, Tess",
-                     "A VSN with VSN \"222222222\" and Unique 0 already exists"}));
+    EXPECT_EQ(
+        Lines(refused[0].begin(), refused[0].begin() + 5),
+        (Lines{"Unable to import student", " - Identifier: T12", " - Name: Twelve, Tess",
+               " - Row: 12 of the Tovik table Trainee", "A VSN with VSN \"222222222\" and Unique 0 already exists"}));
     Lines expected = before;
     for (std::string& line : expected)
         line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);
@@ -1497,8 +1511,8 @@ TEST_P(ImportTovikServer, TheImportEndsOnItsCountsAndShowsItsErrors)
 {
     registerImportPages();
     const std::string listed =
-        "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each record it did "
-        "not import: \"Show Errors\" opens it again.";
+        "The import listed 1 error on the page \"Import Errors\", with the reason of each record it did not import: "
+        "\"Show Errors\" opens it again.";
     const std::string empty = tovikFile("noprovider", "DELETE FROM `Provider`;");
     struct Case {
         std::string file;
@@ -1562,8 +1576,8 @@ TEST_P(ImportTovikServer, ARefusedImportEndsOnItsCountsAndSaysWhichRuns)
     EXPECT_EQ(
         end.summary,
         (Lines{"Imported", "Nothing was imported.", "Not imported", "The Tovik files, whole: the import ended early.",
-               "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each "
-               "record it did not import: \"Show Errors\" opens it again."}));
+               "The import listed 1 error on the page \"Import Errors\", with the reason of each record it did "
+               "not import: \"Show Errors\" opens it again."}));
     EXPECT_EQ(counts({"TrainingOrganisation"}), (Lines{"TrainingOrganisation 0"}));
 }
 

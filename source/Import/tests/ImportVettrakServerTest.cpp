@@ -205,7 +205,12 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
     EXPECT_EQ(rows("select [identifier] from [DeliveryLocation]"), Lines{"MEL"});
     EXPECT_EQ(rows("select [name], [suburb], [country], [email] from [Employer]"),
               Lines{"Acme|NOWHERE 9999|0001|jobs@acme.example"});
-    EXPECT_EQ(listedWith("Error importing Employer").size(), 1u);
+    // Imported all the same: a warning, never the error of an employer not imported.
+    EXPECT_EQ(listedWith("Warning: Imported with its address as VETtrak gives it, which the postcode listing does not "
+                         "hold")
+                  .size(),
+              1u);
+    EXPECT_EQ(listedWith("Error importing Employer").size(), 0u);
     EXPECT_EQ(listedWith(" - Names: \"Acme\", \"Acme\""),
               (std::vector<Lines>{
                   {"Warning: Two rows of the VETtrak table EMPLOYER hold one name (in capitals, without "
@@ -311,10 +316,10 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
     EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"), uuids);
     EXPECT_EQ(listed().size(), firstErrors);
     // The end page counts them found again, none new (the twin employer is the first's).
-    EXPECT_EQ(importtest::tallyWithFoundAgain(*tally),
-              (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/1/0", "Employers 0/2/0", "Marks 0/1/0",
-                     "Modules 0/1/1", "Courses 0/4/2", "Students 0/2/1", "Enrolments 0/3/3",
-                     "Module Enrolments 0/3/0"}));
+    EXPECT_EQ(
+        importtest::tallyWithFoundAgain(*tally),
+        (Lines{"Training Organisation 0/1/0", "Delivery Locations 0/1/0", "Employers 0/2/0", "Marks 0/1/0",
+               "Modules 0/1/1", "Courses 0/4/2", "Students 0/2/1", "Enrolments 0/3/3", "Module Enrolments 0/3/0"}));
 }
 
 TEST_P(ImportVettrakServerChild, RowsOfASecondDatabaseUpdateThoseOfTheFirst)
@@ -405,7 +410,10 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
             "ALTER TABLE UNIT MODIFY UNIT_CODE VARCHAR(12) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;"
             "INSERT INTO UNIT VALUES (6, 0, 'bsbtwn101', 'The first row', 0, 0, 1), (7, 0, 'BSBTWN101', "
             "'The later row', 0, 0, 1);"
-            "INSERT INTO UNITSTAT VALUES (6, 1, 15), (7, 1, 25);");
+            "INSERT INTO UNITSTAT VALUES (6, 1, 15), (7, 1, 25);"
+            // An enrolment at no location.
+            "INSERT INTO ENROLMENT VALUES (8, 1, 4, 3, NULL, '2024-06-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, "
+            "'0', 1);");
     runImport();
 
     const auto twin = [](const char* table, const char* rows, const char* field, const char* codes) {
@@ -456,7 +464,15 @@ TEST_P(ImportVettrakServerChild, TwinRowsAreWarnedAndKeepTheFirstAndAUnitRowsLoc
                              " - Modules: \"BSBWHS201\", \"bsbwhs201\"", " - Module Enrolments: # 2001, # 2002",
                              " - Module Enrolment: # 2002"})
         EXPECT_NE(std::find(refused.begin(), refused.end(), line), refused.end()) << line;
-    EXPECT_EQ(listedWith("Delivery Location not found!"), std::vector<Lines>{});
+    // The enrolment at no location is refused naming its student and course, not only VETtrak's
+    // numbers.
+    const std::vector<Lines> nowhere = listedWith(" - LOCA_ID: NULL");
+    ASSERT_EQ(nowhere.size(), 1u) << ::testing::PrintToString(listed());
+    for (const char* line : {"Unable to import enrolment", " - Enrolment: # 8", " - Student Identifier: C001",
+                             " - Student Name: Smith, Jo", " - Course Code: BSB40215", "Delivery Location not found!"})
+        EXPECT_NE(std::find(nowhere[0].begin(), nowhere[0].end(), line), nowhere[0].end()) << line;
+    // Every unit row's location is read: that enrolment's is the one not found.
+    EXPECT_EQ(listedWith("Delivery Location not found!"), nowhere);
     // A unit enrolment of a unit refused, or of one not read, fails alone naming the unit.
     for (const auto& [unit, fault] : {std::pair{" - Unit: BSBOLD101", "Module not available due to earlier error"},
                                       std::pair{" - Unit: BSBVIC101", "Module not found!"}}) {
@@ -497,7 +513,7 @@ TEST_P(ImportVettrakServerChild, TheConsolesImportEndsOnItsCountsAndShowsItsErro
     const auto listed = [](int entries) -> std::string {
         return com::String::formatted("The import listed %d %s on the page \"Import Errors\", with the reason of "
                                       "each record it did not import: \"Show Errors\" opens it again.",
-                                      entries, entries == 1 ? "error or warning" : "errors and warnings")
+                                      entries, entries == 1 ? "error" : "errors")
             .cString();
     };
     struct Case {
@@ -520,11 +536,12 @@ TEST_P(ImportVettrakServerChild, TheConsolesImportEndsOnItsCountsAndShowsItsErro
              mark +
              "', 'C', NULL, 1, 1, 1);"
              "INSERT INTO ENROUNIT (ENUN_ID, ENRO_ID, UNIT_ID, RETY_ID) VALUES (1, 99, 1, 1);",
-         {{"Unable to import mark", " - Name: " + mark, "The value is longer than the field it goes into",
-           " - Table: Mark", " - Field: name", " - Length: 41, at most 40", " - Value: " + mark.substr(0, 40) + "..."},
+         {{"Unable to import mark", " - Name: " + mark, " - Row: 1 of the VETtrak table RESULTTYPE",
+           "The value is longer than the field it goes into", " - Table: Mark", " - Field: name",
+           " - Length: 41, at most 40", " - Value: " + mark.substr(0, 40) + "..."},
           {"Unable to import student", " - Identifier: ABCDEFGHIJK", " - Name: Wong, Bo",
-           "The value is longer than the field it goes into", " - Table: Student", " - Field: identifier",
-           " - Length: 11, at most 10", " - Value: ABCDEFGHIJK"}},
+           " - Row: 2 of the VETtrak table CLIENT", "The value is longer than the field it goes into",
+           " - Table: Student", " - Field: identifier", " - Length: 11, at most 10", " - Value: ABCDEFGHIJK"}},
          {"Imported", "Students: 2", "Found again (already in the database)", "Training Organisation: 1",
           "Not imported", "Marks: 1", "Students: 1", listed(2)}},
         {"without ORGASTAT",

@@ -40,12 +40,16 @@ public:
     // Whether the page shows the end of its import.
     bool finished() const { return _finished; }
 
-    // The end page's lines: a heading ("Imported", "Not imported") is marked by `heading`.
+    // The end page's lines: a heading ("Imported", "Not imported") is marked by `heading`. `listed`
+    // is the number of entries of the error list, `warnings` of those that warn of a record
+    // imported ("Warning: ...").
     struct SummaryLine {
         com::String text;
         bool heading = false;
     };
-    static std::vector<SummaryLine> summaryLines(const ImportTally& tally, size_t listed);
+    static std::vector<SummaryLine> summaryLines(const ImportTally& tally, size_t listed, size_t warnings);
+    // The same of the error list as it stands.
+    static std::vector<SummaryLine> summaryLines(const ImportTally& tally, adt::List<e::Trace>* errors);
 
 protected:
     ImportStepPage(const char* title, ImportOptions* options, const file::Path& path);

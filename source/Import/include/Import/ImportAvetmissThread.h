@@ -156,9 +156,12 @@ public:
     // one is given.
     void setListing(com::Locadex::Store* listing);
 
-    // The identifying lines of an activity and of a RAPT enrolment.
-    static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
-    static void addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment);
+    // The identifying lines of an activity and of a RAPT enrolment, with the file and line it was
+    // read from.
+    void addActivityLines(com::Exception& failure, const AvetmissActivity& activity) const;
+    void addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment) const;
+    // A record of the files: its identifier, its name, and the file and line it was read from.
+    void addRecordLines(com::Exception& failure, int file, const AvetmissRecord& record) const;
     // The lines that place a field in the files: " - File: %s" (the file of the index), " - Line: %d"
     // and the field's line of its record (fieldLine: " - Field: %s (columns %d-%d)").
     void addPlaceLines(com::Exception& failure, int file, int32_t line, const com::String& fieldLine) const;

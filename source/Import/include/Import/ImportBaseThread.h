@@ -300,6 +300,10 @@ public:
     static void printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,
                                       const ImportModuleEnrolment* module);
 
+    // The line that places a row of another system's table by its key: " - Row: 7 of the Tovik table
+    // Module" (`system` names the source as its warnings do).
+    static void addRowLines(com::Exception& failure, const char* system, const char* table, const odbc::Integer& key);
+
     // Both answer true when the value is invalid, and only then clear the failure and write
     // their lines into it; NULL is valid.
     static bool checkYear(e::Failure& failure, const odbc::CharT& year, const char* caption);

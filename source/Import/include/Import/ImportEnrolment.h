@@ -352,6 +352,10 @@ public:
     // Where the source holds the module enrolment's identifier, which it leaves blank: the
     // identifier its save makes stands in for it (empty where the source names no such field).
     com::String uuidSource;
+    // The file and line the module enrolment was read from, for the lines that name its enrolment
+    // (ImportBaseThread::printEnrolmentContext); none where the source has no lines.
+    com::String sourceFile;
+    int32_t sourceLine = 0;
     // The values put in place of ones the source does not give, written with the module
     // enrolment's row and listed once it is in (Import/ImportStandIns.h).
     std::vector<ImportStandIn> standIns;
