@@ -532,14 +532,23 @@ int benchModules(const std::string& folder, bool marks)
         return 1;
     return bench::onBothServersHeadless(
         [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
-            // In turns, so that both meet the machine as it is.
-            const double off = importModules(server, folder, marks, !marks);
-            const double offProcessor = lastProcessorSeconds;
-            const double on = importModules(server, folder, true, true);
+            // In turns, without, with, with, without, so that both meet the machine as it is and a
+            // load that grows or falls over the four falls on both alike; a smaller set, which
+            // measures nothing (the test build's run), once each.
+            double off = importModules(server, folder, marks, !marks);
+            double offProcessor = lastProcessorSeconds;
+            double on = importModules(server, folder, true, true);
+            double onProcessor = lastProcessorSeconds;
+            if (share == 1) {
+                on = (on + importModules(server, folder, true, true)) / 2;
+                onProcessor = (onProcessor + lastProcessorSeconds) / 2;
+                off = (off + importModules(server, folder, marks, !marks)) / 2;
+                offProcessor = (offProcessor + lastProcessorSeconds) / 2;
+            }
             const char* what = marks ? "commit marks" : "code check";
-            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s with the %s, %.1f s without (the "
+            std::printf("%-10s AVETMISS import of %d subjects alone, in turns: %.1f s with the %s, %.1f s without (the "
                         "client's processor %.1f s and %.1f s)\n",
-                        name, subjectsAlone(), on, what, off, lastProcessorSeconds, offProcessor);
+                        name, subjectsAlone(), on, what, off, onProcessor, offProcessor);
             std::printf("%s-import-modules%s-seconds %.6f peer %.6f\n", name, marks ? "-marks" : "", on,
                         off);  // tools/bench
             std::fflush(stdout);

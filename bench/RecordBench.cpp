@@ -314,7 +314,10 @@ void runChildren(Model& model, odbc::Database* database, bool postgres, const ch
 constexpr int AloneCount = 1000;
 
 // 1,000 saves each committed alone, of one learner and of ten, without commit marks and with them,
-// where each commit writes its token in the statement text that commits.
+// where each commit writes its token in the statement text that commits. The two in turns, twenty
+// saves each, the first of each pair the other than in the pair before, so that both meet the
+// machine as it is from one moment to the next, where a thousand of one and then a thousand of the
+// other met a machine shared with other work a second apart.
 void runCommitsAlone(Model& model, odbc::Database* database, const char* name)
 {
     com::AutoreleaseScope scope;
@@ -331,31 +334,35 @@ void runCommitsAlone(Model& model, odbc::Database* database, const char* name)
         }
         transaction.commit();
     }
+    constexpr int Block = 20;
     for (int together : {1, 10}) {
-        double best[2] = {1e9, 1e9};
+        double total[2] = {0, 0};
         for (int round = 0; round < Rounds; ++round) {
-            for (int marked = 0; marked < 2; ++marked) {
-                database->setCommitMarks(marked ? "CommitMark" : "");
-                Clock::time_point start = Clock::now();
-                for (int save = 0; save < AloneCount; ++save) {
-                    com::AutoreleaseScope inner;
-                    odbc::Transaction transaction(database->alterCommand());
-                    for (int i = 0; i < together; ++i) {
-                        Learner& learner = *learners[std::size_t(save * together + i)];
-                        learner.score.storage.set(learner.score.storage.value() + 1);
-                        learner.save(transaction);
+            for (int first = 0; first < AloneCount; first += Block) {
+                for (int turn = 0; turn < 2; ++turn) {
+                    const int marked = (first / Block + turn) % 2;
+                    database->setCommitMarks(marked ? "CommitMark" : "");
+                    Clock::time_point start = Clock::now();
+                    for (int save = first; save < first + Block; ++save) {
+                        com::AutoreleaseScope inner;
+                        odbc::Transaction transaction(database->alterCommand());
+                        for (int i = 0; i < together; ++i) {
+                            Learner& learner = *learners[std::size_t(save * together + i)];
+                            learner.score.storage.set(learner.score.storage.value() + 1);
+                            learner.save(transaction);
+                        }
+                        transaction.commit();
                     }
-                    transaction.commit();
+                    total[marked] += seconds(start);
                 }
-                const double saved = seconds(start);
-                best[marked] = saved < best[marked] ? saved : best[marked];
             }
         }
         database->setCommitMarks("");
-        std::printf("%-10s %d saves of %d records each committed alone, best of %d: %.3f s with commit marks, %.3f s "
-                    "without\n",
-                    name, AloneCount, together, Rounds, best[1], best[0]);
-        std::printf("%s-marked%d-seconds %.6f without %.6f\n", name, together, best[1], best[0]);  // tools/bench
+        const double on = total[1] / Rounds, off = total[0] / Rounds;
+        std::printf("%-10s %d saves of %d records each committed alone, in turns of %d, mean of %d: %.3f s with "
+                    "commit marks, %.3f s without\n",
+                    name, AloneCount, together, Block, Rounds, on, off);
+        std::printf("%s-marked%d-seconds %.6f without %.6f\n", name, together, on, off);  // tools/bench
     }
 }
 

@@ -1,7 +1,11 @@
 #include "odbcCommitMarks.h"
 
+#include <sql.h>
+#include <sqlext.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "odbc/odbcBuffer.h"
@@ -101,65 +105,153 @@ com::String upsert(std::int32_t dbmsKind, const com::String& table, const char* 
     return sql;
 }
 
-// MariaDB's text that writes and commits, its parameters the token, the slot, the slot and the
-// token. The row is there at every commit but a session's first after someone deleted it, so the
-// write is a plain update of it, the insert run only where the update changed nothing: the insert
-// that met the row at every commit (on duplicate key) looked its key up and locked it before the
-// update, which measured as a tenth of a one-record save.
-com::String compound(const com::String& table)
+// PostgreSQL's write from version 15, which merges rather than inserts: the insert that met the
+// session's row at every commit checked the key, locked the row and then updated it, which cost
+// twice what the update does (a third of the mark's cost). Its parameters $1 the slot, $2 the token.
+com::String merge(const com::String& table)
 {
+    const char* name = table.text();
+    const char* written = now(PostgreSql);
+    return com::String::formatted(
+        "merge into [%s] using (select $1::integer as [slot], $2::varchar as [token]) as [mark] on [%s].[_identity] "
+        "= [mark].[slot] when matched then update set [_ordinal] = [%s].[_ordinal] + 1, [_modified] = %s, [token] "
+        "= [mark].[token] when not matched then insert ([_identity], [_ordinal], [_created], [_modified], [token]) "
+        "values ([mark].[slot], 1, %s, %s, [mark].[token])",
+        name, name, name, written, written, written);
+}
+
+// MariaDB's text that writes and commits, its parameters the token, the slot, the slot and the
+// token, as the server is sent it. The row is there at every commit but one after someone deleted
+// it, so the write is a plain update of it, the insert run only where the update changed nothing
+// (each commit's token is new): the insert that met the row at every commit (on duplicate key)
+// looked its key up and locked it before the update, which measured as a tenth of a one-record
+// save.
+std::string compound(const com::String& table)
+{
+    const char* name = table.text();
     const char* written = now(MySql);
     return com::String::formatted(
-        "BEGIN NOT ATOMIC update [%s] set [_ordinal] = [_ordinal] + 1, [_modified] = %s, [token] = ? where "
-        "[_identity] = ?; if row_count() = 0 then insert into [%s] ([_identity], [_ordinal], [_created], "
-        "[_modified], [token]) values (?, 1, %s, %s, ?); end if; COMMIT; END",
-        table.text(), written, table.text(), written, written);
+               "BEGIN NOT ATOMIC update `%s` set `_ordinal` = `_ordinal` + 1, `_modified` = %s, `token` = ? where "
+               "`_identity` = ?; if row_count() = 0 then insert into `%s` (`_identity`, `_ordinal`, `_created`, "
+               "`_modified`, `token`) values (?, 1, %s, %s, ?); end if; COMMIT; END",
+               name, written, name, written, written)
+        .cString();
+}
+
+// The table's name goes into the texts as it is: it must be one of the program's own.
+void checkTable(const com::String& table)
+{
+    const char* name = table.text();
+    if (table.isEmpty() || !std::all_of(name, name + table.length(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        }))
+        throw e::Assertion("a plain table name", __FILE__, __LINE__);
 }
 
 }  // namespace
 
-void prepare(Command& command, const com::String& table, bool again)
-{
-    CommandResetting resetting(command);
-    if (command.dbmsKind() != PostgreSql) {
-        command.prepareRepeated(compound(table));
-        return;
-    }
-    bool nothingChanged = false;
-    if (again)
-        command.executeDirect(com::String::formatted("DEALLOCATE %s", Prepared), nothingChanged);
-    command.executeDirect(com::String::formatted("PREPARE %s(integer, varchar) AS %s", Prepared,
-                                                 upsert(PostgreSql, table, "$1", "$2").text()),
-                          nothingChanged);
-}
-
-void write(Command& command, const com::String& table, std::int32_t slot, const std::string& token, Write how)
+void writeAlone(Command& command, const com::String& table, std::int32_t slot, const std::string& token)
 {
     checkToken(token);
     CommandResetting resetting(command);
-    const std::int32_t kind = command.dbmsKind();
-    bool nothingChanged = false;
-    if (kind == PostgreSql && how == Write::WithCommit) {
-        command.executeDirect(
-            com::String::formatted("EXECUTE %s(%d, '%s'); COMMIT", Prepared, int(slot), token.c_str()), nothingChanged);
-        return;
-    }
-    // MariaDB's compound statement prepared once a connection, as the write alone is, with the slot
-    // and the token its parameters.
     Integer identity(slot);
     Char<TokenDigits> text;
     text.set(token.c_str());
-    if (how == Write::WithCommit) {
-        command.bindCharParameter(1, Input, text);
-        command.bindIntegerParameter(2, Input, identity);
-        command.bindIntegerParameter(3, Input, identity);
-        command.bindCharParameter(4, Input, text);
-        command.executeRepeated(compound(table));
-        return;
-    }
     command.bindIntegerParameter(1, Input, identity);
     command.bindCharParameter(2, Input, text);
-    command.executeRepeated(upsert(kind, table, "?", "?"));
+    command.executeRepeated(upsert(command.dbmsKind(), table, "?", "?"));
+}
+
+static_assert(sizeof(SQLLEN) == sizeof(std::int64_t) && sizeof(SQLINTEGER) == sizeof(std::int32_t));
+
+Writer::~Writer() { freeHandle(); }
+
+void Writer::freeHandle()
+{
+    if (_handle)
+        closeAndFree(_handle);
+    _handle = nullptr;
+}
+
+void Writer::sessionEnded()
+{
+    freeHandle();
+    _namedOnSession = false;
+}
+
+void Writer::prepare(Connection& connection, Command& command, const com::String& table, std::int32_t slot)
+{
+    checkTable(table);
+    freeHandle();
+    const std::int32_t kind = connection.dbmsKind();
+    if (kind == PostgreSql) {
+        CommandResetting resetting(command);
+        bool nothingChanged = false;
+        if (_namedOnSession)
+            command.executeDirect(com::String::formatted("DEALLOCATE %s", Prepared), nothingChanged);
+        _namedOnSession = false;
+        const com::String write =
+            connection.serverVersion() >= 15 ? merge(table) : upsert(PostgreSql, table, "$1", "$2");
+        command.executeDirect(com::String::formatted("PREPARE %s(integer, varchar) AS %s", Prepared, write.text()),
+                              nothingChanged);
+        _namedOnSession = true;
+        _text = com::String::formatted("EXECUTE %s(%d, '", Prepared, int(slot)).cString();
+        _tokenAt = _text.size();
+        _text.append(std::size_t(TokenDigits), '0');
+        _text.append("'); COMMIT");
+    }
+    SQLHSTMT handle = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), &handle)))
+        connection.raiseError(Error::read(SQL_HANDLE_DBC, connection.handle()), "SQLAllocHandle(commit mark)");
+    _handle = handle;
+    if (kind != PostgreSql) {
+        _slotValue = slot;
+        _slotLength = 0;
+        _tokenLength = SQL_NTS;
+        auto* slotLength = reinterpret_cast<SQLLEN*>(&_slotLength);
+        auto* tokenLength = reinterpret_cast<SQLLEN*>(&_tokenLength);
+        const SQLUSMALLINT tokenAt[] = {1, 4}, slotAt[] = {2, 3};
+        SQLRETURN rc = SQL_SUCCESS;
+        for (SQLUSMALLINT at : tokenAt)
+            if (SQL_SUCCEEDED(rc))
+                rc = SQLBindParameter(handle, at, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, TokenDigits, 0, _token,
+                                      sizeof _token, tokenLength);
+        for (SQLUSMALLINT at : slotAt)
+            if (SQL_SUCCEEDED(rc))
+                rc = SQLBindParameter(handle, at, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &_slotValue, 0,
+                                      slotLength);
+        const std::string text = compound(table);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLPrepare(handle, (SQLCHAR*)text.c_str(), SQLINTEGER(text.size()));
+        if (!SQL_SUCCEEDED(rc)) {
+            Error* errors = Error::read(SQL_HANDLE_STMT, handle);
+            freeHandle();
+            connection.raiseError(errors, "SQLPrepare(commit mark)");
+        }
+    }
+    _table = table;
+    _slot = slot;
+}
+
+void Writer::write(Connection& connection, const std::string& token)
+{
+    checkToken(token);
+    if (!_handle)
+        throw e::Assertion("a prepared commit mark", __FILE__, __LINE__);
+    SQLRETURN rc;
+    if (connection.dbmsKind() == PostgreSql) {
+        _text.replace(_tokenAt, std::size_t(TokenDigits), token);
+        rc = SQLExecDirect(_handle, (SQLCHAR*)_text.data(), SQLINTEGER(_text.size()));
+    } else {
+        std::memcpy(_token, token.c_str(), sizeof _token);
+        rc = SQLExecute(_handle);
+    }
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        Error* errors = Error::read(SQL_HANDLE_STMT, _handle);
+        freeHandle();
+        connection.raiseError(errors, "SQLExecute(commit mark)");
+    }
+    SQLFreeStmt(_handle, SQL_CLOSE);
 }
 
 CommitOutcome read(Command& command, const CommitMark& mark, int waitMilliseconds)

@@ -17,6 +17,7 @@
 namespace odbc {
 
 class Command;
+class Connection;
 class Database;
 
 namespace commitmarks {
@@ -35,20 +36,57 @@ ServerLock lockOf(std::int32_t slot);
 std::int32_t makeCommitted(Database& database, const com::String& table);
 
 // Writes the token into the slot's row, making the row again where it is gone (deleted by hand), so
-// that a commit is never stored without its mark. Alone, before the COMMIT (MySQL, whose server has neither form below); or with it, in one
-// text that writes and commits, so that the mark goes with the commit in one round trip: MariaDB's
-// compound statement with the slot and the token its parameters, or PostgreSQL's query of two
-// statements, the first running the write its session prepared; both prepared once a session
-// (prepare). A text sent whole at each commit was parsed and planned each time, which cost the
-// server about what the write does. Either server runs nothing of the text after a statement that
-// fails: a mark that cannot be written is a commit that did not happen.
-enum class Write { Alone, WithCommit };
-void write(Command& command, const com::String& table, std::int32_t slot, const std::string& token, Write how);
-// Prepares the write with the COMMIT, once a session, before its first commit that writes its mark
-// so, so that each commit sends only its execution: MariaDB's compound statement on the statement
-// the connection keeps for it, PostgreSQL's write under a name of its session (again: another
-// table's was prepared before, and goes).
-void prepare(Command& command, const com::String& table, bool again);
+// that a commit is never stored without its mark: alone, before the COMMIT, for MySQL, whose server
+// takes no statement with the COMMIT in one text (the Writer below does for the others).
+void writeAlone(Command& command, const com::String& table, std::int32_t slot, const std::string& token);
+
+// The write of one session that goes with its COMMIT in one text and one round trip (MariaDB,
+// PostgreSQL), and makes the row again where it is gone, as writeAlone does: MariaDB's compound
+// statement, its slot and token parameters; PostgreSQL's query of two statements, the first running
+// the write its session prepared under a name (a merge from version 15, else an insert on
+// conflict). The connection keeps a statement handle for it, MariaDB's compound prepared on it with
+// its parameters bound once to the writer's own buffers, PostgreSQL's text written once but for the
+// token, so that a commit sends its execution alone and the program makes no command, text or
+// binding for it: making them cost about a quarter of what the mark added to a one-record save. A
+// text sent whole at each commit was parsed and planned each time, which cost the server about
+// what the write does. Either server runs nothing of the text after a statement that fails: a mark
+// that cannot be written is a commit that did not happen.
+class Writer {
+public:
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    bool preparedFor(const com::String& table, std::int32_t slot) const
+    {
+        return _handle != nullptr && _slot == slot && _table.equals(table);
+    }
+    // Makes the handle of the slot's row of the table on the connection (PostgreSQL prepares its
+    // write on the command, under a name of the session, again where it prepared another's).
+    void prepare(Connection& connection, Command& command, const com::String& table, std::int32_t slot);
+    // Writes the token and commits. A failure goes through the connection's rules (a link that
+    // broke: e::LostConnection), and the handle goes: one whose execution failed is not used again.
+    void write(Connection& connection, const std::string& token);
+    // The session ended, and with it the handle and what it prepared.
+    void sessionEnded();
+
+private:
+    void freeHandle();
+
+    void* _handle = nullptr;
+    com::String _table;
+    std::int32_t _slot = 0;
+    bool _namedOnSession = false;  // PostgreSQL's write, prepared under its name
+    // MariaDB's parameters, bound to these.
+    std::int32_t _slotValue = 0;
+    char _token[33] = {};
+    std::int64_t _slotLength = 0;
+    std::int64_t _tokenLength = 0;
+    // PostgreSQL's text, the token's digits at _tokenAt.
+    std::string _text;
+    std::size_t _tokenAt = 0;
+};
 
 // Waits, up to the time given, for the session of the mark to end, then reads its row: the mark's
 // token, stored; another, not stored. No row is not stored while the mark is younger than the

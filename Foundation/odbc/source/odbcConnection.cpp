@@ -58,8 +58,11 @@ void injectCommitLoss(CommitLoss loss, std::function<bool()> when)
 void beforeNextCommit(std::function<void(Connection&)> hook) { beforeCommitHook = std::move(hook); }
 
 Connection::Connection(Database* database, com::Critical* critical, bool isAlter, ConnectionKind kind)
-    : _critical(critical), _database(database), _isAlter(isAlter), _kind(kind)
+    : _critical(critical), _database(database), _isAlter(isAlter), _kind(kind),
+      _markWriter(std::make_unique<commitmarks::Writer>())
 {}
+
+Connection::~Connection() = default;
 
 void Connection::allocate(void* environment)
 {
@@ -206,8 +209,9 @@ void Connection::stateClientEncoding()
     // the session runs its statements without it.
     com::String version;
     getInfoText(SQL_DBMS_VER, version);
+    _serverVersion = std::atoi(version.cString());
     runSessionStatement("set client_encoding to 'WIN1252'");
-    if (std::atoi(version.cString()) >= 11)
+    if (_serverVersion >= 11)
         runSessionStatement("set jit = off");
 }
 
@@ -330,7 +334,6 @@ void Connection::reconnect(Command* command)
     // The lost session's row of the marks may yet get its last commit's token from the server: it
     // stays that session's, for the settle, and the new session takes a row of its own.
     _markSlot = 0;
-    _markPrepared = false;
     SQLHDBC handle = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
@@ -415,21 +418,13 @@ void Connection::markCommit(CommitMark& mark)
     next.table = database->commitMarks();
     next.token = platform::randomHex(32);
     next.written = std::chrono::steady_clock::now();
-    // A slot and a prepared statement are of one table.
-    const bool otherTable = !_markTable.equals(next.table);
-    if (otherTable)
+    // A slot is of one table.
+    if (!_markTable.equals(next.table))
         _markSlot = 0;
-    const bool prepare = _commitsWithText && (otherTable || !_markPrepared);
-    if (_markSlot == 0 || prepare) {
+    if (_markSlot == 0 || (_commitsWithText && !_markWriter->preparedFor(next.table, _markSlot))) {
         com::AutoreleaseScope scope;
         Command::Unheard unheard;
         Command& command = *newCommand();
-        if (prepare) {
-            const bool again = _markPrepared;
-            _markPrepared = false;
-            commitmarks::prepare(command, next.table, again);
-            _markPrepared = true;
-        }
         _markTable = next.table;
         if (_markSlot == 0) {
             // A row left by a session of this program that ended cleanly, whose lock the server
@@ -446,6 +441,8 @@ void Connection::markCommit(CommitMark& mark)
             }
             _markSlot = slot;
         }
+        if (_commitsWithText)
+            _markWriter->prepare(*this, command, next.table, _markSlot);
     }
     next.slot = _markSlot;
     mark = std::move(next);
@@ -493,12 +490,14 @@ void Connection::commit(Transaction* transaction, const CommitMark& mark)
                     // already is not made again for it: the work went with the old session.
                     if (_lost)
                         throw e::LostConnection(e::Odbc(com::String("SQLEndTran(connection, commit)")));
-                    com::AutoreleaseScope scope;
-                    Command::Unheard unheard;
-                    Command& command = *newCommand();
-                    commitmarks::write(command, mark.table, mark.slot, mark.token,
-                                       _commitsWithText ? commitmarks::Write::WithCommit : commitmarks::Write::Alone);
-                    committed = _commitsWithText;
+                    if (_commitsWithText) {
+                        _markWriter->write(*this, mark.token);
+                        committed = true;
+                    } else {
+                        com::AutoreleaseScope scope;
+                        Command::Unheard unheard;
+                        commitmarks::writeAlone(*newCommand(), mark.table, mark.slot, mark.token);
+                    }
                 }
                 if (!committed && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)) &&
                     loss == CommitLoss::None)
@@ -730,6 +729,7 @@ void Connection::freeStatements()
     for (KeptStatement& kept : _kept)
         closeAndFree(kept.handle);
     _kept.clear();
+    _markWriter->sessionEnded();
 }
 
 void* Connection::takeKeptStatement(const std::string& text, bool& prepared)

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class Command;
 class Database;
 class Transaction;
 struct CommitMark;
+namespace commitmarks {
+class Writer;
+}
 
 // The millisecond tick count the pool's idle rule reads (a monotonic clock, wrapping at 2^32).
 std::uint32_t tickCount();
@@ -53,6 +57,7 @@ public:
     // (MySQL only, see Database::batchCommand) or for selects fetched in blocks (PostgreSQL only,
     // see Database::bulkQueryCommand).
     Connection(Database* database, com::Critical* critical, bool isAlter, ConnectionKind kind = ConnectionKind::Plain);
+    ~Connection() override;
 
     // Allocates the connection handle from the environment ("SQLAllocHandle(connection)").
     void allocate(void* environment);
@@ -137,6 +142,8 @@ public:
     // MariaDB from 10.5), so its identity comes back with the insert itself.
     bool insertReturnsRow() const { return _insertReturnsRow; }
     static bool insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, const char* dbmsVersion);
+    // PostgreSQL's major version; 0 for the other products.
+    int serverVersion() const { return _serverVersion; }
     bool isAlter() const { return _isAlter; }
     ConnectionKind kind() const { return _kind; }
     bool allowsBatches() const { return _kind == ConnectionKind::Batches; }
@@ -191,6 +198,7 @@ private:
     Database* _database;
     std::int32_t _dbmsKind = 0;
     bool _insertReturnsRow = false;
+    int _serverVersion = 0;
     void* _handle = nullptr;
     Command* _headOfCommandList = nullptr;
     Transaction* _headOfTransactionList = nullptr;
@@ -200,11 +208,11 @@ private:
     std::uint32_t _lastUse = 0;
     ConnectionKind _kind;
     // The session's row of the commit marks' table, whose lock the session holds from its first
-    // marked commit on (0 before), and whether the session has prepared the mark's statement for
-    // that table: they belong to one session and go with it.
+    // marked commit on (0 before), and the write of its mark with the COMMIT prepared for it: they
+    // belong to one session and go with it.
     com::String _markTable;
     std::int32_t _markSlot = 0;
-    bool _markPrepared = false;
+    std::unique_ptr<commitmarks::Writer> _markWriter;
     // The server takes a statement and the COMMIT in one text (MariaDB's compound statements,
     // PostgreSQL): the mark goes with the commit.
     bool _commitsWithText = false;
