@@ -197,6 +197,9 @@ void ReferEntryAsOption::makeField(qv::Write* write)
 
 void ReferEntryAsOption::writeNoRows(qv::Write* write)
 {
+    // Whoever adds the rows meanwhile, here or elsewhere, finds them offered on the way back.
+    if (EntryBase* base = root())
+        base->readAgainWhenShown(this, [this] { prepare(false); });
     const framework::ModelOfTable* table = _value.referTable();
     const com::String rows =
         framework::localize(com::String::formatted("{%s|s}", table != nullptr ? atomText(table->name()) : "Record"));
@@ -221,18 +224,8 @@ void ReferEntryAsOption::openRowsKeptAt(qv::Link*)
     FabricationApplication* application = FabricationApplication::instance();
     if (application == nullptr || !application->rowsKeptAt(_value.referTable(), at) || !at.open)
         return;
-    qv::Process* process = at.open();
-    if (process == nullptr)
-        return;
-    process->setCompletion(qv::Page::Completion(this, &ReferEntryAsOption::rowsKeptAtClosed), nullptr);
-    startProcess(process);
-}
-
-void ReferEntryAsOption::rowsKeptAtClosed(qv::Page*, com::Object*, bool&)
-{
-    prepare(false);
-    if (qv::Page* host = page())
-        host->refresh();
+    if (qv::Process* process = at.open())
+        startProcess(process);
 }
 
 void ReferEntryAsOption::userSelected()

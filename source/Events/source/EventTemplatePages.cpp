@@ -336,6 +336,7 @@ void EditEventTemplatePage::writeMarkNote(fabrication::Marker*, fabrication::Mar
     _saysNoMarks = templateRecord.moduleType.is(CHOICE(ModuleEventType, assessed)) && offersNoMark();
     if (!_saysNoMarks)
         return;
+    readAgainWhenShown(&_markNote, [this] { markEntry.prepare(false); });
     writer.breakLine();
     writer.text(com::String("No {Mark|s} have been set up yet: add them in "));
     writer.link(fabrication::LinkRule(entryRight("mark", fabrication::Right::View))
@@ -346,15 +347,6 @@ void EditEventTemplatePage::writeMarkNote(fabrication::Marker*, fabrication::Mar
 }
 
 void EditEventTemplatePage::manageMarksClicked(qv::Link*) { pushPage(PageFactories::makePage(MarksPage)); }
-
-void EditEventTemplatePage::didBecomeFore()
-{
-    EditPage::didBecomeFore();
-    if (!_saysNoMarks)
-        return;
-    markEntry.prepare(false);
-    _markNote.rewrite(this);
-}
 
 EditEventTemplatePage* EditEventTemplatePage::create(var::Identity* identity)
 {

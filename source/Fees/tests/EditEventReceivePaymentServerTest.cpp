@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -295,7 +296,9 @@ try {
 }
 
 // With no payment method to choose, the required method says so beside its field and links to
-// where the methods are kept; back from there, the method added meanwhile is offered.
+// where the methods are kept; back from there, whichever way the person comes back ("Where am I",
+// Back, or the return of the page opened), the method added meanwhile is offered and the payment
+// saves with it.
 TEST_P(EditEventReceivePaymentServer, WithNoPaymentMethodTheFieldSaysWhereToAddOne)
 try {
     for (const char* sql :
@@ -307,7 +310,7 @@ try {
     editor->discard();
     pump();
 
-    int opened = 0;
+    int opened = 0, method = 1;
     fabrication::FabricationApplication::instance()->setRowsKeptAt(
         [&](const framework::ModelOfTable* table, fabrication::FabricationApplication::RowsKeptAt& out) {
             if (table != schema::table::PaymentMethod)
@@ -315,7 +318,7 @@ try {
             out.caption = com::String("Manage Payment Methods");
             out.open = [&]() {
                 ++opened;
-                insert(schema::table::PaymentMethod, {{"_identity", "2"}, {"name", "'Card'"}});
+                insert(schema::table::PaymentMethod, {{"_identity", std::to_string(++method)}, {"name", "'Card'"}});
                 qv::Process* managing = qv::Process::create(nullptr);
                 managing->appendStep(PageFactories::placeholder("ManageSimpleTypesPage.PaymentMethod"));
                 return managing;
@@ -325,21 +328,44 @@ try {
     struct Forget {
         ~Forget() { fabrication::FabricationApplication::instance()->setRowsKeptAt(nullptr); }
     } forget;
-    Payment& payment = openedFor(first);
-    EXPECT_NE(documentText().find("There are no Payment Methods yet: add them through [Manage Payment Methods]"),
-              std::string::npos)
-        << documentText();
-    qv::Link* manage = shelltest::findWindowLink(window(), "Manage Payment Methods");
-    ASSERT_TRUE(manage);
-    manage->click();
-    pump();
-    EXPECT_EQ(1, opened);
-    ASSERT_NE(editor.get(), fore());
-    fore()->nextStep();
-    pump();
-    ASSERT_EQ(editor.get(), fore());
-    EXPECT_EQ(documentText().find("There are no Payment Methods yet"), std::string::npos) << documentText();
-    EXPECT_EQ(2, payment.methodEntry.identity());
+    const struct {
+        const char* way;
+        std::function<void()> back;
+    } ways[] = {
+        {"Where am I",
+         [&] {
+             // The editor's own line of the menu, as a person clicks it.
+             qv::Link* line = shelltest::findLink(shelltest::sideMenu(window(), "Where am I"), "Add Event");
+             ASSERT_TRUE(line) << ::testing::PrintToString(shelltest::sideMenuLines(window()));
+             line->click();
+         }},
+        {"Back", [&] { fore()->previousStep(); }},
+        {"the page's return", [&] { fore()->nextStep(); }},
+    };
+    for (const auto& each : ways) {
+        SCOPED_TRACE(each.way);
+        for (const char* sql :
+             {"delete from [ReceivePaymentInstallment]", "delete from [ReceivePayment]", "delete from [PaymentMethod]"})
+            other(sql);
+        Payment& payment = openedFor(first);
+        EXPECT_NE(documentText().find("There are no Payment Methods yet: add them through [Manage Payment Methods]"),
+                  std::string::npos)
+            << documentText();
+        qv::Link* manage = shelltest::findWindowLink(window(), "Manage Payment Methods");
+        ASSERT_TRUE(manage);
+        manage->click();
+        pump();
+        ASSERT_NE(editor.get(), fore());
+        each.back();
+        pump();
+        ASSERT_EQ(editor.get(), fore());
+        EXPECT_EQ(documentText().find("There are no Payment Methods yet"), std::string::npos) << documentText();
+        EXPECT_EQ(method, payment.methodEntry.identity());
+        EXPECT_TRUE(editor->save()) << attention() << documentText();
+        editor.clear();
+        pump();
+    }
+    EXPECT_EQ(3, opened);
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();
 }

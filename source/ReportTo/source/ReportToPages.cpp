@@ -212,8 +212,7 @@ void SelectReportToPage::writeBody(fabrication::SectWriter& writer)
         link->action().bind(this, &SelectReportToPage::bodyClicked);
         _links.emplace_back(link, index);
     }
-    _nothingToChoose = _links.empty();
-    if (_nothingToChoose)
+    if (_links.empty())
         writeWhatToSetUp(writer);
 }
 
@@ -221,6 +220,8 @@ void SelectReportToPage::writeBody(fabrication::SectWriter& writer)
 // enrolment needs first and leads to the page where the organisation and its bodies are made.
 void SelectReportToPage::writeWhatToSetUp(fabrication::SectWriter& writer)
 {
+    // The bodies made meanwhile, on whatever page, are offered on the way back.
+    readAgainWhenShown(this, [] { Application::singleton()->reloadTrainingOrganisation(); });
     writer.openParagraph();
     if (Application::singleton()->trainingOrganisationIdentity() == 0)
         writer.writeText(com::String("No {TrainingOrganisation} has been set up yet. A new {Enrolment} reports to one "
@@ -239,14 +240,6 @@ void SelectReportToPage::writeWhatToSetUp(fabrication::SectWriter& writer)
 }
 
 void SelectReportToPage::setUpClicked(qv::Link*) { pushPage(PageFactories::makePage(OrganisationPage)); }
-
-void SelectReportToPage::didBecomeFore()
-{
-    EntryPage::didBecomeFore();
-    // Back from setting up: the organisation's page read its bodies again.
-    if (_nothingToChoose && Application::singleton()->reportToBodies().count() > 0)
-        refresh();
-}
 
 void SelectReportToPage::writeActionMenu(fabrication::MenuWriter& writer)
 {

@@ -243,6 +243,7 @@ TEST_P(ReportToPagesServer, AnEmptyStepSaysWhatToSetUpAndLeadsThere)
          "The RTO reports to no body yet. A new Enrolment reports to one of its bodies: add a Report To to it "
          "first."},
     };
+    com::Retained<SelectReportToPage> select;
     for (const auto& each : cases) {
         if (!each.organisation)
             other("delete from [TrainingOrganisation]");
@@ -250,7 +251,7 @@ TEST_P(ReportToPagesServer, AnEmptyStepSaysWhatToSetUpAndLeadsThere)
             insert(schema::table::TrainingOrganisation, {{"identifier", "'0001'"}, {"name", "'Acme'"}});
         application->reloadTrainingOrganisation();
         com::Retained<AddEnrolmentDetail> detail = AddEnrolmentDetail::create();
-        com::Retained<SelectReportToPage> select = SelectReportToPage::create(detail);
+        select = SelectReportToPage::create(detail);
         show(select);
         EXPECT_EQ(document(), (Lines{"Report To", each.said, "[Manage RTO]"})) << ::testing::PrintToString(document());
         EXPECT_TRUE(select->links().empty());
@@ -261,16 +262,12 @@ TEST_P(ReportToPagesServer, AnEmptyStepSaysWhatToSetUpAndLeadsThere)
         ASSERT_NE(fore(), nullptr);
         EXPECT_EQ(fore()->title(), com::String("Organisation stand-in"));
     }
-    // The organisation's page reads the bodies again as it shows them; the step then lists them.
+    // A body made meanwhile, whatever page made it, is listed once the person is back on the step.
     const int organisationNow = std::stoi(single("select [_identity] from [TrainingOrganisation]"));
     reportTo(organisationNow, 3, "10000");
-    com::Retained<AddEnrolmentDetail> detail = AddEnrolmentDetail::create();
-    com::Retained<SelectReportToPage> select = SelectReportToPage::create(detail);
-    application->reportToBodies().clear();
-    show(select);
-    application->reloadTrainingOrganisation();
-    select->didBecomeFore();
+    fore()->previousStep();
     pump();
+    ASSERT_EQ(fore(), select.get());
     EXPECT_EQ(document(), (Lines{"Report To", "[Queensland]"})) << ::testing::PrintToString(document());
 }
 

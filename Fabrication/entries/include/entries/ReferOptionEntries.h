@@ -50,10 +50,9 @@ protected:
 private:
     void fillOptions();
     // A list with no row to choose says so beside its field, with a link to where the rows are
-    // kept; back from there, the rows are read again.
+    // kept; the page shown again after any other, the rows are read again.
     void writeNoRows(qv::Write* write);
     void openRowsKeptAt(qv::Link* link);
-    void rowsKeptAtClosed(qv::Page* page, com::Object* answer, bool& accepted);
 
     bool _offerNone = true;
     bool _filled = false;

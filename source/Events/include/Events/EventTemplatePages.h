@@ -157,9 +157,6 @@ public:
     using fabrication::EditPage::allowsNull;
     bool accepts(fabrication::Entry* entry) override;
 
-    // Back from the marks' list: the marks made there are offered.
-    void didBecomeFore() override;
-
     // The day the previews count from; today unless a test gives another.
     void setToday(const com::Calendar& today) { _today = today; }
     bool isBuiltin() const { return _builtin; }

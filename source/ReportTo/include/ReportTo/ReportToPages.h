@@ -123,7 +123,6 @@ public:
     void dealloc() override;
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
-    void didBecomeFore() override;
 
     // The links written, in their order, with the index of the body each stands for.
     const std::vector<std::pair<com::Retained<qv::Link>, int>>& links() const { return _links; }
@@ -137,7 +136,6 @@ private:
 
     com::Retained<AddEnrolmentDetail> _detail;
     std::vector<std::pair<com::Retained<qv::Link>, int>> _links;
-    bool _nothingToChoose = false;
 };
 
 // Registers the four pages with PageFactories: "ViewReportToPage" (the row as the number),
