@@ -716,11 +716,34 @@ void OwnServer::crash()
     forgetIdleSessions(_server);
 }
 
+namespace {
+
+// Whether every thread of the process is stopped: a signal is delivered as each thread next runs, so
+// a busy server may still answer a moment after kill() returned.
+bool allThreadsStopped(pid_t pid)
+{
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        const std::string stat = testing_support::readFile(task.path().string() + "/stat");
+        const std::size_t close = stat.rfind(')');
+        if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'T' && stat[close + 2] != 't')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 StoppedProcesses::StoppedProcesses(const std::vector<pid_t>& processes, std::chrono::milliseconds longest)
 {
     for (pid_t pid : processes)
         if (kill(pid, SIGSTOP) == 0)
             _stopped.push_back(pid);
+    for (int i = 0; i < 400; ++i) {
+        if (std::all_of(_stopped.begin(), _stopped.end(), allThreadsStopped))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     _resumer = std::thread([this, longest] {
         std::unique_lock<std::mutex> waiting(_lock);
         _ended.wait_for(waiting, longest, [this] { return _resumed; });

@@ -72,7 +72,7 @@ void forgetIdleSessions(Server server);
 
 // Processes stopped (SIGSTOP) while it lives, as a hung machine stops answering: they go on
 // (SIGCONT) when it goes, or by themselves after `longest`, so that a test whose program waits for
-// them without end still ends, failing.
+// them without end still ends, failing. It is made once every thread of them has stopped.
 class StoppedProcesses {
 public:
     explicit StoppedProcesses(const std::vector<pid_t>& processes,
