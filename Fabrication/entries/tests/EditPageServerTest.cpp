@@ -643,13 +643,13 @@ protected:
         }
     }
     // Runs the page's action and answers whether it ended within the limit and what a loaded
-    // machine adds to it.
+    // machine adds to it, short of a second wait for the server (the pool's test of a connection).
     static bool endsWithin(int limit, const std::function<void()>& act)
     {
         const auto start = std::chrono::steady_clock::now();
         act();
         const auto took = std::chrono::steady_clock::now() - start;
-        return took >= std::chrono::milliseconds(limit - 50) && took < std::chrono::milliseconds(limit + 8000);
+        return took >= std::chrono::milliseconds(limit - 50) && took < std::chrono::milliseconds(limit + Ping - 100);
     }
     static constexpr int Statement = 2000, Ping = 1000, Connect = 2000;
     static inline StoppedEditPageServerTest* stopping = nullptr;
@@ -659,8 +659,9 @@ protected:
 // The server stops answering under a new agent's save, at its insert and at its commit. The window
 // waits no longer than its limit and the save ends in words, the page still there with what was
 // typed: the insert's as a save that failed, the commit's as a save not confirmed, whose read once
-// the page is fore again says the connection is not back yet. Once the server answers, saving again
-// stores the agent once: the commit the server finished after the link went is read as stored.
+// the page is fore again at once (the rest of that action) says at once that the connection is not
+// back yet. Once the server answers, saving again stores the agent once: the commit the server
+// finished after the link went is read as stored.
 TEST_P(StoppedEditPageServerTest, ASaveOnAServerThatStopsAnsweringEndsInWordsAndSavesOnceItAnswers)
 {
     keepApplicationCommitMarks();
@@ -688,7 +689,7 @@ TEST_P(StoppedEditPageServerTest, ASaveOnAServerThatStopsAnsweringEndsInWordsAnd
         EXPECT_NE(std::string::npos,
                   shown.find(" - The database server did not answer within 2 seconds: the connection to it was ended"))
             << shown;
-        EXPECT_TRUE(endsWithin(atCommit ? Ping : 0, [&] {
+        EXPECT_TRUE(endsWithin(0, [&] {
             while (fore() != page.get() && fore() != home.get()) {
                 fore()->previousStep();
                 pump();
@@ -704,6 +705,8 @@ TEST_P(StoppedEditPageServerTest, ASaveOnAServerThatStopsAnsweringEndsInWordsAnd
         }
         EXPECT_FALSE(page->isSaved());
         own.answerAgain();
+        // A person's next click, after the rest of the failed action.
+        std::this_thread::sleep_for(std::chrono::milliseconds(odbc::Database::RestOfAnAction));
         control('S');
         EXPECT_EQ(fore(), home.get());
         EXPECT_EQ(1, home->completions);

@@ -398,6 +398,8 @@ void Command::finishExecution(std::int16_t rc, const char* text, const com::Stri
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
     if (SQL_SUCCEEDED(rc)) {
+        if (_connection)
+            _connection->heardFromServer();
         resultArrived();
         if (isChangeStatement(text)) {
             SQLLEN count = 0;

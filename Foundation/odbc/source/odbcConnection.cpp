@@ -97,6 +97,8 @@ void Connection::connect(const com::String& connectionString, const com::String&
         throw;
     }
     _lastUse = tickCount();
+    if (_database)
+        _database->noteAnswered();
 }
 
 bool Connection::startedLocalDB()
@@ -218,12 +220,13 @@ void Connection::stateClientEncoding()
 void Connection::setLoginTimeout()
 {
     // A connect() that no socket of ours shows yet (a server machine that answers nothing at all)
-    // is bounded by the driver: in whole seconds, and at least one.
+    // is bounded by the driver: in whole seconds, a second past the limit, so that the watch, which
+    // ends a connect it sees at the limit, is the one that ends it and says so.
     const int limit = answerLimits().connect;
     if (limit <= 0)
         return;
     // A driver that has no such bound (a file's) connects as it did: its refusal is no failure.
-    const SQLULEN seconds = SQLULEN((limit + 999) / 1000);
+    const SQLULEN seconds = SQLULEN((limit + 999) / 1000 + 1);
     SQLSetConnectAttr(_handle, SQL_ATTR_LOGIN_TIMEOUT, (SQLPOINTER)seconds, SQL_IS_UINTEGER);
 }
 
@@ -245,25 +248,41 @@ void Connection::runSessionStatement(const char* sql)
 
 Command* Connection::newCommand()
 {
+    bool untouched = false;
+    com::Retained<Command> command = attachCommand(untouched);
+    return readyCommand(command, untouched);
+}
+
+com::Retained<Command> Connection::attachCommand(bool& untouched)
+{
     com::Critical::Enter enter(_critical);
     // Taken from the pool: no command of the connection lives and no transaction is open on it, so
-    // nothing of anyone's is on the server's side. A link found dead now, before the caller has
-    // sent anything, is made again at once and the caller never hears of it; once the caller has
-    // sent a statement a loss is its own to hear, since the statement may have run.
-    const bool untouched = !_headOfCommandList && !_headOfTransactionList;
+    // nothing of anyone's is on the server's side.
+    untouched = !_headOfCommandList && !_headOfTransactionList;
     const std::uint32_t now = tickCount();
     // A server that went away and came back while the connection lay unused (a restart) left it
     // dead without a sign: one unused a while is tested as a suspect one is.
     if (untouched && std::int32_t(now - _lastUse) > IdleBeforeTest)
         _suspect = true;
     _lastUse = now;
-    reconnect(nullptr);
     com::Retained<Command> command;
     command.adopt(new Command(_critical));
-    command->adoptHandle(allocateStatement(untouched));
     command->_connection = this;
     command->_next = _headOfCommandList;
     _headOfCommandList = command.get();
+    return command;
+}
+
+Command* Connection::readyCommand(com::Retained<Command>& command, bool untouched)
+{
+    // The command makes the connection busy, the calling thread's alone: what waits here for the
+    // server (the test of a suspect connection, making a lost one again) waits outside the pool's
+    // lock, which every other thread's next command and every command's release wait for. A link
+    // found dead now, before the caller has sent anything, is made again at once and the caller
+    // never hears of it; once the caller has sent a statement a loss is its own to hear, since the
+    // statement may have run.
+    reconnect(nullptr);
+    command->adoptHandle(allocateStatement(untouched));
     if (!untouched) {
         ping(command.get());
         return com::autorelease(command.take());
@@ -325,6 +344,7 @@ void Connection::reconnect(Command* command)
     Database* database = _database;
     if (!database)
         throw e::Odbc("SQLAllocHandle(re-connection): the database of this connection is closed");
+    database->refuseWaitingAgain("reconnect");
     freeStatements();
     if (_handle) {
         SQLDisconnect(_handle);
@@ -345,6 +365,8 @@ void Connection::reconnect(Command* command)
     } catch (const e::LostConnection&) {
         throw;
     } catch (const e::Odbc& failure) {
+        if (failure.unansweredFor() > 0)
+            database->noteUnanswered(failure.unansweredFor());
         // The server is not back yet (starting, recovering) or refuses the session: the caller meets
         // the loss it found, in its words, with why it is not mended yet.
         e::LostConnection lost(failure);
@@ -366,6 +388,8 @@ void Connection::ping(Command* command)
 {
     if (!_suspect)
         return;
+    if (_database)
+        _database->refuseWaitingAgain("select 0");
     AnswerWait waiting(_socket, AnswerWait::Ping);
     bool nothingChanged = false;
     command->executeDirect("select 0", nothingChanged);
@@ -517,7 +541,8 @@ void Connection::commit(Transaction* transaction, const CommitMark& mark)
         if (failure) {
             e::Odbc error("SQLEndTran(connection, commit)", failure);
             com::String constraint;
-            if (translateErrors(_dbmsKind, failure, constraint) != ErrorRule::LostConnection)
+            if (translateErrors(_dbmsKind, failure, constraint) != ErrorRule::LostConnection &&
+                error.unansweredFor() == 0)
                 throw error;
             leaveLost(transaction);
             throw e::CommitOutcomeUnknown(error);
@@ -562,8 +587,11 @@ void Connection::markLost()
 {
     _lost = true;
     freeStatements();
-    if (_database)
-        _database->markSuspect();
+    if (!_database)
+        return;
+    if (const int limit = unansweredWait())
+        _database->noteUnanswered(limit);
+    _database->markSuspect();
 }
 
 void Connection::raiseError(Error* list, const com::String& function)

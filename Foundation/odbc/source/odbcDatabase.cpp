@@ -6,6 +6,7 @@
 #include <exception>
 #include <thread>
 
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
@@ -210,39 +211,99 @@ Command* Database::bulkQueryCommand()
     return takeCommand(_queryArray, _queryCount, QueryLimit, false, ConnectionKind::InBlocks);
 }
 
-Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, ConnectionKind kind)
+Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, ConnectionKind kind,
+                               bool spare)
 {
-    com::Critical::Enter enter(_critical);
-    // Where batches or block fetches need connections of their own, a request takes only a
-    // connection of its kind; otherwise no connection is made for them and every one serves all.
-    if ((kind == ConnectionKind::Batches && !_batchesApart) || (kind == ConnectionKind::InBlocks && !_postgreSql))
-        kind = ConnectionKind::Plain;
-    for (int i = 0; i < count; ++i) {
-        if (!array[i]->isBusy() && array[i]->kind() == kind) {
-            closeIdle(array, count, i);
-            return array[i]->newCommand();
+    com::Retained<Connection> chosen;
+    com::Retained<Command> command;
+    bool untouched = false;
+    bool made = false;
+    {
+        com::Critical::Enter enter(_critical);
+        // Where batches or block fetches need connections of their own, a request takes only a
+        // connection of its kind; otherwise no connection is made for them and every one serves all.
+        if ((kind == ConnectionKind::Batches && !_batchesApart) || (kind == ConnectionKind::InBlocks && !_postgreSql))
+            kind = ConnectionKind::Plain;
+        for (int i = 0; i < count && !chosen; ++i) {
+            if (!array[i]->isBusy() && array[i]->kind() == kind) {
+                closeIdle(array, count, i);
+                chosen = array[i];
+            }
+        }
+        // A spare command leaves the pool two places for the rest of the program.
+        if (!chosen && spare && count >= limit - 2)
+            return nullptr;
+        // A full pool lets plain statements and block fetches share connections, which serve both
+        // (a select read whole or in blocks gives the same rows); a batch connection stays apart.
+        if (!chosen && count >= limit && kind != ConnectionKind::Batches) {
+            for (int i = 0; i < count && !chosen; ++i)
+                if (!array[i]->isBusy() && array[i]->kind() != ConnectionKind::Batches)
+                    chosen = array[i];
+        }
+        if (!chosen && count >= limit) {
+            // The runs hold at most two alter connections, but the saves of pages, of the heartbeat
+            // and of threads that write a record at a time may still meet at the last two; and reads
+            // have no such bound (a report's queries nest, each holding its connection, beside the
+            // runs' reads): no mistake of ours, so the request is refused in words rather than by an
+            // assertion.
+            e::Failure refusal(alter ? "Every connection for changes to the database is busy"
+                                     : "Every connection for reading the database is busy");
+            refusal.add(" - Start this again in a moment");
+            throw refusal;
+        }
+        if (!chosen) {
+            // Its place is taken now, and its command makes it busy while it connects.
+            chosen.adopt(new Connection(this, _critical, alter, kind));
+            chosen->allocate(_environment);
+            chosen->retain();
+            array[count++] = chosen.get();
+            made = true;
+        }
+        command = chosen->attachCommand(untouched);
+    }
+    // What waits for the server (a connect, a test, a connection made again) waits with the pool's
+    // lock let go: another thread's command, and the release of every command, never wait behind it.
+    if (made) {
+        try {
+            com::String text, display;
+            connectionStrings(kind, text, display);
+            refuseWaitingAgain("SQLDriverConnect(noPrompt)");
+            chosen->connect(text, display);
+        } catch (const com::Exception& failure) {
+            command.clear();
+            forget(array, count, chosen.get());
+            // The server may be at its own limit of connections: spare work runs on fewer.
+            if (spare)
+                return nullptr;
+            // A lost connection here is the refusal to wait again.
+            const auto* failed = dynamic_cast<const e::Odbc*>(&failure);
+            if (!failed || dynamic_cast<const e::LostConnection*>(&failure))
+                throw;
+            if (failed->unansweredFor() > 0)
+                noteUnanswered(failed->unansweredFor());
+            // The database is open: a server that takes no further connection now (stopped,
+            // restarting, at its own limit) is one the program has lost for a while, as a connection
+            // made again that fails, and the caller's next command tries again.
+            e::LostConnection lost(*failed);
+            lost.beginContext();
+            lost.add("No further connection to the database could be made");
+            throw lost;
         }
     }
-    // A full pool lets plain statements and block fetches share connections, which serve both
-    // (a select read whole or in blocks gives the same rows); a batch connection stays apart.
-    if (count >= limit && kind != ConnectionKind::Batches) {
-        for (int i = 0; i < count; ++i)
-            if (!array[i]->isBusy() && array[i]->kind() != ConnectionKind::Batches)
-                return array[i]->newCommand();
+    return chosen->readyCommand(command, untouched);
+}
+
+void Database::forget(Connection** array, std::int32_t& count, Connection* connection)
+{
+    com::Critical::Enter enter(_critical);
+    for (int i = 0; i < count; ++i) {
+        if (array[i] != connection)
+            continue;
+        std::copy(array + i + 1, array + count, array + i);
+        array[--count] = nullptr;
+        connection->release();
+        return;
     }
-    if (count >= limit) {
-        // The runs hold at most two alter connections, but the saves of pages, of the heartbeat and
-        // of threads that write a record at a time may still meet at the last two; and reads have no
-        // such bound (a report's queries nest, each holding its connection, beside the runs' reads):
-        // no mistake of ours, so the request is refused in words rather than by an assertion.
-        e::Failure refusal(alter ? "Every connection for changes to the database is busy"
-                                 : "Every connection for reading the database is busy");
-        refusal.add(" - Start this again in a moment");
-        throw refusal;
-    }
-    Connection* connection = makeConnection(alter, kind);
-    array[count++] = connection;
-    return connection->newCommand();
 }
 
 void Database::closeIdle(Connection** array, std::int32_t& count, int chosen)
@@ -264,21 +325,7 @@ void Database::closeIdle(Connection** array, std::int32_t& count, int chosen)
 
 Command* Database::spareQueryCommand()
 {
-    com::Critical::Enter enter(_critical);
-    for (int i = 0; i < _queryCount; ++i)
-        if (!_queryArray[i]->isBusy() && _queryArray[i]->kind() == ConnectionKind::Plain)
-            return _queryArray[i]->newCommand();
-    if (_queryCount >= QueryLimit - 2)
-        return nullptr;
-    Connection* connection = nullptr;
-    try {
-        connection = makeConnection(false, ConnectionKind::Plain);
-    } catch (const com::Exception&) {
-        // The server may be at its own limit of connections: the work runs on fewer.
-        return nullptr;
-    }
-    _queryArray[_queryCount++] = connection;
-    return connection->newCommand();
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, ConnectionKind::Plain, true);
 }
 
 void Database::runApart(Command& own, int most, const std::function<void(Command&, int, int)>& task)
@@ -355,6 +402,25 @@ void Database::keepFreeMarkSlot(std::int32_t slot)
 {
     com::Critical::Enter enter(_critical);
     _freeMarkSlots.push_back(slot);
+}
+
+void Database::noteUnanswered(int limit)
+{
+    if (!windowWaitsBounded())
+        return;
+    _unansweredAt.store(tickCount());
+    _unansweredLimit.store(limit);
+}
+
+void Database::refuseWaitingAgain(const char* function) const
+{
+    const int limit = _unansweredLimit.load();
+    if (limit == 0 || !windowWaitsBounded() || std::int32_t(tickCount() - _unansweredAt.load()) >= RestOfAnAction)
+        return;
+    e::LostConnection lost{unansweredFailure(com::String(function), limit)};
+    lost.beginContext();
+    lost.add("The database server did not answer a moment ago: the next action asks it again");
+    throw lost;
 }
 
 void Database::markSuspect()

@@ -430,7 +430,12 @@ void raiseError(int dbmsKind, Error* list, const com::String& function, const st
 {
     e::Odbc error(function, list);
     com::String constraint;
-    switch (translateErrors(dbmsKind, list, constraint)) {
+    // The watch ended the connection's socket under this call: whatever the driver made of the end
+    // of its stream (words no rule knows, in the client library's language, or none), the link is
+    // gone.
+    const int32_t kind =
+        error.unansweredFor() > 0 ? int32_t(ErrorRule::LostConnection) : translateErrors(dbmsKind, list, constraint);
+    switch (kind) {
     case ErrorRule::Duplicate: throw e::Duplicate(error.trace(), constraint);
     case ErrorRule::StillReferenced: throw e::StillReferenced(error.trace(), constraint);
     case ErrorRule::ReferenceMissing: throw e::ReferenceMissing(error.trace(), constraint);
@@ -447,21 +452,27 @@ void raiseError(int dbmsKind, Error* list, const com::String& function, const st
 namespace e {
 
 Odbc::Odbc(const com::String& function, odbc::Error* errors)
-    : _errors(errors), _function(function), _unanswered(odbc::unansweredWait())
+    : _errors(errors), _function(function), _unanswered(odbc::unansweredWait()), _stopped(odbc::stoppedWait())
 {}
 
 Odbc::Odbc(const com::String& function, int16_t handleType, void* handle)
-    : _errors(odbc::Error::read(handleType, handle)), _function(function), _unanswered(odbc::unansweredWait())
+    : _errors(odbc::Error::read(handleType, handle)), _function(function), _unanswered(odbc::unansweredWait()),
+      _stopped(odbc::stoppedWait())
 {}
 
 Odbc::Odbc(const Odbc& other)
-    : com::Exception(other), _errors(other._errors), _function(other._function), _unanswered(other._unanswered)
+    : com::Exception(other), _errors(other._errors), _function(other._function), _unanswered(other._unanswered),
+      _stopped(other._stopped)
 {}
 
 void Odbc::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Error accessing ODBC database");
-    if (_unanswered > 0) {
+    if (_stopped)
+        writeLine(list,
+                  " - The work was stopped while it waited for the database server: the connection to it was "
+                  "ended");
+    else if (_unanswered > 0) {
         const int seconds = _unanswered / 1000;
         const com::String within = _unanswered % 1000 != 0 ? com::String::formatted("%d ms", _unanswered)
             : seconds == 1                                 ? com::String("1 second")
@@ -530,7 +541,13 @@ CommitOutcomeUnknown::~CommitOutcomeUnknown() = default;
 void CommitOutcomeUnknown::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Lost ODBC connection during commit");
-    writeLine(list, " - The changes may have been stored: read them again before making them again");
+    // Once settled, what the read found.
+    if (!_commit || !_commit->isSettled())
+        writeLine(list, " - The changes may have been stored: read them again before making them again");
+    else if (_commit->wasStored())
+        writeLine(list, " - The changes were stored, as a read once the connection was back found");
+    else
+        writeLine(list, " - The changes were not stored, as a read once the connection was back found");
     Odbc::describe(list);
 }
 

@@ -564,12 +564,15 @@ TEST_F(LocalDBTest, AServerThatStopsAnsweringEndsTheWindowsSaveInWordsAndIsNotSt
                          "within 2 seconds: the connection to it was ended\n"),
               std::string::npos)
         << words;
+    // The next action, after the rest of the first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(odbc::Database::RestOfAnAction));
     EXPECT_TRUE(failedWithin(1500, words));
     EXPECT_NE(words.find("Unable to connect to ODBC database"), std::string::npos) << words;
     EXPECT_NE(words.find(" - The database server did not answer within 1500 ms"), std::string::npos) << words;
     EXPECT_EQ(pid_t(std::stol(readFile(pidFile))), pid);
 
     stopped.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(odbc::Database::RestOfAnAction));
     save(3, "Max");
     EXPECT_EQ(rowsOf(database.get()), "1=Kim;3=Max;");
 })}

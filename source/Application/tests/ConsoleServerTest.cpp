@@ -26,8 +26,10 @@
 #include "OutsideTool.h"
 #include "ShellPageSupport.h"
 #include "SignInFixture.h"
+#include "TestDatabase.h"
 #include "UpdateTestSupport.h"
 #include "entries/EntryWindow.h"
+#include "odbc/odbcAnswers.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
@@ -658,6 +660,77 @@ TEST_P(ConsoleServerTest, AFailingBeatEndsTheSessionWithItsLines)
 INSTANTIATE_TEST_SUITE_P(Servers, ConsoleServerTest,
                          ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
                          serverParamName);
+
+// The database lives on a server of the test's own, which stops answering (every process of it
+// stopped) for a while; the program waits at most the limits set here.
+class StoppedConsoleServerTest : public ConsoleServerTest {
+protected:
+    void SetUp() override
+    {
+        odbc::setAnswerLimits({2000, 1000, 2000});
+        ConsoleServerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        own.answerAgain();
+        ConsoleServerTest::TearDown();
+        odbc::setAnswerLimits(odbc::AnswerLimits());
+    }
+    testsupport::OwnServer own{GetParam()};
+};
+
+// A server away for longer than every limit while the window holds every connection of the pool (a
+// save waiting on it): the beats meet connections that cannot be made and a server that answers
+// again, and the login stays, its row beating on once the server answers.
+TEST_P(StoppedConsoleServerTest, AServerAwayAWhileLosesBeatsAndNeverTheLogin)
+{
+    prepare({"fred"});
+    HeartbeatThread::beatMilliseconds = 300;
+    showConsole("fred");
+    ASSERT_TRUE(desk->console->hasHeartbeat());
+    {
+        com::AutoreleaseScope held;
+        odbc::Database* pool = application->database();
+        const auto anyFree = [&](bool alter) {
+            for (int i = 0; i < (alter ? pool->alterCount() : pool->queryCount()); ++i) {
+                odbc::Connection* connection = alter ? pool->alterConnection(i) : pool->queryConnection(i);
+                if (!connection->isBusy() && connection->kind() == odbc::ConnectionKind::Plain)
+                    return true;
+            }
+            return false;
+        };
+        std::vector<odbc::Command*> reads, changes;
+        while (anyFree(false))
+            reads.push_back(pool->queryCommand());
+        while (anyFree(true))
+            changes.push_back(pool->alterCommand());
+        ASSERT_FALSE(reads.empty());
+        own.stopAnswering(std::chrono::seconds(5));
+        std::string read;
+        try {
+            reads.front()->execute(com::String("select 1"));
+        } catch (const com::Exception& failure) {
+            read = failure.traceText().text();
+        }
+        EXPECT_NE(std::string::npos, read.find("did not answer within 2 seconds")) << read;
+        processtest::pumpUntil(
+            process, [] { return false; }, 3000);
+    }
+    own.answerAgain();
+    const std::string beat = "select " + quoted("heartbeat") + " from " + quoted("Session");
+    const std::string before = other(beat);
+    processtest::pumpUntil(
+        process, [&] { return application->sessionEnded() || other(beat) != before; }, 5000);
+    std::string said;
+    for (const com::String& message : application->terminationMessages())
+        said += std::string(message.text()) + "\n";
+    EXPECT_FALSE(application->sessionEnded()) << said;
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(1, sessionRows());
+    EXPECT_NE(before, other(beat));
+}
+
+ODBC_ON_BOTH_SERVERS(StoppedConsoleServerTest);
 
 // The "Logged in" cell: more than 60 seconds since the last beat is stalled, 60 is not.
 TEST(SessionText, StalledAfterAMinute)

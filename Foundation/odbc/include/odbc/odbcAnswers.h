@@ -17,10 +17,10 @@
 //
 // Bounded are the statements, fetches, commits and rollbacks of the window's thread (the GUI
 // thread: com::Thread::isMainThread), whose wait freezes the window; the pool's test of a suspect
-// connection, made under the pool's lock that every thread's next command waits for; and the
-// making of a connection, on every thread. The statements of the other threads (imports, exports,
-// reports, the upgrade) wait as long as their server takes: their long statements may rightly be
-// silent for minutes, and the window goes on meanwhile.
+// connection; and the making of a connection, on every thread. The statements of the other threads
+// (imports, exports, reports, the upgrade) wait as long as their server takes: their long
+// statements may rightly be silent for minutes, and the window goes on meanwhile; until the thread
+// is asked to stop (its work cancelled), when they are bounded too (AnswerLimits::stopped).
 //
 // The socket is the one that appeared while the driver connected: each connect lists the process's
 // connected sockets before and after, under a lock that no other connect of the process holds
@@ -33,6 +33,14 @@
 #include <cstdint>
 #include <mutex>
 #include <vector>
+
+namespace com {
+class String;
+class Thread;
+}  // namespace com
+namespace e {
+class Odbc;
+}
 
 namespace odbc {
 
@@ -47,10 +55,16 @@ struct AnswerLimits {
     int statement = 15000;
     // The pool's test of a suspect connection ("select 0"), on every thread.
     int ping = 5000;
-    // Making a connection, up to and with its session's settings, on every thread; also given to
-    // the driver as its login time-out, for a connect() that no socket shows yet (a server machine
-    // that does not answer at all).
+    // Making a connection, from its asking (a wait for the connect ahead included) up to and with
+    // its session's settings, on every thread; a second more is given to the driver as its login
+    // time-out, for a connect() that no socket shows yet (a server machine that does not answer at
+    // all).
     int connect = 10000;
+    // Any wait, unbounded ones too, of a worker thread asked to stop (an import or export
+    // cancelled, the heartbeat of a window that closes), from the request on: what a server that
+    // answers finishes in that time ends as it would; a wait longer (a server stopped, a lock
+    // another session holds) is ended as one the server did not answer, and the work stops.
+    int stopped = 2000;
 };
 AnswerLimits answerLimits();
 // Tests: the limits of the whole process from now on (and AnswerLimits{} back).
@@ -78,6 +92,9 @@ struct ArmedWait {
     // The watch took it up past its deadline, and ended its socket.
     bool expired = false;
     bool ended = false;
+    // The worker thread waiting, whose stop request ends the wait within the stopped limit.
+    const com::Thread* owner = nullptr;
+    bool stopping = false;
     ArmedWait* outer = nullptr;  // the thread's next outer wait
 };
 
@@ -99,6 +116,9 @@ private:
 // work on the window's thread that may rightly keep a server silent for minutes, behind a progress
 // of its own (the database's creation and upgrade: a table's change, a wait for other sessions'
 // locks). The pool's test and connects stay bounded.
+// Whether the calling thread is the window's and its statements are bounded (no UnboundedWaits).
+bool windowWaitsBounded();
+
 class UnboundedWaits {
 public:
     UnboundedWaits();
@@ -107,9 +127,10 @@ public:
     UnboundedWaits& operator=(const UnboundedWaits&) = delete;
 };
 
-// The making of a connection, bounded by the connect limit: SQLDriverConnect runs while it lives,
-// then `connected` tells the socket, and the rest of the session's set-up waits within the same
-// limit.
+// The making of a connection, bounded by the connect limit from its asking: the wait for the connect
+// ahead (connects run one at a time), SQLDriverConnect while it lives, then `connected` tells the
+// socket, and the rest of the session's set-up waits within the same limit. A connect still behind
+// another at its limit fails at once, as one the server did not answer (e::Odbc).
 class ConnectWait {
 public:
     // mayEnd: the one socket new since the connect began, the driver's, may be ended before the
@@ -125,7 +146,10 @@ public:
     ServerSocket connected(std::int32_t dbmsKind);
 
 private:
-    std::unique_lock<std::mutex> _connecting;
+    e::Odbc unanswered(int limit);
+
+    bool _turn = false;
+    std::chrono::steady_clock::time_point _deadline;
     std::vector<ServerSocket> _before;
     ArmedWait _wait;
 };
@@ -133,5 +157,9 @@ private:
 // The limit in milliseconds of a wait of the calling thread that the watch ended and that still
 // lasts, for the failures of the call it ended (e::Odbc); 0 when none.
 int unansweredWait();
+// Whether that wait was ended because its thread was asked to stop.
+bool stoppedWait();
+// The failure of a call not made, or given up, because the server did not answer within the limit.
+e::Odbc unansweredFailure(const com::String& function, int limit);
 
 }  // namespace odbc

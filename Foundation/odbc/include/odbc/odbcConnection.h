@@ -10,6 +10,7 @@
 // the database's lock.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,12 @@ public:
     // statement handle refused, or the test of a suspect or long unused one failed) comes on the
     // connection made again.
     Command* newCommand();
+    // newCommand in its two halves, for the pool: under its lock the command joins the connection,
+    // which is busy from then on (untouched: no other command lived and no transaction was open);
+    // then, with the lock let go, the connection is made again or tested where it must be and the
+    // command gets its statement handle, autoreleased.
+    com::Retained<Command> attachCommand(bool& untouched);
+    Command* readyCommand(com::Retained<Command>& command, bool untouched);
     // Re-establishes a lost connection, renewing the statement handle of the command given;
     // other live commands of the connection lose theirs (they fail as lost until made again
     // through this call). A lost connection a live command keeps the session of
@@ -162,6 +169,12 @@ public:
 
     // Called by the database (under its lock).
     void setSuspect() { _suspect = true; }
+    // A call on the connection got the server's answer (Database::noteAnswered).
+    void heardFromServer()
+    {
+        if (_database)
+            _database->noteAnswered();
+    }
     // The database lets the connection go: a row of the commit marks its session used, whose last
     // commit answered, serves the next session that needs one.
     void dropDatabase();
@@ -203,8 +216,9 @@ private:
     Command* _headOfCommandList = nullptr;
     Transaction* _headOfTransactionList = nullptr;
     bool _isAlter;
-    bool _suspect = false;
-    bool _lost = false;
+    // Set by other threads' losses (Database::markSuspect) while the connection is busy.
+    std::atomic<bool> _suspect{false};
+    std::atomic<bool> _lost{false};
     std::uint32_t _lastUse = 0;
     ConnectionKind _kind;
     // The session's row of the commit marks' table, whose lock the session holds from its first

@@ -24,6 +24,7 @@
 // block-fetching connections serve either kind of request.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -108,6 +109,20 @@ public:
 
     void setIdentityAffixes(const com::String& prefix, const com::String& suffix);
     void markSuspect();
+    // A wait of the window's thread for the server was ended because it did not answer within the
+    // limit (odbcAnswers.h). For the rest of that action (RestOfAnAction, which a person's next
+    // click comes after) the window's thread does not wait for the server again to test a
+    // connection or make one, each as long again: that fails at once as the lost connection
+    // (e::Odbc::unansweredFor), so that a whole action of the window waits at most one limit. An
+    // answer of the server on any connection ends that at once.
+    static constexpr int RestOfAnAction = 1000;
+    void noteUnanswered(int limit);
+    void noteAnswered()
+    {
+        if (_unansweredLimit.load(std::memory_order_relaxed) != 0)
+            _unansweredLimit.store(0);
+    }
+    void refuseWaitingAgain(const char* function) const;
 
     // The table of commit marks (odbcTransaction.h): from now on the outermost commit of every
     // transaction with participants writes its mark there. Empty: no marks (the table is not there).
@@ -147,7 +162,12 @@ private:
                               const com::String& displayString, SignOn* signOn);
     static Database* openTemporary(com::Critical* critical, int type, const com::String& server,
                                    const com::String& database, const com::String& user, const com::String& password);
-    Command* takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, ConnectionKind kind);
+    // A command on a free connection of the kind, or on a new one; spare: null rather than a new
+    // connection past the limit less two, or one that cannot connect.
+    Command* takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, ConnectionKind kind,
+                         bool spare = false);
+    // Takes a connection out of the array and lets it go.
+    void forget(Connection** array, std::int32_t& count, Connection* connection);
     void closeIdle(Connection** array, std::int32_t& count, int chosen);
     Connection* makeConnection(bool alter, ConnectionKind kind);
 
@@ -162,6 +182,8 @@ private:
     bool _hasIdentityAffixes = false;
     Connection* _queryArray[QueryLimit] = {};
     std::int32_t _queryCount = 0;
+    std::atomic<std::uint32_t> _unansweredAt{0};
+    std::atomic<int> _unansweredLimit{0};
     SignOn* _signOn = nullptr;
     // Whether batches need connections of their own (the product is MySQL).
     bool _batchesApart = false;

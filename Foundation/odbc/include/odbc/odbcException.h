@@ -129,11 +129,14 @@ public:
     // the server not having answered within it (odbcAnswers.h); 0 when it ended no wait. What the
     // call sent may have reached the server: it is not sent again by itself.
     int unansweredFor() const { return _unanswered; }
+    // The wait was ended because the work was asked to stop (AnswerLimits::stopped).
+    bool endedByStop() const { return _stopped; }
 
 private:
     com::Retained<odbc::Error> _errors;
     com::String _function;
     int _unanswered;
+    bool _stopped;
 };
 
 // A character or binary value that the driver cut to the buffer it was read into (SQLSTATE 01004,

@@ -98,6 +98,8 @@ public:
     // and the read repeated, a few times at most; not where the server did not answer in time.
     bool settle(Database& database);
     bool isSettled() const { return _settled; }
+    // Settled: whether the work was stored.
+    bool wasStored() const { return _stored; }
     std::size_t waiting() const { return _participants.size(); }
     const CommitMark& mark() const { return _mark; }
 
