@@ -266,6 +266,13 @@ bool PageController::allowChange(int kind, Page* page, Process* process)
     if (!dismissLightbox())
         return false;
     if (_foreThread) {
+        if (kind == Close && _shown) {
+            bool allow = true;
+            com::Retained<Page> shown = _shown;
+            shown->mayStopThreadToClose(allow);
+            if (!allow)
+                return false;
+        }
         _foreThread->terminate();
         _waitingKind = kind;
         _waitingPage = page;

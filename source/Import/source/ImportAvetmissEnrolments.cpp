@@ -341,6 +341,12 @@ void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const 
     } catch (e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {
+        // A commit that lost its answer and was stored all the same counts as saved.
+        auto* unknown = dynamic_cast<e::CommitOutcomeUnknown*>(&failure);
+        if (unknown != nullptr && thread.storedAllTheSame(*unknown)) {
+            thread.countEnrolment(enrolment, true);
+            return;
+        }
         thread.countEnrolment(enrolment, false);
         ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
         failure.beginContext();

@@ -1,6 +1,7 @@
 #include "Import/ImportAvetmissPages.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Application/Application.h"
@@ -9,10 +10,14 @@
 #include "Import/ImportBaseThread.h"
 #include "Import/ImportOptions.h"
 #include "Shared/ProgressDocument.h"
+#include "entries/EntryLightbox.h"
+#include "entries/LinkRule.h"
+#include "entries/SectWriter.h"
 #include "io/comFileStream.h"
 #include "io/comStream.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvPageWindow.h"
@@ -55,6 +60,28 @@ void reloadAfterImport(qv::PageController* importsOwn)
     if (focused && focused->listed())
         focused->setFocus();
 }
+
+// The question asked when the page of a running import is left.
+class LeaveRunningImportLightbox : public fabrication::EntryLightbox {
+public:
+    static LeaveRunningImportLightbox* create() { return com::autorelease(new LeaveRunningImportLightbox()); }
+    void writeBody(fabrication::SectWriter& writer) override
+    {
+        writer.writeText(com::String("The import is still running: stop it? What it has stored stays, and it "
+                                     "imports nothing more."));
+        writer.linkLine(fabrication::noRight(), com::String("Stop the Import"));
+        if (qv::Link* link = writer.lastLink())
+            link->action().bind(this, &LeaveRunningImportLightbox::stopClicked);
+        writer.linkLine(fabrication::noRight(), com::String("Go On with the Import"));
+        if (qv::Link* link = writer.lastLink())
+            link->action().bind(this, &LeaveRunningImportLightbox::goOnClicked);
+    }
+
+private:
+    LeaveRunningImportLightbox() = default;
+    void stopClicked(qv::Link*) { accept(); }
+    void goOnClicked(qv::Link*) { cancel(); }
+};
 
 }  // namespace
 
@@ -191,6 +218,45 @@ std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const Impo
     return lines;
 }
 
+bool ImportStepPage::importRuns()
+{
+    qv::PageController* controller = nullptr;
+    return !_finished && findController(controller) && controller->foreThread() != nullptr;
+}
+
+void ImportStepPage::cancelClicked(qv::Link*)
+{
+    // The import stops where it is, in a wait for the database too (odbc::AnswerLimits::stopped),
+    // and its end says what it stored; one that counted nothing goes back to the options.
+    if (importRuns()) {
+        _cancelled = true;
+        stopThread();
+        return;
+    }
+    previousStep();
+}
+
+void ImportStepPage::mayStopThreadToClose(bool& allow)
+{
+    if (_leaving)
+        return;
+    allow = false;
+    // Agreed, the window closes (the lightbox's move to no page).
+    com::Retained<qv::PageToBecomeFore> closing = qv::PageToBecomeFore::create(nullptr);
+    showLightboxForAnswer(LeaveRunningImportLightbox::create(),
+                          com::Closure<qv::Lightbox*, com::Object*, bool&>(this, &ImportStepPage::leavingAnswered),
+                          this, closing);
+}
+
+void ImportStepPage::leavingAnswered(qv::Lightbox*, com::Object*, bool&)
+{
+    // The move asked for goes on (the window closes, and with the console the program ends) once
+    // the import has stopped, which its wait for the database does not hold up for long.
+    _leaving = true;
+    _cancelled = true;
+    stopThread();
+}
+
 void ImportStepPage::showErrorsClicked(qv::Link*)
 {
     if (!_errors || _errors->isEmpty())
@@ -214,6 +280,8 @@ qv::Thread* ImportStepPage::makeThread()
         return nullptr;
     _pending = false;
     _finished = false;
+    _cancelled = false;
+    _leaving = false;
     _errors.adopt(new adt::List<e::Trace>());
     _tally = ImportTally::create();
     qv::Thread* thread = makeImport(_options, _errors, _progressDisplay);
@@ -224,24 +292,40 @@ qv::Thread* ImportStepPage::makeThread()
 
 void ImportStepPage::threadDidFinish(e::Trace* trace)
 {
-    // Whatever the end, records committed before it stay: the pages open elsewhere show them.
-    try {
-        qv::PageController* own = nullptr;
-        findController(own);
-        reloadAfterImport(own);
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Unable to show the imported records on the pages already open");
-        if (!_errors)
-            _errors.adopt(new adt::List<e::Trace>());
-        _errors->append(failure.trace());
+    const bool cancelled = std::exchange(_cancelled, false);
+    if (!_errors)
+        _errors.adopt(new adt::List<e::Trace>());
+    // Whatever the end, records committed before it stay: the pages open elsewhere show them. A
+    // run that ended on a server that did not answer leaves them: the window would wait as long.
+    if (_tally && _tally->unanswered()) {
+        _errors->append(e::Trace::create(
+            com::String("The pages already open were not read again: the database server did not answer")));
+    } else {
+        try {
+            qv::PageController* own = nullptr;
+            findController(own);
+            reloadAfterImport(own);
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("Unable to show the imported records on the pages already open");
+            _errors->append(failure.trace());
+        }
     }
-    if (trace != nullptr) {
+    // Stopped for the window's close, which follows: nothing more is shown.
+    if (_leaving)
+        return;
+    // A cancelled import that counted nothing goes back to the options, as one never started.
+    const bool counted = _tally && _tally->countedRecords();
+    if (cancelled && !counted) {
+        previousStep();
+        return;
+    }
+    if (trace != nullptr && !cancelled) {
         // An unexpected failure shows itself; a stop asked for shows nothing.
         qv::Page::threadDidFinish(trace);
         return;
     }
-    const bool listed = _errors && !_errors->isEmpty();
+    const bool listed = !_errors->isEmpty();
     if (!listed && (!_tally || _tally->isEmpty())) {
         nextStep();
         return;

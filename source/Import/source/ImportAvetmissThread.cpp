@@ -349,10 +349,9 @@ int32_t ImportAvetmissThread::run(com::Progress* given)
             runSteps(progress);
         }
     } catch (e::ThreadTerminated&) {
-        // A stop asked for by the user: the page shows nothing for it. A lost connection's is the
-        // run's end, listed already, which the end page tells as any early end.
-        if (!connectionLost())
-            throw;
+        // A stop asked for by the user (Cancel, a wait for the database too) ends the run where it
+        // is, and the end page counts what it stored before and says the rest was cancelled. A lost
+        // connection's is the run's end, listed already, which the end page tells as any early end.
         refuseTheRest();
     } catch (com::Exception& failure) {
         failure.beginContext();
@@ -366,12 +365,12 @@ int32_t ImportAvetmissThread::run(com::Progress* given)
 
 void ImportAvetmissThread::refuseTheRest()
 {
+    const char* ended = cancelled() ? "the import was cancelled" : "the import ended early";
     if (!_stepping || _stepAt >= _stepsRun.size()) {
-        refuseWhole(com::String("The rest of the AVETMISS files: the import ended early"));
+        refuseWhole(com::String::formatted("The rest of the AVETMISS files: %s", ended));
         return;
     }
-    refuseWhole(com::String::formatted("The rest of the AVETMISS files: the import ended early, in \"%s\"",
-                                       _stepsRun[_stepAt]));
+    refuseWhole(com::String::formatted("The rest of the AVETMISS files: %s, in \"%s\"", ended, _stepsRun[_stepAt]));
     com::String never;
     for (size_t later = _stepAt + 1; later < _stepsRun.size(); ++later) {
         if (later > _stepAt + 1)

@@ -198,29 +198,44 @@ void ImportBaseThread::addError(const com::Exception& exception)
     // What fails while the run ends after a lost connection is that loss again (or the stop).
     if (_connectionLost)
         return;
-    if (dynamic_cast<const e::LostConnection*>(&exception) == nullptr) {
+    // A commit that lost its answer is read again first, so that its lines say what the read found.
+    if (const auto* unknown = dynamic_cast<const e::CommitOutcomeUnknown*>(&exception))
+        settle(*unknown);
+    const auto* lost = dynamic_cast<const e::LostConnection*>(&exception);
+    if (lost == nullptr) {
         _errors->append(exception.trace());
         return;
     }
     _connectionLost = true;
-    _errors->append(e::Trace::createWithNext(com::String("The import stopped: the connection to the database was lost"),
-                                             exception.trace()));
+    _lostToTheStop = lost->endedByStop();
+    // The window's reads after the run would wait for the server as long.
+    if (lost->unansweredFor() > 0 && _tally)
+        _tally->noteUnanswered();
+    _errors->append(e::Trace::createWithNext(
+        com::String(_lostToTheStop ? "The import was cancelled while it waited for the database"
+                                   : "The import stopped: the connection to the database was lost"),
+        exception.trace()));
     terminate();
 }
 
-bool ImportBaseThread::storedAllTheSame(e::CommitOutcomeUnknown& unknown)
+bool ImportBaseThread::settle(const e::CommitOutcomeUnknown& unknown)
 {
     odbc::UnsettledCommit* commit = unknown.commit();
     odbc::Database* database = framework::FrameworkApplication::singleton()->database();
     if (commit == nullptr || database == nullptr)
         return false;
     try {
-        if (!commit->settle(*database))
-            return false;
+        return commit->settle(*database);
     } catch (com::Exception&) {
         // Still out of reach, or still being stored: it stays the loss it is, maybe stored.
         return false;
     }
+}
+
+bool ImportBaseThread::storedAllTheSame(e::CommitOutcomeUnknown& unknown)
+{
+    if (!settle(unknown))
+        return false;
     unknown.beginContext();
     unknown.add("The record being saved was stored: read again once the connection was back");
     addError(unknown);

@@ -4,7 +4,10 @@
 // their fields; and a set whose lines do not read as one, which writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -24,6 +27,7 @@
 #include "TestDatabase.h"
 #include "ViewServerSupport.h"
 #include "formats/Json.h"
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
@@ -71,6 +75,47 @@ protected:
                                          : "select pid from pg_stat_activity where datname = current_database() and "
                                            "wait_event_type = 'Lock'");
         }
+        return waiting;
+    }
+    // The limit of a worker's wait once asked to stop, for the test's life.
+    struct StoppedWaits {
+        explicit StoppedWaits(int milliseconds) { odbc::setAnswerLimits({15000, 5000, 10000, milliseconds}); }
+        ~StoppedWaits() { odbc::setAnswerLimits(odbc::AnswerLimits()); }
+    };
+    static inline const std::string SecondPerson = "(select [person] from [Student] where [identifier] = 'S2')";
+    // The set imported once (two of its three students: the third is refused), the second student
+    // changed since, and the page's import of it started while another session (the transaction
+    // given) holds that student's row: the import waits for the row. The server's number of the
+    // import's waiting session, "" (and a failure) where it never reached the row.
+    std::string startImportWaitingForAHeldRow(std::optional<odbc::Transaction>& holding)
+    {
+        registerImportPages();
+        EXPECT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
+        {
+            // The run's commands go with it, before the page's import takes its own.
+            com::AutoreleaseScope scope;
+            runImport(folder.native(), 2, 9, errors);
+        }
+        EXPECT_EQ(single("select count(*) from [Student]"), "2");
+        other("update [Person] set [email] = 'changed@example.org' where [_identity] = " + SecondPerson);
+        holding.emplace(application->alterCommand());
+        bool nothingChanged = false;
+        holding->command()->executeDirect(
+            com::String(
+                ("update [Person] set [email] = 'held@example.org' where [_identity] = " + SecondPerson).c_str()),
+            nothingChanged);
+        show(PageFactories::placeholder("ConsoleStandInPage"));
+        fore()->startProcess(PageFactories::makeProcess("ImportAvetmissPage",
+                                                        {2, {file::Path((folder.native() + "NAT00010.txt").c_str())}}));
+        pump();
+        qv::Link* start = findLink("Start Import");
+        if (start == nullptr) {
+            ADD_FAILURE() << "no \"Start Import\"";
+            return "";
+        }
+        start->click();
+        const std::string waiting = waitingSession();
+        EXPECT_FALSE(waiting.empty()) << "the import never reached the row held";
         return waiting;
     }
     com::Retained<adt::List<e::Trace>> errors;
@@ -712,34 +757,11 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
 // the students after it and the enrolments are not tried.
 TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
 {
-    registerImportPages();
-    ASSERT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
-    // The first import makes two of the three students (the third it refuses). The second writes
-    // the second student again (its e-mail changed since), whose row another session holds: there
-    // its server cuts it off.
-    {
-        // The run's commands go with it, before the page's import takes its own.
-        com::AutoreleaseScope scope;
-        runImport(folder.native(), 2, 9, errors);
-    }
-    ASSERT_EQ(single("select count(*) from [Student]"), "2");
-    const std::string secondPerson = "(select [person] from [Student] where [identifier] = 'S2')";
-    other("update [Person] set [email] = 'changed@example.org' where [_identity] = " + secondPerson);
+    // The second import writes the second student again, whose row another session holds: there its
+    // server cuts it off.
     std::optional<odbc::Transaction> holding;
-    holding.emplace(application->alterCommand());
-    bool nothingChanged = false;
-    holding->command()->executeDirect(
-        com::String(("update [Person] set [email] = 'held@example.org' where [_identity] = " + secondPerson).c_str()),
-        nothingChanged);
-
-    show(PageFactories::placeholder("ConsoleStandInPage"));
-    fore()->startProcess(PageFactories::makeProcess("ImportAvetmissPage",
-                                                    {2, {file::Path((folder.native() + "NAT00010.txt").c_str())}}));
-    pump();
-    ASSERT_NE(findLink("Start Import"), nullptr);
-    findLink("Start Import")->click();
-    const std::string waiting = waitingSession();
-    ASSERT_FALSE(waiting.empty()) << "the import never reached the row held";
+    const std::string waiting = startImportWaitingForAHeldRow(holding);
+    ASSERT_FALSE(waiting.empty());
     other(isMariaDB() ? "KILL " + waiting : "select pg_terminate_backend(" + waiting + ")");
     holding.reset();
     waitForForeThread();
@@ -771,7 +793,92 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
                   "Never reached: \"Import Enrolments\" and \"Import Module Enrolments\".",
                   "The import listed 1 error on the page \"Import Errors\", with the reason of each record it did "
                   "not import: \"Show Errors\" opens it again."}));
-    EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + secondPerson), "changed@example.org");
+    EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + SecondPerson), "changed@example.org");
+}
+
+// Cancel while the import waits for the database (for the row another session holds, as long as a
+// stopped server would keep it) ends the import within a few seconds: the errors list the wait the
+// cancel ended, with the student it met, and the end page counts the student committed before and
+// says where the cancelled import ended and what it never reached.
+TEST_P(ImportAvetmissServer, CancelEndsAnImportThatWaitsForTheDatabaseAndCountsWhatItStored)
+{
+    constexpr int Stopped = 500;
+    const StoppedWaits stopped(Stopped);
+    std::optional<odbc::Transaction> holding;
+    ASSERT_FALSE(startImportWaitingForAHeldRow(holding).empty());
+    ASSERT_NE(findLink("Cancel"), nullptr);
+    const auto asked = std::chrono::steady_clock::now();
+    findLink("Cancel")->click();
+    for (int i = 0; i < 800 && controller()->foreThread(); ++i) {
+        pump();
+        process.loop().wait(10);
+    }
+    const auto took = std::chrono::steady_clock::now() - asked;
+    // A wait the cancel did not end is let go, so that the test ends.
+    holding.reset();
+    waitForForeThread();
+    EXPECT_LT(took, std::chrono::milliseconds(Stopped + 3000));
+
+    auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+    ASSERT_NE(shown, nullptr) << (fore() ? fore()->className().text() : "");
+    const std::vector<std::string> listed = viewtest::gridRows(shown->grid());
+    ASSERT_FALSE(listed.empty());
+    for (const char* line :
+         {"The import was cancelled while it waited for the database", "Unable to import Student", " - Identifier: S2",
+          "Lost ODBC connection", " - The work was stopped while it waited for the database server"})
+        EXPECT_NE(listed[0].find(line), std::string::npos) << line << " in " << listed[0];
+    shown->cancelProcess();
+    pump();
+    auto* end = dynamic_cast<ImportStepPage*>(fore());
+    ASSERT_NE(end, nullptr) << (fore() ? fore()->className().text() : "");
+    EXPECT_TRUE(end->finished());
+    const ImportTally::Kind students = end->tally()->of("Students");
+    EXPECT_EQ(students.imported + students.foundAgain, 1);
+    EXPECT_EQ(students.notImported, 1);
+    std::vector<std::string> notImported;
+    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*end->tally(), 0, 0))
+        if (!notImported.empty() || line.text.equals(com::String("Not imported")))
+            notImported.push_back(line.text.text());
+    EXPECT_EQ(notImported,
+              (std::vector<std::string>{"Not imported", "Students: 1",
+                                        "The rest of the AVETMISS files: the import was cancelled, in \"Import "
+                                        "Students\".",
+                                        "Never reached: \"Import Enrolments\" and \"Import Module Enrolments\"."}));
+    EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + SecondPerson), "changed@example.org");
+}
+
+// Closing the window of a running import (on the console, File > Exit) asks first: going on leaves
+// the import running and the window open; stopping it ends the import, in its wait for the database
+// too, and the window closes once it has.
+TEST_P(ImportAvetmissServer, ClosingTheWindowOfARunningImportAsksFirst)
+{
+    const StoppedWaits stopped(500);
+    std::optional<odbc::Transaction> holding;
+    ASSERT_FALSE(startImportWaitingForAHeldRow(holding).empty());
+
+    const auto answer = [&](const char* text) {
+        qv::Link* link = shelltest::findLink(window()->pageManager()->lightbox(), text);
+        ASSERT_NE(link, nullptr) << text;
+        link->click();
+    };
+    window()->sendClose();
+    pump();
+    answer("Go On with the Import");
+    pump();
+    EXPECT_NE(window(), nullptr);
+    EXPECT_NE(controller()->foreThread(), nullptr) << "the import goes on";
+
+    window()->sendClose();
+    pump();
+    answer("Stop the Import");
+    for (int i = 0; i < 800 && window() != nullptr && window()->handle() != 0; ++i) {
+        pump();
+        process.loop().wait(10);
+    }
+    const bool closed = window() == nullptr || window()->handle() == 0;
+    holding.reset();
+    EXPECT_TRUE(closed) << "the window waited for the import";
+    EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + SecondPerson), "changed@example.org");
 }
 
 // A session of the test's own on the test's database, outside the program's pool: another
@@ -985,6 +1092,60 @@ TEST_P(ImportAvetmissServer, AStudentStoredThoughItsCommitLostItsAnswerCountsAsI
               (Lines{"The import stopped: the connection to the database was lost",
                      "The record being saved was stored: read again once the connection was back",
                      "Lost ODBC connection during commit"}));
+}
+
+// An enrolment's commit loses its answer, after the server rolled it back or stored it. The import
+// ends there, as at any lost connection, and reads that commit again once the connection is back:
+// its errors say what the read found, and the enrolment counts as imported where it was stored. The
+// first run's enrolment was not stored, so the second (which finds the students again) writes it
+// anew.
+std::atomic<bool> enrolmentInserted{false};
+void noteEnrolmentInsert(const char* sql)
+{
+    if (std::strncmp(sql, "insert into [Enrolment]", 23) == 0)
+        enrolmentInserted = true;
+}
+
+TEST_P(ImportAvetmissServer, AnEnrolmentWhoseCommitLostItsAnswerIsListedAsTheReadFoundIt)
+{
+    ASSERT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
+    EXPECT_STREQ("CommitMark", application->database()->commitMarks().cString());
+    // The enrolments' brand.
+    other(insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}}));
+    application->brands().add(1, com::String("Main"), false);
+    struct Case {
+        odbc::CommitLoss loss;
+        const char* found;
+        const char* stored;
+    } cases[] = {
+        {odbc::CommitLoss::RolledBack, " - The changes were not stored, as a read once the connection was back found",
+         "0"},
+        {odbc::CommitLoss::Committed, " - The changes were stored, as a read once the connection was back found", "1"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.found);
+        com::Retained<ImportTally> tally = ImportTally::create();
+        errors.adopt(new adt::List<e::Trace>());
+        enrolmentInserted = false;
+        odbc::Command::setStatementHook(&noteEnrolmentInsert);
+        // The commit of the first enrolment.
+        odbc::injectCommitLoss(each.loss, [] { return enrolmentInserted.exchange(false); });
+        {
+            com::AutoreleaseScope scope;
+            runImport(folder.native(), 2, 9, errors, false, tally);
+        }
+        odbc::injectCommitLoss(odbc::CommitLoss::None);
+        odbc::Command::setStatementHook(nullptr);
+        EXPECT_EQ(single("select count(*) from [Enrolment]"), each.stored);
+        EXPECT_EQ(tally->of("Enrolments").imported + tally->of("Enrolments").foundAgain, std::stoi(each.stored));
+        std::optional<Lines> loss;
+        for (const Lines& lines : importtest::errorLines(errors))
+            if (!lines.empty() && lines[0] == "The import stopped: the connection to the database was lost")
+                loss = lines;
+        ASSERT_TRUE(loss.has_value()) << ::testing::PrintToString(importtest::errorLines(errors));
+        EXPECT_NE(std::find(loss->begin(), loss->end(), "Lost ODBC connection during commit"), loss->end());
+        EXPECT_NE(std::find(loss->begin(), loss->end(), each.found), loss->end()) << ::testing::PrintToString(*loss);
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissServer);

@@ -119,6 +119,9 @@ public:
     // Pushes an error page for a trace, unless its first line tells of a stop request.
     virtual void threadDidFinish(e::Trace* trace);
     virtual void mayCloseWindow(bool& allow) {}
+    // The window is to close while this fore page's thread runs, which the close stops first. The
+    // page may refuse (allow = false) to ask the person before; agreed, it closes the window again.
+    virtual void mayStopThreadToClose(bool& allow) {}
     // A stored size is used only when both values are integers from 1 to 32767.
     virtual void saveWindowSize(int width, int height);
     virtual void windowWillClose() {}

@@ -33,6 +33,9 @@ public:
     qv::Thread* makeThread() override;
     void threadDidFinish(e::Trace* trace) override;
     void stepUndone() override;
+    // Closing the window while the import runs (on the console, File > Exit) asks first, in a
+    // lightbox: stopping the import, or going on with it.
+    void mayStopThreadToClose(bool& allow) override;
 
     adt::List<e::Trace>* errors() const { return _errors; }
     ImportTally* tally() const { return _tally; }
@@ -57,7 +60,9 @@ protected:
     virtual qv::Thread* makeImport(ImportOptions* options, adt::List<e::Trace>* errors, com::Progress* display) = 0;
 
 private:
-    void cancelClicked(qv::Link*) { previousStep(); }
+    void cancelClicked(qv::Link*);
+    void leavingAnswered(qv::Lightbox* lightbox, com::Object* answer, bool& ok);
+    bool importRuns();
     void doneClicked(qv::Link*) { nextStep(); }
     void showErrorsClicked(qv::Link*);
 
@@ -68,6 +73,10 @@ private:
     com::Retained<com::Progress> _progressDisplay;
     bool _pending = true;
     bool _finished = false;
+    // Cancel was clicked while the import ran.
+    bool _cancelled = false;
+    // Leaving the running import was agreed to: it is stopped.
+    bool _leaving = false;
 };
 
 class ImportAvetmissPage : public ImportStepPage {

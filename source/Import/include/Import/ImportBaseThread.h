@@ -107,12 +107,19 @@ public:
     const std::vector<Kind>& kinds() const { return _kinds; }
     const std::vector<com::String>& refusedWhole() const { return _refusedWhole; }
     bool isEmpty() const { return _kinds.empty() && _refusedWhole.empty(); }
+    // Whether a record of any kind was counted, imported or not.
+    bool countedRecords() const { return !_kinds.empty(); }
     // The kind's two numbers; zeros for a kind never counted.
     Kind of(const char* kind) const;
+    // The run ended on a wait for the database server that the program ended (the server did not
+    // answer, or the run was cancelled while it waited): the window's reads would wait as long.
+    void noteUnanswered() { _unanswered = true; }
+    bool unanswered() const { return _unanswered; }
 
 private:
     std::vector<Kind> _kinds;
     std::vector<com::String> _refusedWhole;
+    bool _unanswered = false;
 };
 
 // The kinds of record the imports count, as the end page names them.
@@ -175,6 +182,9 @@ public:
     void addError(const com::Exception& exception);
     // Whether the run lost a connection and is ending.
     bool connectionLost() const { return _connectionLost; }
+    // Whether the run ends because it was asked to stop (Cancel): a lost connection counts where
+    // the stop ended the wait it was in.
+    bool cancelled() const { return _connectionLost ? _lostToTheStop : stopRequested(); }
     // The tally the page made, when it shows one; an import that counts nothing leaves it empty.
     void setTally(ImportTally* tally);
     ImportTally* tally() const { return _tally; }
@@ -233,6 +243,9 @@ public:
     // A record whose commit lost its answer, read again once the connection is back: stored, the
     // loss is listed as the run's end without the record, which counts as imported.
     bool storedAllTheSame(e::CommitOutcomeUnknown& unknown);
+    // Reads such a commit again (once: a settled one answers at once); whether it was stored, false
+    // while the database cannot tell.
+    bool settle(const e::CommitOutcomeUnknown& unknown);
 
     // A step of a run over a source, in its own autorelease scope: its own failure gets its line,
     // and is passed on (ending the run or file) or listed, with the line among what was not
@@ -410,6 +423,8 @@ private:
     com::Retained<fabrication::TgaQualification> _registerQualification;
     com::Retained<fabrication::TgaUnit> _registerUnit;
     bool _connectionLost = false;
+    // The loss was the end of a wait that a stop request ended.
+    bool _lostToTheStop = false;
     // The record being counted went into a row held already (noteFoundAgain).
     bool _foundAgain = false;
 };
