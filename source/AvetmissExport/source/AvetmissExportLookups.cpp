@@ -1,5 +1,6 @@
 // The look-ups of delivery locations, courses and modules: each row read once a run, its record
 // added and checked once, the report-as settings followed with a guard against loops.
+#include "Avetmiss/AvetmissStreetParts.h"
 #include "AvetmissExport/AvetmissExportThread.h"
 #include "AvetmissExportText.h"
 #include "core/comException.h"
@@ -13,7 +14,6 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "records/SuburbValue.h"
-#include "reference/AvetmissAddress.h"
 
 namespace avetmissexportlookups {
 
@@ -74,16 +74,13 @@ AvetmissLocation* AvetmissExportThread::lookupLocation(int32_t identity)
         requireText(type, identity, AvetmissTarget{1, 2}, row.name);
         requireAddress(type, identity, AvetmissTarget{1, 11}, AvetmissTarget{1, 5}, row.address);
         if (_detail->system.identity() == Victoria && _detail->release.identity() != ReleaseSix) {
-            com::String line1 = reportedText(row.address.street1);
-            com::String line2 = reportedText(row.address.street2);
-            avetmiss::AvetmissAddress::tidy(line1);
-            avetmiss::AvetmissAddress::tidy(line2);
-            avetmiss::AvetmissAddress parsed;
-            if (parsed.parseLines(0, line1, line2)) {
-                record->building = parsed.buildingName();
-                record->flat = parsed.flatUnit();
-                record->streetNumber = parsed.streetNumber();
-                record->streetName = parsed.streetName();
+            AvetmissStreetParts parts;
+            if (AvetmissStreetParts::cut(reportedText(row.address.street1), reportedText(row.address.street2), false,
+                                         false, parts)) {
+                record->building = parts.building;
+                record->flat = parts.flat;
+                record->streetNumber = parts.number;
+                record->streetName = parts.name;
             } else {
                 addError(type, identity, AvetmissTarget{1, 11}, "Invalid address");
             }

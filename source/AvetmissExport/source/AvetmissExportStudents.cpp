@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "Avetmiss/AvetmissStreetParts.h"
 #include "AvetmissExportText.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -23,7 +24,6 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "records/SuburbValue.h"
-#include "reference/AvetmissAddress.h"
 #include "schema/ModelOfTable.h"
 #include "values/comCalendar.h"
 
@@ -32,30 +32,14 @@ namespace avetmissexportstudents {
 using namespace avetmissexport;
 
 // The four street parts of a client or postal record.
-struct StreetParts {
-    com::String building{""};
-    com::String flat{""};
-    com::String number{""};
-    com::String name{""};
-
-    static StreetParts of(const avetmiss::AvetmissAddress& parsed)
-    {
-        return StreetParts{parsed.buildingName(), parsed.flatUnit(), parsed.streetNumber(), parsed.streetName()};
-    }
-    static StreetParts notSpecified()
-    {
-        return StreetParts{com::String(""), com::String(""), com::String("Not specified"),
-                           com::String("Not specified")};
-    }
-    template <class Record>
-    void copyTo(Record* record) const
-    {
-        record->building = building;
-        record->flat = flat;
-        record->streetNumber = number;
-        record->streetName = name;
-    }
-};
+template <class Record>
+void copyStreet(const AvetmissStreetParts& parts, Record* record)
+{
+    record->building = parts.building;
+    record->flat = parts.flat;
+    record->streetNumber = parts.number;
+    record->streetName = parts.name;
+}
 
 // The student's enrolments from a date on.
 class EnrolmentsSince : public fabrication::Query {
@@ -447,39 +431,28 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
 
         if (release != ReleaseSix) {
             if (residential.country.isAustralian()) {
-                com::String line1 = reportedText(residential.street1);
-                com::String line2 = reportedText(residential.street2);
-                avetmiss::AvetmissAddress::tidy(line1);
-                avetmiss::AvetmissAddress::tidy(line2);
-                avetmiss::AvetmissAddress parsed;
-                if (parsed.parseLines(0, line1, line2)) {
-                    const StreetParts parts = StreetParts::of(parsed);
-                    parts.copyTo(client);
+                AvetmissStreetParts parts;
+                if (AvetmissStreetParts::cut(reportedText(residential.street1), reportedText(residential.street2),
+                                             false, false, parts)) {
+                    copyStreet(parts, client);
                     if (!postalGiven)
-                        parts.copyTo(postal);
+                        copyStreet(parts, postal);
                 } else {
                     addError(type, identity, AvetmissTarget{4, 21}, "Invalid residential address");
                 }
             } else {
-                StreetParts::notSpecified().copyTo(client);
+                copyStreet(AvetmissStreetParts::notSpecified(), client);
                 if (!postalGiven)
-                    StreetParts::notSpecified().copyTo(postal);
+                    copyStreet(AvetmissStreetParts::notSpecified(), postal);
             }
             if (!postalAddress.country.isAustralian()) {
-                StreetParts::notSpecified().copyTo(postal);
+                copyStreet(AvetmissStreetParts::notSpecified(), postal);
             } else if (postalGiven) {
-                com::String line1 = reportedText(postalAddress.street1);
-                com::String line2 = reportedText(postalAddress.street2);
-                avetmiss::AvetmissAddress::tidy(line1);
-                avetmiss::AvetmissAddress::tidy(line2);
-                avetmiss::AvetmissAddress parsed;
-                if (parsed.parseLines(avetmiss::AvetmissAddress::PostalAllowed, line1, line2)) {
-                    StreetParts::of(parsed).copyTo(postal);
-                    postal->deliveryBox = parsed.deliveryBox();
-                    if (!postal->deliveryBox.isEmpty() && (system != Victoria || year >= 2015)) {
-                        postal->streetNumber = com::String("");
-                        postal->streetName = com::String("");
-                    }
+                AvetmissStreetParts parts;
+                if (AvetmissStreetParts::cut(reportedText(postalAddress.street1), reportedText(postalAddress.street2),
+                                             true, system != Victoria || year >= 2015, parts)) {
+                    copyStreet(parts, postal);
+                    postal->deliveryBox = parts.deliveryBox;
                 } else {
                     addError(type, identity, AvetmissTarget{5, 9}, "Invalid postal address");
                 }

@@ -33,6 +33,14 @@
 namespace avetmissenrolments {
 namespace {
 
+com::String trimmed(const com::String& text)
+{
+    com::String cut(text);
+    cut.trimLeft();
+    cut.trimRight();
+    return cut;
+}
+
 using importkind::Enrolments;
 using importkind::ModuleEnrolments;
 
@@ -48,7 +56,9 @@ constexpr int UuidLength = 50;
 // and those the outcome and the save may put a value in place of.
 constexpr int PredominantDeliveryMode = 30;
 constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, ScheduledHours80 = 29, AttendedHours = 27,
-              VetInSchools = 16;
+              VetInSchools = 16, DeliveryModeCombination = 8, FundingNational = 11, ApprenticeContract = 13,
+              ApprenticeStudent = 14, EligibilityExemption = 34, VetFeeHelp = 35, IndustryCode = 36,
+              FullTimeAttendance = 43;
 // The titles of a program completed's fields: its commencement and its parchment's date.
 constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33,
               ActivityEnrolmentIdentifier = 38;
@@ -759,6 +769,25 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     const auto sourceOf = [&](int title) {
         return readOf(AvetmissActivity::File, activity.lineRead, title, activity.fieldLine(release, system, title));
     };
+    // A value of the field put in place of the one the line gives (`given`, as read).
+    const auto putInPlace = [&](int title, const com::String& written, const com::String& stored,
+                                const com::String& given) {
+        module->standIns.emplace_back(
+            AvetmissActivity::File, AvetmissCollection::field(AvetmissActivity::File, title), written, stored,
+            readOf(AvetmissActivity::File, activity.lineRead, title, activity.fieldLine(release, system, title),
+                   given.isEmpty() ? com::String("blank")
+                                   : com::String::formatted("\"%s\"", avetmissVisibleBytes(given).text())));
+    };
+    // The three flags of a release 8.0 delivery mode, each a character other than "Y" taken as "N".
+    if (release.identity() == ReleaseEightPointZero) {
+        const com::String flags(com::String::formatted("%c%c%c", method.internal ? 'Y' : 'N',
+                                                       method.external ? 'Y' : 'N', method.workplace ? 'Y' : 'N'));
+        if (!flags.equals(activity.deliveryModeCombination))
+            putInPlace(
+                DeliveryModeCombination, flags,
+                com::String::formatted("%s, each of the three flags that is not \"Y\" taken as \"N\"", flags.text()),
+                activity.deliveryModeCombination);
+    }
     if (activity.startDate.isNull())
         module->startSource = sourceOf(StartDate);
     if (activity.endDate.isNull())
@@ -793,6 +822,26 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     }
     module->apprenticeshipContract.setString(activity.apprenticeContract);
     module->apprenticeshipStudent.setString(activity.apprenticeStudent);
+    // The funding type found gives the national code the export writes, and keeps an apprentice's
+    // identifier given without its contract's as the contract's.
+    ImportFundingType* found = nullptr;
+    if (_reportTo->fundingTypes()->find(found, funding) && !found->codeNational.equals(activity.fundingNational))
+        putInPlace(FundingNational, found->codeNational,
+                   com::String::formatted("%s, the national code of the funding type found for the line's funding",
+                                          found->codeNational.text()),
+                   activity.fundingNational);
+    if (trimmed(activity.apprenticeContract).isEmpty() && !trimmed(activity.apprenticeStudent).isEmpty()) {
+        const com::String student = trimmed(activity.apprenticeStudent);
+        putInPlace(ApprenticeContract, student,
+                   com::String::formatted("%s, the client identifier - apprenticeships, as the line gives no "
+                                          "training contract identifier",
+                                          student.text()),
+                   activity.apprenticeContract);
+        putInPlace(ApprenticeStudent, com::String(""),
+                   com::String("blank, as the line's client identifier - apprenticeships is taken as its training "
+                               "contract identifier"),
+                   activity.apprenticeStudent);
+    }
 
     // The enrolment's own fields: the group's last activity gives them, the tuition fee the last
     // that states one (a credit transfer states none beside its enrolment's units).
@@ -823,12 +872,37 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         enrolment.eligibilityExemption.setString(activity.eligibilityExemption);
         enrolment.vetFeeHelp.setString(activity.vetFeeHelp);
         enrolment.anzsic.setString(activity.industryCode);
+        // The save's rules for what the enrolment keeps: no exemption is "N", a flag of neither Y
+        // nor N is "N", and only a Victorian guarantee funding keeps an industry code.
+        if (activity.eligibilityExemption.isEmpty())
+            putInPlace(EligibilityExemption, com::String("N"), com::String("N, as the line gives no exemption"),
+                       activity.eligibilityExemption);
+        if (!activity.vetFeeHelp.equalsText("Y") && !activity.vetFeeHelp.equalsText("N"))
+            putInPlace(VetFeeHelp, com::String("N"), com::String("N, as the flag is neither Y nor N"),
+                       activity.vetFeeHelp);
+        if (!activity.industryCode.isEmpty() && !module->usesIndustryCode)
+            putInPlace(IndustryCode, com::String(""),
+                       com::String("blank, as only a funding of the Victorian guarantee keeps an industry code"),
+                       activity.industryCode);
         enrolment.enrolmentDate.setClock(activity.enrolmentDate);
         module->uuid.setTextUpTo(activity.enrolmentIdentifier.text(), UuidLength);
         if (activity.enrolmentIdentifier.isEmpty())
             module->uuidSource = sourceOf(ActivityEnrolmentIdentifier);
         break;
-    case SystemQueensland: enrolment.isFullTimeAttendance.setString(activity.fullTimeAttendance); break;
+    case SystemQueensland:
+        enrolment.isFullTimeAttendance.setString(activity.fullTimeAttendance);
+        // The enrolment keeps an attendance of these codes alone; the export refuses none.
+        if (!activity.fullTimeAttendance.equalsText("Y") && !activity.fullTimeAttendance.equalsText("N") &&
+            !activity.fullTimeAttendance.equalsText("F") && !activity.fullTimeAttendance.equalsText("P") &&
+            !activity.fullTimeAttendance.hasPrefix("?")) {
+            e::Failure warning("Warning: Imported without an attendance, which the AVETMISS export requires: the "
+                               "enrolment keeps \"Y\", \"N\", \"F\" or \"P\"");
+            addPlaceLines(warning, AvetmissActivity::File, activity.lineRead,
+                          activity.fieldLine(release, system, FullTimeAttendance));
+            warning.add(" - Attendance: \"%s\"", avetmissVisibleBytes(activity.fullTimeAttendance).text());
+            module->warnings.push_back(warning);
+        }
+        break;
     case SystemWesternAustralia:
     case SystemEReporting: refuseActivitiesWithoutConversion(); break;
     default:

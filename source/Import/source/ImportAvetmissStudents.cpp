@@ -50,11 +50,17 @@ constexpr const char* Overseas = "0001";
 // The titles of the states of addresses: the client's (residential) and its postal details', and
 // a RAPT student line's.
 constexpr int ClientState = 17;
-// A client's gender.
+// A client's gender and its flags of disabilities and prior educational achievements.
 constexpr int ClientGender = 4;
+constexpr int ClientBirthDate = 5;
+constexpr int ClientDisabilityFlag = 11;
+constexpr int ClientPriorEducationFlag = 12;
 constexpr int PostalState = 13;
 constexpr int RaptResidentialState = 9;
 constexpr int RaptPostalState = 14;
+// The titles of the street parts of the client's and the postal details' lines.
+constexpr importstreets::PartTitles ClientStreetTitles{18, 19, 20, 21, -1};
+constexpr importstreets::PartTitles PostalStreetTitles{6, 7, 8, 9, 10};
 
 // The country by the state: overseas for 99, else Australia.
 void setCountryByState(fabrication::AddressValue& address)
@@ -303,64 +309,45 @@ struct ClientRecords {
     const AvetmissStudent& client;
     const AvetmissCollection& collection;
     int file;
+    // The title of the client's flag of the kind.
+    int flagTitle;
     const char* kind;
     const char* kinds;
     std::vector<e::Failure>& warnings;
+    importfieldwarnings::FieldWarnings<AvetmissStudent>& fields;
 
-    e::Failure warning(const com::String& text) const
-    {
-        e::Failure failure(com::String::formatted("Warning: %s", text.text()));
-        failure.add(" - Identifier: %s", client.identifier().text());
-        failure.add(" - Name: %s", client.name().text());
-        return failure;
-    }
-    // The client's records of the kind whose code no row of the list has, then its flag against
-    // the records ticked. Each such record is not imported; a "Y" that no imported record bears
-    // out becomes "N", said once: by the last record refused where the client has any, so that
-    // no warning says the files hold none.
+    // The client's records of the kind whose code no row of the list has, each not imported, then
+    // the flag against the records ticked: a "Y" that no imported record bears out is imported as
+    // "N", and records beside another flag as "Y", each standing in for the flag the line gives.
     void settle(const com::String& stated, int ticked,
                 const std::vector<std::pair<const AvetmissRecord*, com::String>>& refused) const
     {
-        const bool flagLost = stated.equalsText("Y") && ticked == 0;
-        for (size_t at = 0; at < refused.size(); ++at)
-            refuse(*refused[at].first, refused[at].second, flagLost && at + 1 == refused.size());
-        if (!(flagLost && !refused.empty()))
-            compare(stated, ticked);
-    }
-
-private:
-    void refuse(const AvetmissRecord& record, const com::String& code, bool flagLost) const
-    {
-        com::String text =
-            com::String::formatted("A %s of the client was not imported: its code is none of the list", kind);
-        if (flagLost)
-            text.appendFormat("; with no %s of the client imported, its %s flag \"Y\" is imported as \"N\"", kind,
-                              kind);
-        e::Failure failure = warning(text);
-        failure.add(" - File: %s", collection.fileName(file).text());
-        failure.add(" - Line: %d", record.lineRead);
-        failure.add(" - Code: '%s'", code.text());
-        warnings.push_back(failure);
-    }
-    // The flag the client's line states against what its records ticked, the flag as it was
-    // settled: a "Y" without records, or records beside another flag, is imported as the records
-    // have it.
-    void compare(const com::String& stated, int ticked) const
-    {
+        for (const auto& [record, code] : refused)
+            refuse(*record, code);
         const bool says = stated.equalsText("Y");
         if (says == (ticked > 0))
             return;
         const com::String records = collection.fileName(file);
-        const com::String text = says
-            ? com::String::formatted("The client's %s flag is \"Y\", but %s holds no %s of the client: imported as "
-                                     "\"N\"",
-                                     kind, records.text(), kind)
-            : com::String::formatted("The client's %s flag is \"%s\", but %s holds %d %s of the client: imported "
-                                     "as \"Y\"",
-                                     kind, stated.text(), records.text(), ticked, ticked == 1 ? kind : kinds);
-        e::Failure failure = warning(text);
-        failure.add(" - File: %s", collection.fileName(AvetmissStudent::File).text());
-        failure.add(" - Line: %d", client.lineRead);
+        const com::String stored = !says ? com::String::formatted("Y, as %s holds %d %s of the client", records.text(),
+                                                                  ticked, ticked == 1 ? kind : kinds)
+            : refused.empty()
+            ? com::String::formatted("N, as %s holds no %s of the client", records.text(), kind)
+            : com::String::formatted("N, as no %s of the client in %s is imported", kind, records.text());
+        fields.putInPlace(flagTitle, com::String(says ? "N" : "Y"), stored,
+                          stated.isEmpty() ? com::String("blank")
+                                           : com::String::formatted("\"%s\"", avetmissVisibleBytes(stated).text()));
+    }
+
+private:
+    void refuse(const AvetmissRecord& record, const com::String& code) const
+    {
+        e::Failure failure(
+            com::String::formatted("Warning: A %s of the client was not imported: its code is none of the list", kind));
+        failure.add(" - Identifier: %s", client.identifier().text());
+        failure.add(" - Name: %s", client.name().text());
+        failure.add(" - File: %s", collection.fileName(file).text());
+        failure.add(" - Line: %d", record.lineRead);
+        failure.add(" - Code: '%s'", code.text());
         warnings.push_back(failure);
     }
 };
@@ -686,10 +673,34 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
                                                                    _option->avetmissSystem, &client);
     readPostalAddress(student, postal, postalTexts.standIns());
     readResidentialAddress(student, client, codes.standIns());
-    // A gender the files leave blank is not stated.
+    if (_option->avetmissRelease.identity() != ReleaseSixPointOne) {
+        const fabrication::AddressValue& residential = person.residentialAddress;
+        importstreets::partsCutAgain(
+            residential, AvetmissStreetParts{client.building, client.flat, client.streetNumber, client.streetName},
+            importstreets::partsWritten(residential, false), ClientStreetTitles,
+            [&](int title, const com::String& written, const com::String& stored, const com::String& held) {
+                codes.putInPlace(title, written, stored, held);
+            });
+        // Postal details of no street of their own are written with the residential address's.
+        const fabrication::AddressValue& postalAddress = person.postalAddress;
+        const bool ownStreet = !postalAddress.street1.isNull() && !postalAddress.street1.displayText().isEmpty();
+        if (postal.lineRead > 0)
+            importstreets::partsCutAgain(
+                ownStreet ? postalAddress : residential,
+                AvetmissStreetParts{postal.building, postal.flat, postal.streetNumber, postal.streetName,
+                                    postal.deliveryBox},
+                importstreets::partsWritten(postalAddress, true, &residential), PostalStreetTitles,
+                [&](int title, const com::String& written, const com::String& stored, const com::String& held) {
+                    postalTexts.putInPlace(title, written, stored, held);
+                });
+    }
+    // A gender or a date of birth the files leave blank is not stated.
     if (client.gender.isEmpty())
         codes.putInPlace(ClientGender, com::String("@"), com::String("@ (not stated), as the files give none"),
                          com::String("blank"));
+    if (client.dateOfBirth.isNull())
+        codes.putInPlace(ClientBirthDate, com::String("@@@@@@@@"),
+                         com::String("@@@@@@@@ (not stated), as the files give none"), com::String("blank"));
     whole(person.homePhone).set(trimmed(postal.phoneHome));
     whole(person.workPhone).set(trimmed(postal.phoneWork));
     whole(person.mobile).set(trimmed(postal.mobile));
@@ -731,8 +742,9 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     }
     // Warned of once the student is in: a client that fails is one error, whatever its records.
     std::vector<e::Failure> warnings;
-    const ClientRecords disabilities{client,       *_collection,   AvetmissDisability::File,
-                                     "disability", "disabilities", warnings};
+    const ClientRecords disabilities{
+        client,   *_collection, AvetmissDisability::File, ClientDisabilityFlag, "disability", "disabilities",
+        warnings, codes};
     int ticked = 0;
     std::vector<std::pair<const AvetmissRecord*, com::String>> refused;
     for (com::Contains<AvetmissStudent, AvetmissDisability>::Iterate each(&client);
@@ -747,17 +759,24 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     const ClientRecords priors{client,
                                *_collection,
                                AvetmissPriorEducation::File,
+                               ClientPriorEducationFlag,
                                "prior educational achievement",
                                "prior educational achievements",
-                               warnings};
+                               warnings,
+                               codes};
     ticked = 0;
     refused.clear();
+    // An achievement's recognition read with "?" stands in for the file's as the client's own fields do.
+    std::vector<importfieldwarnings::FieldWarnings<AvetmissPriorEducation>> priorTexts;
     for (com::Contains<AvetmissStudent, AvetmissPriorEducation>::Iterate each(&client);
          AvetmissPriorEducation* prior = each.next();) {
-        if (studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition))
+        if (studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition)) {
             ++ticked;
-        else
+            priorTexts.emplace_back(*this, *prior, _option->avetmissRelease, _option->avetmissSystem, &client);
+            priorTexts.back().unreadValues();
+        } else {
             refused.emplace_back(prior, prior->priorEducation);
+        }
     }
     priors.settle(client.priorEducationFlag, ticked, refused);
     settleFlag(avetmiss.hasPriorEducation, ticked > 0);
@@ -777,6 +796,8 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
         postalTexts.unreadValues();
     codes.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
     postalTexts.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
+    for (const auto& texts : priorTexts)
+        texts.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());
     whole(avetmiss.surveyContactStatus)
         .set(_option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A")
                                                                          : client.surveyContactStatus);
@@ -791,6 +812,8 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
         addError(warning);
     codes.list();
     postalTexts.list();
+    for (const auto& texts : priorTexts)
+        texts.list();
 }
 
 // ---- RAPT students ----------------------------------------------------------------------------

@@ -39,15 +39,18 @@
 
 namespace {
 
+constexpr int SystemVictoria = 2;
 constexpr int SystemRapt = 12;
 constexpr int SystemEReporting = 14;
+constexpr int ReleaseSixPointOne = 1;
 constexpr int SystemApl = 10;
 constexpr int StateWesternAustralia = 5;
 constexpr int StateVictoria = 2;
 // The titles of a delivery location's fields whose placeholders a new row may take.
 namespace locationtitles {
 constexpr int Postcode = 3, State = 4, Suburb = 5, Country = 6;
-}
+constexpr importstreets::PartTitles Street{8, 9, 10, 11, -1};
+}  // namespace locationtitles
 constexpr int StateOverseas = 99;
 
 // The steps of both lists, in their order; the RAPT list has no delivery methods, short courses
@@ -849,6 +852,24 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                                                                  : "1101 (Australia), by its state, as the files "
                                                                    "state no country"),
                                             com::String("blank"));
+                    }
+                    // Victoria's lines carry the street in parts, which the export cuts from the
+                    // street lines kept whatever the country.
+                    if (_option->avetmissSystem.identity() == SystemVictoria &&
+                        _option->avetmissRelease.identity() != ReleaseSixPointOne) {
+                        std::optional<AvetmissStreetParts> cut(std::in_place);
+                        if (!AvetmissStreetParts::cut(
+                                address.street1.isNull() ? com::String("") : address.street1.displayText(),
+                                address.street2.isNull() ? com::String("") : address.street2.displayText(), false,
+                                false, *cut))
+                            cut.reset();
+                        importstreets::partsCutAgain(
+                            address,
+                            AvetmissStreetParts{location.building, location.flat, location.streetNumber,
+                                                location.streetName},
+                            cut, locationtitles::Street,
+                            [&](int title, const com::String& written, const com::String& stored,
+                                const com::String& held) { warnings.putInPlace(title, written, stored, held); });
                     }
                     row.save(transaction);
                     warnings.write(transaction, CHOICE(AvetmissErrorType, deliveryLocation), row.identity());

@@ -282,12 +282,17 @@ void ImportBaseThread::listStandIns(const ImportEnrolment& enrolment)
         addError(warning);
     }
     ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
-    while (const ImportModuleEnrolment* module = each.next())
+    while (const ImportModuleEnrolment* module = each.next()) {
         for (const ImportStandIn* standIn : ImportStandIn::settled(module->standIns)) {
             e::Failure warning = standIn->warning();
             printEnrolmentContext(warning, enrolment, module);
             addError(warning);
         }
+        for (e::Failure warning : module->warnings) {
+            printEnrolmentContext(warning, enrolment, module);
+            addError(warning);
+        }
+    }
 }
 
 void ImportBaseThread::refuseModuleEnrolmentAlone(e::Failure& failure, const ImportEnrolment& enrolment,

@@ -355,6 +355,7 @@ ImportFundingType* ImportFundingTypes::addRow(const ImportBaseThread::FundingTyp
     entry->key.assign(key);
     entry->key.description = key.description;
     entry->identity = identity;
+    entry->codeNational = codeNational;
     entry->isCourseSiteFunding = fundingHasCourseSite(state, courseSiteIdNull);
     entry->isVictorianGuaranteeFunding = fundingIsVictorianGuarantee(state, key.fundingCode);
     entry->isQueenslandListedFunding = fundingIsQueenslandGuarantee(state, key.fundingCode);

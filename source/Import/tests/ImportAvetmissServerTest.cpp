@@ -219,12 +219,21 @@ TEST_P(ImportAvetmissServer, AnExistingLocationKeepsItsAddressWhereTheFilesHoldP
 }
 
 // Victoria's locations state their street: it is the row's, in place of the placeholder of a new
-// row or the street of an existing one; a location that states none keeps the row's own.
+// row or the street of an existing one; a location that states none keeps the row's own. Each part
+// the export cuts from the street lines kept otherwise than the files give it stands in for it.
 TEST_P(ImportAvetmissServer, AVictorianLocationTakesTheStreetItStates)
 {
     ASSERT_EQ(writeSet("avetmiss-locations-vic.json", "7.0", 2, folder.native()), "");
     runImport(folder.native(), 2, 2, errors);
-    EXPECT_EQ(errorsOf(errors), placeholders(false));
+    const auto street = [](const std::string& field, const std::string& stored, const std::string& columns,
+                           const char* lines) {
+        return standIn(field, stored + ", as the street lines kept (" + lines + ") are cut into their parts",
+                       "NAT00020.txt line 2, " + field + " (columns " + columns + "): blank", "L2", "Somewhere");
+    };
+    EXPECT_EQ(errorsOf(errors),
+              joined(placeholders(false),
+                     {street("Street Number", "\"Not specified\"", "261-275", "\"Not specified\""),
+                      street("Street Name", "\"Not specified\"", "276-345", "\"Not specified\"")}));
     const char* const streets = "select [identifier], [address1], coalesce([address2], '(null)') from "
                                 "[DeliveryLocation] order by [identifier]";
     EXPECT_EQ(rows(streets), (Lines{"L1|1 Hay Street|(null)", "L2|Not specified|(null)"}));
@@ -232,6 +241,12 @@ TEST_P(ImportAvetmissServer, AVictorianLocationTakesTheStreetItStates)
     errors.adopt(new adt::List<e::Trace>());
     runImport(folder.native(), 2, 2, errors);
     EXPECT_EQ(rows(streets), (Lines{"L1|1 Hay Street|(null)", "L2|5 Real St|Rear"}));
+    // The row's own street stands in for the parts the files leave blank.
+    const char* const kept = "\"5 Real St\", \"Rear\"";
+    EXPECT_EQ(errorsOf(errors),
+              (std::vector<Lines>{street("Building", "\"5 Real St\"", "181-230", kept),
+                                  street("Street Number", "\"Not specified\"", "261-275", kept),
+                                  street("Street Name", "\"Rear\"", "276-345", kept)}));
 }
 
 TEST_P(ImportAvetmissServer, TwoOrganisationsEndTheRunInItsFirstStep)

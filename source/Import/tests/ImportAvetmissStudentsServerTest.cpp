@@ -4,6 +4,7 @@
 // RAPT student lines, and a second import that finds every row the first made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -156,35 +157,67 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
                             " - Read: NAT00085.txt line 3, State (columns 336-337): blank",
                             " - Identifier: S3",
                             " - Name: Smith,"};
-    // A flag its client's records do not bear out, and a record whose code the list lacks: imported
-    // as the records have it, each a warning naming the client and where the files said so.
+    // A record whose code the list lacks, a warning naming the client and where the files said so;
+    // a flag its client's records do not bear out, imported as the records have it, standing in for
+    // the line's.
     auto warned = [](const char* client, const char* name, const std::string& text, const char* file, int line) {
         return Lines{"Warning: " + text, std::string(" - Identifier: ") + client, std::string(" - Name: ") + name,
                      std::string(" - File: ") + file, " - Line: " + std::to_string(line)};
     };
-    const Lines noDisability = warned("S1", "Smith, John Paul",
-                                      "The client's disability flag is \"Y\", but NAT00090.txt holds no disability of "
-                                      "the client: imported as \"N\"",
-                                      "NAT00080.txt", 1);
+    const auto standIn = [](const char* client, const char* name, const std::string& field, const std::string& stored,
+                            const std::string& read) {
+        return Lines{"Warning: Imported with a value in place of one its source does not give, which the AVETMISS "
+                     "export warns of while the field holds it",
+                     " - Field: " + field,
+                     " - Stored: " + stored,
+                     " - Read: " + read,
+                     std::string(" - Identifier: ") + client,
+                     std::string(" - Name: ") + name};
+    };
+    const Lines noDisability =
+        standIn("S1", "Smith, John Paul", "Disability", "N, as NAT00090.txt holds no disability of the client",
+                "NAT00080.txt line 1, Disability (columns 101-101): \"Y\"");
     Lines unknownCode = warned("S1", "Smith, John Paul",
                                "A prior educational achievement of the client was not imported: its code is none of "
                                "the list",
                                "NAT00100.txt", 2);
     unknownCode.push_back(" - Code: '999'");
-    const Lines priorEducation = warned("S1", "Smith, John Paul",
-                                        "The client's prior educational achievement flag is \"N\", but NAT00100.txt "
-                                        "holds 1 prior educational achievement of the client: imported as \"Y\"",
-                                        "NAT00080.txt", 1);
-    const Lines disability = warned("S3", "Smith,",
-                                    "The client's disability flag is \"N\", but NAT00090.txt holds 1 disability of "
-                                    "the client: imported as \"Y\"",
-                                    "NAT00080.txt", 3);
+    const Lines priorEducation = standIn("S1", "Smith, John Paul", "Prior Education",
+                                         "Y, as NAT00100.txt holds 1 prior educational achievement of the client",
+                                         "NAT00080.txt line 1, Prior Education (columns 102-102): \"N\"");
+    const Lines disability =
+        standIn("S3", "Smith,", "Disability", "Y, as NAT00090.txt holds 1 disability of the client",
+                "NAT00080.txt line 3, Disability (columns 101-101): \"N\"");
+    // The street parts the export cuts from the street lines kept: an overseas postal address's
+    // "Not specified", a number beside a street "Not specified" the line's only part.
+    const auto street = [&](const char* client, const char* name, const std::string& field, const std::string& stored,
+                            const std::string& lines, const std::string& read) {
+        return standIn(client, name, field,
+                       stored + ", as the street lines kept (" + lines + ") are cut into their parts", read);
+    };
+    const std::string box = "\"PO Box 7\", \"5 Long Rd\"";
+    const std::vector<Lines> overseasStreet = {
+        street("S3", "Smith,", "Street Number", "\"Not specified\"", box,
+               "NAT00085.txt line 3, Street Number (columns 175-189): \"5\""),
+        street("S3", "Smith,", "Street Name", "\"Not specified\"", box,
+               "NAT00085.txt line 3, Street Name (columns 190-259): \"Long Rd\""),
+        street("S3", "Smith,", "Delivery Box", "blank", box,
+               "NAT00085.txt line 3, Delivery Box (columns 260-281): \"PO Box 7\"")};
+    const std::vector<Lines> numberAlone = {
+        street("S5", "Green, Bo", "Building", "\"7\"", "\"7\"",
+               "NAT00080.txt line 5, Building (columns 167-216): blank"),
+        street("S5", "Green, Bo", "Street Number", "\"Not specified\"", "\"7\"",
+               "NAT00080.txt line 5, Street Number (columns 247-261): \"7\""),
+        street("S5", "Green, Bo", "Street Name", "\"Not specified\"", "\"NOT SPECIFIED\"",
+               "NAT00085.txt line 5, Street Name (columns 190-259): \"NOT SPECIFIED\"")};
+    std::vector<Lines> expected{unknownCode,   refusedUsi, noDisability, priorEducation,
+                                refusedJohnny, notStated,  disability,   overseas};
+    expected.insert(expected.end(), overseasStreet.begin(), overseasStreet.end());
+    expected.push_back(refusedNoComma);
+    expected.insert(expected.end(), numberAlone.begin(), numberAlone.end());
     for (int run = 0; run < 2; ++run) {
         com::Retained<ImportAvetmissThread> thread = import(set.native(), 2, 9);
-        EXPECT_EQ(studentErrors(),
-                  (std::vector<Lines>{noDisability, unknownCode, priorEducation, refusedUsi, refusedJohnny, disability,
-                                      notStated, overseas, refusedNoComma}))
-            << "run " << run;
+        EXPECT_EQ(studentErrors(), expected) << "run " << run;
         // The enrolment steps find a refused client failed, an imported one by its row number.
         ImportStudents* students = thread->students();
         ASSERT_NE(students, nullptr);
@@ -233,8 +266,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
 }
 
 // A disability flag "Y" whose client's only NAT00090 record has a code none of the list: the
-// record is not imported and the flag becomes "N", one warning saying both, never that the file
-// holds no disability of the client. A client code none of its list, which the export refuses, is
+// record is not imported, and the flag becomes "N", standing in for the line's, never said to be
+// for the file holding no disability of the client. A client code none of its list, which the export refuses, is
 // kept with a warning at its field.
 TEST_P(ImportAvetmissStudentsServer, WhatAClientsLinesSayOfEachOtherIsOneTrueWarning)
 {
@@ -249,26 +282,35 @@ TEST_P(ImportAvetmissStudentsServer, WhatAClientsLinesSayOfEachOtherIsOneTrueWar
     bytes[10 + 60 + 2 + 4 + 1 + 8 + 4] = 'X';
     testing_support::writeFile(clients, bytes);
     import(set.native(), 2, 9);
+    const auto flag = [](const std::string& field, const std::string& stored, int column, const char* given) {
+        const std::string at = std::to_string(column);
+        return Lines{"Warning: Imported with a value in place of one its source does not give, which the AVETMISS "
+                     "export warns of while the field holds it",
+                     " - Field: " + field,
+                     " - Stored: " + stored,
+                     " - Read: NAT00080.txt line 1, " + field + " (columns " + at + "-" + at + "): \"" + given + "\"",
+                     " - Identifier: S1",
+                     " - Name: Smith, John Paul"};
+    };
     std::vector<Lines> ofTheFirst;
     for (const Lines& lines : studentErrors())
-        if (lines.size() > 1 && lines[1] == " - Identifier: S1")
+        if (std::find(lines.begin(), lines.end(), " - Identifier: S1") != lines.end())
             ofTheFirst.push_back(lines);
     EXPECT_EQ(
         ofTheFirst,
         (std::vector<Lines>{
-            {"Warning: A disability of the client was not imported: its code is none of the list; with no "
-             "disability of the client imported, its disability flag \"Y\" is imported as \"N\"",
-             " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00090.txt", " - Line: 2", " - Code: '77'"},
+            {"Warning: A disability of the client was not imported: its code is none of the list", " - Identifier: S1",
+             " - Name: Smith, John Paul", " - File: NAT00090.txt", " - Line: 2", " - Code: '77'"},
             {"Warning: A prior educational achievement of the client was not imported: its code is none of "
              "the list",
              " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00100.txt", " - Line: 2", " - Code: '999'"},
-            {"Warning: The client's prior educational achievement flag is \"N\", but NAT00100.txt holds 1 "
-             "prior educational achievement of the client: imported as \"Y\"",
-             " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00080.txt", " - Line: 1"},
             {"Warning: Imported with a code that is none of its list, which the AVETMISS export refuses",
              " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00080.txt", " - Line: 1",
              " - Field: Indigenous Status (columns 90-90)", " - Code: 'X'"},
-            refusedUsi}));
+            refusedUsi,
+            flag("Disability", "N, as no disability of the client in NAT00090.txt is imported", 101, "Y"),
+            flag("Prior Education", "Y, as NAT00100.txt holds 1 prior educational achievement of the client", 102,
+                 "N")}));
     EXPECT_EQ(avetmiss("[hasDisability], [indigenousStatus]"), (Lines{"S1|N|X", "S3|Y|4", "S5|N|4"}));
 }
 
@@ -482,12 +524,13 @@ TEST_P(ImportAvetmissStudentsServer, Release61StreetsComeFromThePostalLines)
 // form) stands in for it, warned of. The same for a client's two addresses and a RAPT line's.
 TEST_P(ImportAvetmissStudentsServer, APostcodeIsKeptAsTheFilesGiveItAndAStatePutInIsWarned)
 {
-    // Each value put in, as "<where the files held it>: <what was stored>"; nothing else is said of
-    // an address.
+    // Each state put in, as "<where the files held it>: <what was stored>"; nothing else is said of
+    // a postcode (an overseas address's street parts stand in for the files' too).
     const auto standIns = [&] {
         Lines found;
         for (const Lines& lines : studentErrors())
-            if (lines.size() > 3 && lines[0].rfind("Warning: Imported with a value in place", 0) == 0)
+            if (lines.size() > 3 && lines[0].rfind("Warning: Imported with a value in place", 0) == 0 &&
+                lines[1].ends_with("State"))
                 found.push_back(lines[3].substr(9) + ": " + lines[2].substr(11));
             else
                 for (const std::string& line : lines)

@@ -100,6 +100,8 @@ class ImportFundingType : public com::Object {
 public:
     ImportBaseThread::FundingType key;
     uint32_t identity = 0;
+    // The row's national code, which the export writes whatever code the key gave.
+    com::String codeNational{""};
     bool isCourseSiteFunding = false;
     bool isVictorianGuaranteeFunding = false;
     bool isQueenslandListedFunding = false;
