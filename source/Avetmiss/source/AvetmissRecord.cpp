@@ -72,3 +72,11 @@ int AvetmissRAPTFunding::compare(const AvetmissRAPTFunding* a, const AvetmissRAP
         return order;
     return compareTexts(a->intake, b->intake);
 }
+
+com::String AvetmissStudent::proficiencyBeside(const com::String& language, const com::String& proficiency)
+{
+    for (const char* english : {"1201", "9700", "9701", "9702", "9799", "@@@@"})
+        if (language.equalsText(english))
+            return com::String("");
+    return proficiency.isEmpty() ? com::String("@") : proficiency;
+}

@@ -353,10 +353,8 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
             client->englishMainLanguage.setText("@");
             client->educationIdentifier = reportedText(details.waStudentNumber);
         }
-        if (isOneOf(client->language, {"1201", "9700", "9701", "9702", "9799", "@@@@"}))
-            client->proficiencyInSpokenEnglish = com::String("");
-        else if (client->proficiencyInSpokenEnglish.isEmpty())
-            client->proficiencyInSpokenEnglish.setText("@");
+        client->proficiencyInSpokenEnglish =
+            AvetmissStudent::proficiencyBeside(client->language, client->proficiencyInSpokenEnglish);
 
         // The postal details.
         AvetmissPostal* postal = addRecord<AvetmissPostal>(type, identity);

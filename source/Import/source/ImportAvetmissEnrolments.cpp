@@ -61,7 +61,7 @@ constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, Scheduled
               FullTimeAttendance = 43;
 // The titles of a program completed's fields: its commencement and its parchment's date.
 constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33,
-              ActivityEnrolmentIdentifier = 38;
+              ActivityEnrolmentIdentifier = 38, IsIssued = 5, ParchmentNumber = 7, UniqueSupervisedHours = 12;
 // The titles of a RAPT enrolment's.
 constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
 // The title of a RAPT student's study reason.
@@ -254,6 +254,49 @@ void recordCompletionFailure(ImportAvetmissThread& thread, e::Failure& failure, 
     thread.addError(failure);
 }
 
+// A value of the program completed's field put in place of the one its line gives (`given`, as
+// read), written with the enrolment's row.
+void completedInPlace(const ImportAvetmissThread& thread, ImportEnrolment& enrolment,
+                      const AvetmissQualification& completed, int title, const com::String& written,
+                      const com::String& stored, const com::String& given)
+{
+    const AvetmissCollection& files = *thread.collection();
+    enrolment.standIns.emplace_back(
+        AvetmissQualification::File, AvetmissCollection::field(AvetmissQualification::File, title), written, stored,
+        thread.readOf(AvetmissQualification::File, completed.lineRead, title,
+                      completed.fieldLine(files.release, files.system, title),
+                      given.isEmpty() ? com::String("blank")
+                                      : com::String::formatted("\"%s\"", avetmissVisibleBytes(given).text())));
+}
+
+// The issued flag of neither Y nor N is no parchment: "N", and the parchment's date and number
+// the line gives are not kept.
+void notIssued(const ImportAvetmissThread& thread, ImportEnrolment& enrolment, const AvetmissQualification& completed)
+{
+    if (!completed.issued.equalsText("N"))
+        completedInPlace(thread, enrolment, completed, IsIssued, com::String("N"),
+                         com::String("N, as the flag is neither Y nor N"), completed.issued);
+    if (thread.collection()->release.identity() != ReleaseEightPointZero)
+        return;
+    if (!completed.parchmentIssued.isNull())
+        completedInPlace(thread, enrolment, completed, ParchmentIssued, com::String(""),
+                         com::String("blank, as the record issues no parchment"),
+                         ImportStandIn::writtenDate(completed.parchmentIssued));
+    if (!completed.parchmentNumber.isEmpty())
+        completedInPlace(thread, enrolment, completed, ParchmentNumber, com::String(""),
+                         com::String("blank, as the record issues no parchment"), completed.parchmentNumber);
+}
+
+// A Victorian record that completes no program (one under way or withdrawn) issues no parchment.
+void issuesNone(const ImportAvetmissThread& thread, ImportEnrolment& enrolment, const AvetmissQualification& completed)
+{
+    if (!completed.issued.equalsText("N"))
+        completedInPlace(thread, enrolment, completed, IsIssued, com::String("N"),
+                         completed.issued.equalsText("Y") ? com::String("N, as the record completes no program")
+                                                          : com::String("N, as the flag is neither Y nor N"),
+                         completed.issued);
+}
+
 // A completion on the record's date: the enrolment completed, of the type given (Victoria's), with
 // its parchment when the record says it was issued. A date the checks refuse is recorded and the
 // enrolment saved without what it would have given.
@@ -271,6 +314,7 @@ void completeOnDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, co
         enrolment.completionType = type;
     if (!(completed.issued == com::String("Y"))) {
         enrolment.isParchmentIssued.set(0);
+        notIssued(thread, enrolment, completed);
         return;
     }
     enrolment.isParchmentIssued.set(-1);
@@ -1239,13 +1283,20 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
         enrolment.uuid = completed->enrolmentIdentifier();
         enrolment.proposedCompletionDate.setClock(completed->proposedCompletionDate);
         enrolment.uniqueSupervisedHours = completed->uniqueSupervisedHoursNull ? 0 : completed->uniqueSupervisedHours;
+        // The enrolment's funding keeps hours above none alone.
+        if (!completed->uniqueSupervisedHoursNull && completed->uniqueSupervisedHours <= 0)
+            completedInPlace(*this, enrolment, *completed, UniqueSupervisedHours, com::String(""),
+                             com::String("blank, as the enrolment keeps supervised hours above none alone"),
+                             com::String::formatted("%d", int(completed->uniqueSupervisedHours)));
     }
     if (_option->avetmissRelease.identity() == ReleaseEightPointZero) {
         if (completed->completionDate.isNull()) {
             // Victoria reports programs still under way here; any other system's line without its
             // date completes nothing, and the enrolment is imported without it.
-            if (victoria)
+            if (victoria) {
+                issuesNone(*this, enrolment, *completed);
                 return;
+            }
             e::Failure failure("Missing Qualification Completion Date");
             failure.add(" - Course: %s", activity.course() ? activity.course()->identifier().text() : "");
             recordCompletionFailure(*this, failure, enrolment);
@@ -1257,8 +1308,10 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
             completeOnDate(*this, enrolment, *completed, nullptr);
         return;
     }
-    if (victoria && completed->year == com::String("@@@@"))
+    if (victoria && completed->year == com::String("@@@@")) {
+        issuesNone(*this, enrolment, *completed);
         return;
+    }
     enrolment.yearCompleted.setString(completed->year);
     e::Failure failure;
     if (checkYear(failure, enrolment.yearCompleted, "Qualification Completed Year")) {
@@ -1271,6 +1324,8 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
     if (victoria)
         enrolment.completionType = CHOICE(CompletionType, completed);
     enrolment.isParchmentIssued.set(completed->issued == com::String("Y") ? -1 : 0);
+    if (!(completed->issued == com::String("Y")))
+        notIssued(*this, enrolment, *completed);
 }
 
 void ImportAvetmissThread::completeVictorianProgram(ImportEnrolment& enrolment, const AvetmissActivity& activity,
@@ -1312,6 +1367,7 @@ void ImportAvetmissThread::completeVictorianProgram(ImportEnrolment& enrolment, 
             return;
         }
         enrolment.withdrawalType = status.type;
+        issuesNone(*this, enrolment, completed);
         return;
     }
     // A status that states no end (30 in training, 85 not yet known) beside a completion date,

@@ -53,6 +53,7 @@ constexpr int ClientState = 17;
 // A client's gender and its flags of disabilities and prior educational achievements.
 constexpr int ClientGender = 4;
 constexpr int ClientBirthDate = 5;
+constexpr int ClientProficiency = 14;
 constexpr int ClientDisabilityFlag = 11;
 constexpr int ClientPriorEducationFlag = 12;
 constexpr int PostalState = 13;
@@ -106,7 +107,9 @@ bool beginsIgnoringCase(const std::string& text, const std::string& prefix)
 
 // The given and middle names from the name for encryption, which must begin with the family
 // name and the first given name ("NONE": the family name alone).
-void setNamesFromEncryption(fabrication::NamesValue& name, const AvetmissStudent& client, const AvetmissPostal& postal)
+// `postalFile` is the file of the postal details, whose line gives the surname and given name.
+void setNamesFromEncryption(fabrication::NamesValue& name, const AvetmissStudent& client, const AvetmissPostal& postal,
+                            const com::String& postalFile)
 {
     const std::string encrypted = client.name().text();
     const std::string family = postal.surname.text();
@@ -115,6 +118,8 @@ void setNamesFromEncryption(fabrication::NamesValue& name, const AvetmissStudent
         failure.add(" - Name for Encryption: %s", client.name().text());
         failure.add(" - Surname: %s", postal.surname.text());
         failure.add(" - Given Name: %s", postal.givenNames.text());
+        if (postal.lineRead > 0)
+            failure.add(" - Surname and Given Name: %s line %d", postalFile.text(), int(postal.lineRead));
         throw failure;
     };
     if (postal.givenNames.equalsText("NONE")) {
@@ -662,7 +667,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     whole(person.title).set(postal.title);
     whole(person.name.family).set(postal.surname);
     whole(person.name.given).set(postal.givenNames);
-    setNamesFromEncryption(person.name, client, postal);
+    setNamesFromEncryption(person.name, client, postal, _collection->fileName(AvetmissPostal::File));
     setBirth(person.dob, client.dateOfBirth);
     setGender(person.gender, client.gender);
     // What the client's lines give that the export refuses or that the import puts a value in the
@@ -715,6 +720,21 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     whole(avetmiss.yearOfHighestSchoolLevel).set(client.yearHighestSchoolLevel);
     whole(avetmiss.indigenousStatus).set(client.indigenousStatus);
     whole(avetmiss.proficiencyInEnglish).set(client.proficiencyInSpokenEnglish);
+    // The export writes the proficiency its language allows.
+    const com::String proficiency =
+        AvetmissStudent::proficiencyBeside(client.language, client.proficiencyInSpokenEnglish);
+    if (_option->avetmissRelease.identity() < ReleaseEightPointZero &&
+        !proficiency.equals(client.proficiencyInSpokenEnglish))
+        codes.putInPlace(
+            ClientProficiency, proficiency,
+            proficiency.isEmpty() ? com::String::formatted("blank, as none is written beside the language \"%s\"",
+                                                           avetmissVisibleBytes(client.language).text())
+                                  : com::String::formatted("@ (not stated), as the files give none beside the language "
+                                                           "\"%s\"",
+                                                           avetmissVisibleBytes(client.language).text()),
+            client.proficiencyInSpokenEnglish.isEmpty()
+                ? com::String("blank")
+                : com::String::formatted("\"%s\"", avetmissVisibleBytes(client.proficiencyInSpokenEnglish).text()));
     whole(avetmiss.language).set(client.language);
     whole(avetmiss.employmentStatus).set(client.employmentStatus);
     whole(avetmiss.country).set(client.countryIdentifier);

@@ -198,6 +198,9 @@ void ImportEnrolment::prepareUsage()
     schoolIdentity = 0;
     uniqueSupervisedHours = 0;
     uuid = com::String("");
+    // The values put in of the enrolment before are its own.
+    standIns.clear();
+    parchmentSource = com::String("");
     completionType = nullptr;
     withdrawalType = nullptr;
     _concessionType = com::String("");

@@ -130,7 +130,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
                                  "Name for Encryption does not start with Surname, Given Name",
                                  " - Name for Encryption: Smith, Johnny",
                                  " - Surname: Smith",
-                                 " - Given Name: John"};
+                                 " - Given Name: John",
+                                 " - Surname and Given Name: NAT00085.txt line 2"};
     const Lines refusedNoComma = {"Unable to import Student",
                                   " - Identifier: S4",
                                   " - Name: Smith John",
@@ -139,7 +140,8 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
                                   "Name for Encryption does not start with Surname,",
                                   " - Name for Encryption: Smith John",
                                   " - Surname: Smith",
-                                  " - Given Name: NONE"};
+                                  " - Given Name: NONE",
+                                  " - Surname and Given Name: NAT00085.txt line 4"};
     // A gender the files leave blank, not stated, and a postal address in no state, overseas by its
     // postcode: each stands in for what the files do not give.
     const Lines notStated = {"Warning: Imported with a value in place of one its source does not give, which the "

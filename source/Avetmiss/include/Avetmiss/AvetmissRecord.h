@@ -370,6 +370,10 @@ public:
     com::String atSchoolFlag;
     com::String proficiencyInSpokenEnglish;
     com::String suburb;
+
+    // The proficiency in spoken English a line writes beside its language: none beside English or
+    // a language not stated, "@" (not stated) beside another where none is given.
+    static com::String proficiencyBeside(const com::String& language, const com::String& proficiency);
     com::String uniqueStudentIdentifier;
     com::State state;
     com::String building;

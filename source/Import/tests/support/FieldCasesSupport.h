@@ -543,9 +543,11 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                 return "NOT WARNED AT IMPORT";
             return "SILENT";
         };
+        // A record refused, or (its enrolment or client imported) warned of as not imported.
         const auto refusedAtImport = [&] {
             for (const std::vector<std::string>& entry : imported)
-                if (!entry.empty() && entry[0].rfind("Warning", 0) != 0 &&
+                if (!entry.empty() &&
+                    (entry[0].rfind("Warning", 0) != 0 || entry[0].find(" was not imported") != std::string::npos) &&
                     locates(entry, set.fileNames[size_t(each.file)], each.line, ""))
                     return true;
             return false;
@@ -608,15 +610,29 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                                  [](const auto& a, const auto& b) { return a.first < b.first; });
                 return found;
             };
+            // Each of the original's set beside the group's of the same key, then those left in
+            // their order; one the group lacks beside none.
             const auto pairChildren = [&](auto* tag, const std::function<std::string(decltype(tag))>& order) {
-                const auto mine = children(tag, client, order), theirs = children(tag, base, order);
+                auto mine = children(tag, client, order), theirs = children(tag, base, order);
+                for (auto of = theirs.begin(); of != theirs.end();) {
+                    const auto same =
+                        std::find_if(mine.begin(), mine.end(), [&](const auto& one) { return one.first == of->first; });
+                    if (same == mine.end()) {
+                        ++of;
+                        continue;
+                    }
+                    add(same->second, of->second);
+                    mine.erase(same);
+                    of = theirs.erase(of);
+                }
                 for (size_t at = 0; at < std::max(mine.size(), theirs.size()); ++at)
                     add(at < mine.size() ? mine[at].second : nullptr, at < theirs.size() ? theirs[at].second : nullptr);
             };
             pairChildren(static_cast<AvetmissPostal*>(nullptr), [](AvetmissPostal*) { return std::string(); });
-            pairChildren(static_cast<AvetmissDisability*>(nullptr), [](AvetmissDisability*) { return std::string(); });
+            pairChildren(static_cast<AvetmissDisability*>(nullptr),
+                         [](AvetmissDisability* one) { return std::string(one->disabilityType.text()); });
             pairChildren(static_cast<AvetmissPriorEducation*>(nullptr),
-                         [](AvetmissPriorEducation*) { return std::string(); });
+                         [](AvetmissPriorEducation* one) { return std::string(one->priorEducation.text()); });
             pairChildren(static_cast<AvetmissActivity*>(nullptr), [&](AvetmissActivity* one) {
                 return original(one->module() ? one->module()->identifier() : com::String("")) + " " +
                     original(one->course() ? one->course()->identifier() : com::String(""));
