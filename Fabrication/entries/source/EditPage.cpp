@@ -16,6 +16,7 @@
 #include "records/SuperValue.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableField.h"
 #include "shell/SaveOrDiscardPage.h"
 #include "toolkit/qvProcess.h"
 
@@ -147,7 +148,29 @@ qv::Document* EditPage::makeDocument(qv::Glyph*& focus)
         nextStep();
         return nullptr;
     }
-    return EntryPage::makeDocument(focus);
+    // What the build itself sets in the entries is the record's, not the person's.
+    _building = true;
+    try {
+        qv::Document* document = EntryPage::makeDocument(focus);
+        _building = false;
+        return document;
+    } catch (...) {
+        _building = false;
+        throw;
+    }
+}
+
+void EditPage::entryChanged(Entry* entry, bool empty, bool valid)
+{
+    if (!_building && entry != nullptr)
+        _given.insert(entry);
+    EntryPage::entryChanged(entry, empty, valid);
+}
+
+void EditPage::entryTouched(Entry* entry)
+{
+    if (!_building && entry != nullptr)
+        _given.insert(entry);
 }
 
 void EditPage::getTitle(com::String& title, com::String& detail)
@@ -236,6 +259,7 @@ bool EditPage::save()
         throw;
     }
     _unsettled.clear();
+    _given.clear();
     _saved = true;
     return true;
 }
@@ -350,6 +374,27 @@ void EditPage::saveInTransaction()
     beforeSave(transaction);
     _record.save(transaction);
     afterSave(transaction);
+    // The values the person gave, by the rows that hold them, now that new rows have theirs.
+    std::vector<FabricationApplication::GivenValue> given;
+    for (Entry* entry : _given) {
+        auto* valued = dynamic_cast<ValueEntry*>(entry);
+        if (valued == nullptr)
+            continue;
+        Value& value = valued->value();
+        if (value.model() == nullptr)
+            continue;
+        // The row of the value: the record that holds it, through the values it lies in.
+        Record* row = nullptr;
+        for (ValueContainer* at = value.container(); at != nullptr && row == nullptr;) {
+            row = dynamic_cast<Record*>(at);
+            auto* holder = dynamic_cast<Value*>(at);
+            at = holder != nullptr ? holder->container() : nullptr;
+        }
+        if (row != nullptr && row->model() == value.model()->table() && !row->isNew())
+            given.push_back({value.model(), row->identity()});
+    }
+    if (!given.empty())
+        application->valuesGiven(transaction, given);
     transaction.commit();
     if (_identity)
         _identity->setIdentity(_record.identity());

@@ -248,6 +248,12 @@ void Entry::changed(bool empty, bool valid)
         top->entryChanged(this, empty, valid);
 }
 
+void Entry::touched()
+{
+    if (EntryBase* top = root())
+        top->entryTouched(this);
+}
+
 qv::Page* Entry::askParentPageFor(Entry* entry, int action, int argument)
 {
     EntryContainer* container = parent();

@@ -74,6 +74,8 @@ void TypedEntry::textChanged()
 {
     if (_writing)
         return;
+    // The person's edit, even one that leaves the value as it was.
+    touched();
     const bool wasValid = _valid;
     try {
         if (_buffer.isEmpty()) {

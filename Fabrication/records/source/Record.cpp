@@ -286,6 +286,8 @@ void Record::remove(odbc::Transaction& transaction)
         while (RecordDependant* dependant = dependants.next())
             dependant->removeDependants(transaction);
         deleteRow(*transaction.command());
+        if (_rowRemoved != nullptr && _model != nullptr && !inMemoryOnly())
+            _rowRemoved(transaction, *_model, _identity.value());
     }
     runAffects(transaction);
     reset();

@@ -21,6 +21,8 @@
 #include "odbc/odbcSignOn.h"
 #include "platform/Files.h"
 #include "platform/KnownFolders.h"
+#include "recordclasses/ImportStandInRows.h"
+#include "records/Record.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
@@ -105,6 +107,15 @@ Application::Application(bool preview)
     _usiService = std::make_unique<USIService>();
     _accountingSettings = std::make_unique<XeroSettings>();
     _httpClient.open(com::Application::name());
+    // The rows that stand beside a record by its identity go with it.
+    fabrication::Record::setRowRemoved(&importstandins::forgetRecord);
+}
+
+void Application::valuesGiven(odbc::Transaction& transaction, const std::vector<GivenValue>& given)
+{
+    for (const GivenValue& each : given)
+        if (each.field != nullptr)
+            importstandins::endGiven(transaction, *each.field, each.identity);
 }
 
 void Application::publishInstalled(const com::Version& program, const com::Version& postcodes,

@@ -253,14 +253,16 @@ TEST_P(DeleteEnrolmentPageMariaDB, TheDeleteStatementsAsSqlServerAndFirebirdRead
                 writes.push_back(sql);
     }
     pump();
-    // The default funding cleared first, then the children and dependants, then the enrolment.
+    // The default funding cleared first, then the children and dependants, then the enrolment and
+    // what an import put in beside it.
     const std::vector<std::string> expected = {
         "update [Enrolment] set [_ordinal] = [_ordinal] + 1, [defaultFunding] = ? where [_identity] = ? and "
         "[_ordinal] = ?",
         "delete from [Funding] where [_identity]=? and [_ordinal]=?",
         "delete from [AvetmissEnrolment] where [_identity]=? and [_ordinal]=?",
         "delete from [AvetmissError] where [_identity]=? and [_ordinal]=?",
-        "delete from [Enrolment] where [_identity]=? and [_ordinal]=?"};
+        "delete from [Enrolment] where [_identity]=? and [_ordinal]=?",
+        "delete from [ImportStandIn] where [type] = ? and [record] = ?"};
     EXPECT_EQ(expected, writes);
     for (const std::string& sql : writes)
         testsupport::expectSqlServerAndFirebirdText(*application->queryCommand(), sql);

@@ -9,6 +9,7 @@
 #include "Import/ImportWhole.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/ImportStandInRows.h"
 #include "recordclasses/raw/RawImportStandIn.h"
 #include "schema/ModelOfChoiceItem.h"
 
@@ -61,6 +62,9 @@ void ImportStandIn::write(odbc::Transaction& transaction, const framework::Model
 {
     // A value no export writes is said at the import alone.
     if (natFile < 0)
+        return;
+    // An import of the set again puts the same value in: one row a field of a record, its latest.
+    if (importstandins::standsInAlready(transaction, type, identity, natFileName(natFile), natField, written))
         return;
     RawImportStandIn row;
     row.type.storage().set(type->identity());

@@ -96,6 +96,8 @@ TEST_F(ImportEnrolmentTest, PrepareUsageKeepsTheStepsValuesAndClearsTheEnrolment
     enrolment.employerContactIdentity = enrolment.schoolIdentity = 8;
     enrolment.uniqueSupervisedHours = 4;
     enrolment.uuid = com::String("b5b0a8f2-0000-4000-8000-000000000001");
+    enrolment.standIns.emplace_back(9, "Unique Supervised Hours", com::String(""), com::String("none"),
+                                    com::String("NAT00130.txt line 2: none read"));
     enrolment._needsStudentContributionFee = enrolment._needsTrainingPlan = true;
     enrolment._needsModuleFeesInvoice = enrolment._needsHourlyTuitionInvoice = true;
     appendModule(enrolment);
@@ -123,6 +125,8 @@ TEST_F(ImportEnrolmentTest, PrepareUsageKeepsTheStepsValuesAndClearsTheEnrolment
               0u);
     EXPECT_EQ(enrolment.uniqueSupervisedHours, 0);
     EXPECT_TRUE(enrolment.uuid.isEmpty());
+    // The values put in for the enrolment before stand in for none of the next one's.
+    EXPECT_TRUE(enrolment.standIns.empty());
     EXPECT_FALSE(enrolment._needsStudentContributionFee || enrolment._needsTrainingPlan ||
                  enrolment._needsModuleFeesInvoice || enrolment._needsHourlyTuitionInvoice);
     EXPECT_EQ(enrolment.count(), 0);

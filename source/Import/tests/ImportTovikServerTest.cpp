@@ -402,10 +402,15 @@ TEST_P(ImportTovikServer, CodesAreMatchedAsTheFilesCompareThem)
                                    " - Field: Nominal Hours", " - Stored: 0, as its source gives no hours",
                                    " - Read: Tovik table Course row 7, field supervised: none", " - Identifier: C7",
                                    " - Name: Course seven"}}));
-    EXPECT_EQ(rows("select [natFile], [natField], [written], [stored] from [ImportStandIn] where [type] = " +
-                   std::to_string(CHOICE(AvetmissErrorType, course)->identity()) + " and [record] = (select " +
-                   "[_identity] from [Course] where [identifier] = 'C7')"),
-              (Lines{"NAT00030|Nominal Hours|0000|0, as its source gives no hours"}));
+    const std::string standIns =
+        "select [natFile], [natField], [written], [stored] from [ImportStandIn] where [type] = " +
+        std::to_string(CHOICE(AvetmissErrorType, course)->identity()) + " and [record] = (select " +
+        "[_identity] from [Course] where [identifier] = 'C7')";
+    EXPECT_EQ(rows(standIns), (Lines{"NAT00030|Nominal Hours|0000|0, as its source gives no hours"}));
+    // Imported again, the value stands in still: one row a field, however many imports put it in.
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(rows(standIns), (Lines{"NAT00030|Nominal Hours|0000|0, as its source gives no hours"}));
     EXPECT_EQ(rows("select [_identity], [identifier], [name] from [Module] order by [_identity]"),
               (Lines{std::to_string(module) + "|mod1|Module one", std::to_string(module + 1) + "|MOD2|Module two"}));
     EXPECT_EQ(rows("select [identifier], [name], cast([nominalHours] as integer) from [Course] order by [_identity]"),

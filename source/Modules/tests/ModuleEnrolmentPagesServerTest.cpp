@@ -187,6 +187,64 @@ TEST_P(ModuleEnrolmentPagesServer, AFreeModuleEnrolmentGoesWithItsAvetmissErrors
     EXPECT_EQ(count("AvetmissError"), 1);
 }
 
+// A value an import put in place of one its source did not give stands in until a person gives
+// the field a value from its page: typed there, even the very value, it is theirs, and the export
+// warns of it no more; a field the save did not take keeps its stand-in, and a module enrolment
+// deleted takes its stand-ins with it.
+TEST_P(ModuleEnrolmentPagesServer, AFieldSavedFromThePageEndsItsStandInAndADeleteTakesThem)
+{
+    const int accounts = module("BSB101", "Accounts");
+    const int edited =
+        moduleEnrolment(core, accounts, CHOICE(ModuleEnrolmentStatus, proposed), {{"scheduledHours", "0"}});
+    const int second = moduleEnrolment(core, module("BSB102", "Marketing"), CHOICE(ModuleEnrolmentStatus, proposed));
+    const auto standIn = [&](int record, const char* field, const char* written) {
+        insert(schema::table::ImportStandIn,
+               {{"type", item(CHOICE(AvetmissErrorType, moduleEnrolment))},
+                {"record", id(record)},
+                {"natFile", "'NAT00120'"},
+                {"natField", std::string("'") + field + "'"},
+                {"written", std::string("'") + written + "'"},
+                {"stored", "'0, as its source gives none'"},
+                {"source", "'NAT00120.txt line 3: none read'"}});
+    };
+    standIn(edited, "Scheduled Hours", "0000");
+    standIn(edited, "Start Date", "01032024");
+    standIn(second, "Scheduled Hours", "0000");
+    const auto standing = [&] {
+        return viewtest::ViewServerTest::rows(
+            "select [record], [natField] from [ImportStandIn] order by [record], [natField]");
+    };
+
+    // Saved without the field: the stand-ins stay.
+    {
+        com::Retained<EditModuleEnrolmentPage> kept = EditModuleEnrolmentPage::create(var::Identity::create(edited));
+        show(kept);
+        ASSERT_TRUE(kept->save());
+    }
+    EXPECT_EQ(standing(),
+              (Lines{id(edited) + "|Scheduled Hours", id(edited) + "|Start Date", id(second) + "|Scheduled Hours"}));
+    // The hours typed, the same 0: that stand-in ends, the start's does not.
+    {
+        com::Retained<EditModuleEnrolmentPage> typed = EditModuleEnrolmentPage::create(var::Identity::create(edited));
+        show(typed);
+        ASSERT_TRUE(typed->scheduledHours.focus());
+        typed->scheduledHours.buffer().selectAll();
+        headless->typeCharacter('0');
+        pump();
+        ASSERT_TRUE(typed->save());
+    }
+    EXPECT_EQ(single("select [scheduledHours] from [ModuleEnrolment] where [_identity] = " + id(edited)), "0");
+    EXPECT_EQ(standing(), (Lines{id(edited) + "|Start Date", id(second) + "|Scheduled Hours"}));
+
+    // Deleted, the module enrolment takes its stand-ins with it.
+    com::Retained<DeleteModuleEnrolmentPage> deleting =
+        DeleteModuleEnrolmentPage::create(var::Identity::create(edited));
+    show(deleting);
+    deleting->confirmDelete();
+    pump();
+    EXPECT_EQ(standing(), (Lines{id(second) + "|Scheduled Hours"}));
+}
+
 TEST_P(ModuleEnrolmentPagesServer, ARefusedDeleteListsTheModuleEventsNewestFirst)
 {
     using S = std::vector<std::pair<std::string, std::string>>;

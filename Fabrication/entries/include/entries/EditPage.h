@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "entries/EntryPage.h"
@@ -41,6 +42,10 @@ public:
     void dealloc() override;
 
     qv::Document* makeDocument(qv::Glyph*& focus) override;
+    // An entry the person changed (typed, chose, ticked) since the page was shown: its value is
+    // theirs at the next save, whatever it holds (FabricationApplication::valuesGiven).
+    void entryChanged(Entry* entry, bool empty, bool valid) override;
+    void entryTouched(Entry* entry) override;
     void didBecomeFore() override;
     void getTitle(com::String& title, com::String& detail) override;
     bool canBeRevisited() override { return !_saved; }
@@ -123,6 +128,9 @@ private:
     ReferValue* _refer = nullptr;
     com::Retained<var::Identity> _referIdentity;
     bool _saved = false;
+    // The entries changed since the page was shown, outside its builds.
+    std::set<Entry*> _given;
+    bool _building = false;
     SuperValue* _copySource = nullptr;
     std::int32_t _copySourceIdentity = 0;
     // The commit of the last save, when its connection was lost before it answered.

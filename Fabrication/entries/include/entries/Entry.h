@@ -154,6 +154,9 @@ public:
     virtual bool showAttentionLines(e::Trace* lines) = 0;
     // broadcastEntryChanged, then entryChangedOwn.
     void entryChanged(Entry* entry, bool empty, bool valid) override;
+    // The person edited the entry's text, whether or not its value changed (the same date typed
+    // again); nothing here.
+    virtual void entryTouched(Entry* entry) {}
     virtual void entryChangedOwn(Entry* entry, bool empty, bool valid) {}
     // The page moves the focus on; nothing here.
     virtual void advanceFrom(Entry* entry) {}
@@ -222,6 +225,8 @@ public:
     EntryContainer* parent() const { return Item::parent(); }
     // Reports a change of this entry to the root.
     void changed(bool empty, bool valid);
+    // Reports to the root that the person edited this entry (EntryBase::entryTouched).
+    void touched();
     qv::Page* askParentPageFor(Entry* entry, int action, int argument);
     // The hosting page (the parent's page) and its context and identity.
     qv::Page* page() const;

@@ -4,7 +4,9 @@
 // it is reached through instance() from its construction on. GUI thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/comString.h"
 #include "entries/GridLinkRights.h"
@@ -21,6 +23,11 @@ class Process;
 
 namespace framework {
 class ModelOfTable;
+class ModelOfTableField;
+}  // namespace framework
+
+namespace odbc {
+class Transaction;
 }
 
 namespace fabrication {
@@ -53,6 +60,15 @@ public:
     {
         return _rowsKeptAt && _rowsKeptAt(table, out);
     }
+    // A value a person gave from a page: a field of the row of the identity. The page's save hands
+    // those its entries took (the person typed or chose, even the value the row held) to
+    // valuesGiven in its transaction, before the commit, for what the program keeps beside them;
+    // the base keeps nothing.
+    struct GivenValue {
+        const framework::ModelOfTableField* field = nullptr;
+        std::int32_t identity = 0;
+    };
+    virtual void valuesGiven(odbc::Transaction& transaction, const std::vector<GivenValue>& given) {}
     virtual bool offersNewWindow();
     // A new window with a new home page.
     virtual void goHome();

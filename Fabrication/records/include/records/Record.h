@@ -169,6 +169,11 @@ public:
     // Deletes the row (nothing for a new record), then blanks the record. Child lists, extensions
     // that go with their parent, parts and dependants go first; the affects run after the row.
     void remove(odbc::Transaction& transaction);
+    // What the program deletes beside a row it deleted, in the same transaction: rows of its own that
+    // name the row by its table and identity through no key (set once, before any delete).
+    using RowRemoved = void (*)(odbc::Transaction& transaction, const framework::ModelOfTable& table,
+                                std::int32_t identity);
+    static void setRowRemoved(RowRemoved removed) { _rowRemoved = removed; }
     // Writes one value's column alone; the row must exist and the field be mutable.
     void updateValue(odbc::Transaction& transaction, Value& value);
 
@@ -460,6 +465,7 @@ private:
     std::string _readImage;
     bool _savedReadKnown = false;
     std::string _savedReadImage;
+    static inline RowRemoved _rowRemoved = nullptr;
     // What a save would have written as the row was read (rememberStored).
     bool _storedKnown = false;
     std::string _storedImage;

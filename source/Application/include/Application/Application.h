@@ -92,6 +92,9 @@ public:
     qv::PageWindow* consoleWindow() const;
     bool allowsNewWindow() const { return true; }
     bool offersNewWindow() override { return allowsNewWindow(); }
+    // A value a person gave a field from its page ends what an import put in its place there
+    // (recordclasses/ImportStandInRows.h).
+    void valuesGiven(odbc::Transaction& transaction, const std::vector<GivenValue>& given) override;
     // The start-up walk's update step: the update page pushed on the console.
     virtual void showUpdatePage(qv::Page* console);
 
