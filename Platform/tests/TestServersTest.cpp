@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -323,6 +324,43 @@ TEST(TestServersStart, AFailedStartNamesWhyAndLeaksNothing)
         << run.output;
     EXPECT_NE(std::string::npos, run.output.find("mariadb-install-db failed in ")) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("Can't create database directory")) << run.output;
+}
+
+namespace {
+
+const char* const killedChild = "VANTO_TEST_KILLED_CHILD";
+
+}  // namespace
+
+// Run by the case below as a process of its own: it starts private servers, says where, and ends
+// as a killed program does, running no destructor.
+TEST(TestServersKilledChild, StartsItsServersAndEndsUnclean)
+{
+    if (!std::getenv(killedChild))
+        GTEST_SKIP() << "runs as the second program of TestServersKilled only";
+    testsupport::runSql(Server::MariaDB, "", "select 1");
+    std::printf("socket=%s\n", testsupport::serverAddress(Server::MariaDB).c_str());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// A test program that ends without its destructors (killed at its time limit, aborting) leaves no
+// server behind: the servers it started for itself stop once it has gone.
+TEST(TestServersKilled, APrivateServersFolderGoesWithItsProgram)
+{
+    testing_support::EnvironmentScope environment;
+    environment.unset("VANTO_TEST_MARIADB_SOCKET").unset("VANTO_TEST_PGSQL_SOCKET_DIR").set(killedChild, "1");
+    const platform::CapturedRun run = testing_support::runTool(
+        {"/proc/self/exe", "--gtest_filter=TestServersKilledChild.StartsItsServersAndEndsUnclean"});
+    const std::size_t at = run.output.find("socket=");
+    ASSERT_NE(std::string::npos, at) << run.output;
+    const std::string socket = run.output.substr(at + 7, run.output.find('\n', at) - at - 7);
+    const std::filesystem::path folder = std::filesystem::path(socket).parent_path().parent_path();
+    ASSERT_EQ(0u, folder.string().rfind("/tmp/vanto-servers.", 0)) << socket;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::filesystem::exists(folder) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder << " is still there a minute after its program ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),

@@ -86,8 +86,13 @@ struct PrivateServers {
         if (!mkdtemp(templ))
             throw std::runtime_error("mkdtemp failed");
         folder = templ;
+        // Stopped by the script once this process has gone, as a test's own server is: a test
+        // program killed at its time limit or aborting runs no destructor, and its two servers
+        // stayed up with their data in /tmp.
+        setenv("VANTO_TEST_SERVERS_OWNER", std::to_string(getpid()).c_str(), 1);
         platform::CapturedRun started =
             testing_support::runTool({sourceDir() + "/tools/test-servers", "start", folder});
+        unsetenv("VANTO_TEST_SERVERS_OWNER");
         if (started.exitCode != 0) {
             // What did start is stopped, and its folder goes: no destructor runs for a constructor
             // that throws.
