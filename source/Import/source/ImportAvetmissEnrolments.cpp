@@ -33,6 +33,11 @@
 namespace avetmissenrolments {
 namespace {
 
+bool isOneOfCodes(const com::String& code, std::initializer_list<const char*> codes)
+{
+    return std::any_of(codes.begin(), codes.end(), [&](const char* each) { return code.equalsText(each); });
+}
+
 com::String trimmed(const com::String& text)
 {
     com::String cut(text);
@@ -58,7 +63,7 @@ constexpr int PredominantDeliveryMode = 30;
 constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, ScheduledHours80 = 29, AttendedHours = 27,
               VetInSchools = 16, DeliveryModeCombination = 8, FundingNational = 11, ApprenticeContract = 13,
               ApprenticeStudent = 14, EligibilityExemption = 34, VetFeeHelp = 35, IndustryCode = 36,
-              FullTimeAttendance = 43;
+              FullTimeAttendance = 43, DeliveryModeBefore80 = 7, TuitionFeeBefore80 = 21, TuitionFee80 = 22;
 // The titles of a program completed's fields: its commencement and its parchment's date.
 constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33,
               ActivityEnrolmentIdentifier = 38, IsIssued = 5, ParchmentNumber = 7, UniqueSupervisedHours = 12;
@@ -66,6 +71,14 @@ constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityComme
 constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
 // The title of a RAPT student's study reason.
 constexpr int RaptStudyReason = 30;
+
+// The systems whose files state the enrolment's own tuition fee on each activity; the others state
+// a share or a rate of a fee event.
+bool statesEnrolmentFee(int system)
+{
+    return system != SystemVictoria && system != SystemQueensland && system != SystemWesternAustralia &&
+        system != SystemTasmania;
+}
 
 template <class Kind>
 std::vector<Kind*> recordsOf(const AvetmissCollection& collection)
@@ -822,15 +835,21 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
                    given.isEmpty() ? com::String("blank")
                                    : com::String::formatted("\"%s\"", avetmissVisibleBytes(given).text())));
     };
-    // The three flags of a release 8.0 delivery mode, each a character other than "Y" taken as "N".
+    // The three flags of a release 8.0 delivery mode, each a character other than "Y" taken as "N";
+    // none of them for a recognition of prior learning or a credit transfer.
+    const bool recognised = isOneOfCodes(activity.outcomeNational, {"50", "51", "52", "53", "54", "60"});
     if (release.identity() == ReleaseEightPointZero) {
-        const com::String flags(com::String::formatted("%c%c%c", method.internal ? 'Y' : 'N',
-                                                       method.external ? 'Y' : 'N', method.workplace ? 'Y' : 'N'));
+        const com::String flags = recognised
+            ? com::String("NNN")
+            : com::String::formatted("%c%c%c", method.internal ? 'Y' : 'N', method.external ? 'Y' : 'N',
+                                     method.workplace ? 'Y' : 'N');
         if (!flags.equals(activity.deliveryModeCombination))
-            putInPlace(
-                DeliveryModeCombination, flags,
-                com::String::formatted("%s, each of the three flags that is not \"Y\" taken as \"N\"", flags.text()),
-                activity.deliveryModeCombination);
+            putInPlace(DeliveryModeCombination, flags,
+                       recognised ? com::String("NNN, as a recognition or credit transfer is written delivered by "
+                                                "none of the modes")
+                                  : com::String::formatted(
+                                        "%s, each of the three flags that is not \"Y\" taken as \"N\"", flags.text()),
+                       activity.deliveryModeCombination);
     }
     if (activity.startDate.isNull())
         module->startSource = sourceOf(StartDate);
@@ -845,6 +864,24 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     }
     unreadValues(AvetmissActivity::File, activity.lineRead, importfieldwarnings::writtenOf(activity, release, system),
                  module->standIns);
+    importfieldwarnings::warnOfNotKept(
+        AvetmissActivity::File, importfieldwarnings::writtenOf(activity, release, system),
+        [&](e::Failure& warning, int title) {
+            addActivityLines(warning, activity);
+            warning.addText(activity.fieldLine(release, system, title));
+        },
+        module->warnings, module->standIns);
+    // A recognition of prior learning or a credit transfer is written delivered by none of the
+    // modes, and a credit transfer's hours as none.
+    if (recognised && release.identity() != ReleaseEightPointZero && !activity.deliveryMode.equalsText("90"))
+        putInPlace(DeliveryModeBefore80, com::String("90"),
+                   com::String("90, as a recognition or credit transfer is written delivered by none of the modes"),
+                   activity.deliveryMode);
+    if (activity.outcomeNational.equalsText("60") && !activity.scheduledHoursNull && activity.scheduledHours != 0)
+        putInPlace(release.identity() == ReleaseEightPointZero ? ScheduledHours80 : ScheduledHoursBefore80,
+                   ImportStandIn::writtenNumber(0, 4),
+                   com::String("0000, as a credit transfer's hours are written as none"),
+                   ImportStandIn::writtenNumber(activity.scheduledHours, 4));
     // A Victorian activity that does not give its program's commencement is written with the one
     // its enrolment takes from its program completed record.
     if (system.identity() == SystemVictoria && activity.commencementDate.isNull() &&
@@ -902,6 +939,11 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
                        : com::String::formatted("\"%s\"", avetmissVisibleBytes(activity.vetInSchools).text())));
     if (!activity.tuitionFeeNull)
         enrolment.tuitionFee.set(activity.tuitionFee);
+    else if (statesEnrolmentFee(system.identity()) && enrolment.tuitionFee.isNull())
+        // An enrolment's fee cannot be blank: none of its activities stating one so far, it is 0.
+        putInPlace(release.identity() == ReleaseEightPointZero ? TuitionFee80 : TuitionFeeBefore80,
+                   ImportStandIn::writtenNumber(0, release.identity() == ReleaseEightPointZero ? 5 : 4),
+                   com::String("0, as an enrolment's fee cannot be blank"), com::String(""));
     module->concessionType.setString(activity.concessionType);
     if (activity.attendedHoursNull) {
         // Read as 0 by the outcome, which says so where it keeps it.
@@ -941,8 +983,8 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
             !activity.fullTimeAttendance.hasPrefix("?")) {
             e::Failure warning("Warning: Imported without an attendance, which the AVETMISS export requires: the "
                                "enrolment keeps \"Y\", \"N\", \"F\" or \"P\"");
-            addPlaceLines(warning, AvetmissActivity::File, activity.lineRead,
-                          activity.fieldLine(release, system, FullTimeAttendance));
+            addActivityLines(warning, activity);
+            warning.addText(activity.fieldLine(release, system, FullTimeAttendance));
             warning.add(" - Attendance: \"%s\"", avetmissVisibleBytes(activity.fullTimeAttendance).text());
             module->warnings.push_back(warning);
         }
@@ -1194,10 +1236,7 @@ void ImportAvetmissThread::warnOfMergedFields(const std::vector<const AvetmissAc
 {
     using namespace avetmissenrolments;
     const int system = _option->avetmissSystem.identity();
-    // The systems whose files state the enrolment's own tuition fee on each activity; the others
-    // state a share or a rate of a fee event.
-    const bool statesEnrolmentFee = system != SystemVictoria && system != SystemQueensland &&
-        system != SystemWesternAustralia && system != SystemTasmania;
+    const bool statesOwnFee = statesEnrolmentFee(system);
     struct Field {
         const char* name;
         const char* plural;
@@ -1217,7 +1256,7 @@ void ImportAvetmissThread::warnOfMergedFields(const std::vector<const AvetmissAc
     com::String named;
     std::vector<com::String> lines;
     for (const Field& field : fields) {
-        if (field.isFee && !statesEnrolmentFee)
+        if (field.isFee && !statesOwnFee)
             continue;
         std::vector<com::String> seen;
         for (const AvetmissActivity* activity : activities) {

@@ -710,6 +710,9 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     whole(person.workPhone).set(trimmed(postal.phoneWork));
     whole(person.mobile).set(trimmed(postal.mobile));
     whole(person.email).set(postal.email);
+    // Release 8.0 gives an alternative e-mail address, which the person keeps as its own.
+    if (_option->avetmissRelease.identity() == ReleaseEightPointZero)
+        whole(person.emailAlternative).set(postal.emailAlternative);
     if (!client.uniqueStudentIdentifier.isEmpty())
         setUnverifiedUsi(student, client.uniqueStudentIdentifier);
     student.save(transaction);
@@ -812,6 +815,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     // The texts of the client's and postal lines read with "?" for a character no reader could
     // give (a name, an address): each stands in for what the file holds.
     codes.unreadValues();
+    codes.notKept();
     if (postal.lineRead > 0)
         postalTexts.unreadValues();
     codes.write(transaction, CHOICE(AvetmissErrorType, student), student.identity());

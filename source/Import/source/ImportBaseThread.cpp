@@ -288,10 +288,8 @@ void ImportBaseThread::listStandIns(const ImportEnrolment& enrolment)
             printEnrolmentContext(warning, enrolment, module);
             addError(warning);
         }
-        for (e::Failure warning : module->warnings) {
-            printEnrolmentContext(warning, enrolment, module);
+        for (const e::Failure& warning : module->warnings)
             addError(warning);
-        }
     }
 }
 

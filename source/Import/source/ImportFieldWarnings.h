@@ -8,6 +8,7 @@
 // field holds it. A record that fails is one error, whatever its fields.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,58 @@ std::function<com::String(int)> writtenOf(const Kind& record, const avetmiss::Av
         const_cast<Kind&>(record).visitFields(format, texts);
         return texts.texts[0];
     };
+}
+
+// The fields of the NAT files the import keeps nothing of (the file's index, the field's title),
+// which the export then writes its own way or not at all, and why: the one list of them. A line
+// that gives one is warned of at the field.
+struct NotKept {
+    int file, title;
+    const char* because;
+};
+inline const std::vector<NotKept>& notKeptFields()
+{
+    static const std::vector<NotKept> fields = {
+        {4, 23, "the AVETMISS export writes none"},
+        {4, 24, "the AVETMISS export writes none"},
+        {8, 17, "the AVETMISS export writes its funding type's"},
+        {8, 18, "the AVETMISS export writes the type of the enrolment's school, which the import does not make"},
+        {8, 28, "the AVETMISS export writes the course of the enrolment it supersedes, which the import does not link"},
+        {8, 39,
+         "the AVETMISS export writes the enrolment's other fees from its fee events, which the import does not "
+         "make"},
+        {8, 41, "the AVETMISS export writes none"},
+    };
+    return fields;
+}
+
+// Each field of the file's line that the import keeps nothing of and the line gives: a warning at
+// the field (`place` adds the lines of the record, file, line and field), and no stand-in for a
+// value the read could not take there, which nothing keeps either.
+template <class Place>
+void warnOfNotKept(int file, const std::function<com::String(int)>& writtenOf, Place&& place,
+                   std::vector<e::Failure>& warnings, std::vector<ImportStandIn>& standIns)
+{
+    for (const NotKept& each : notKeptFields()) {
+        if (each.file != file)
+            continue;
+        const com::String given = writtenOf(each.title);
+        if (given.isEmpty())
+            continue;
+        const char* const field = AvetmissCollection::field(file, each.title);
+        e::Failure warning(com::String::formatted(
+            "Warning: Imported without the %s the files give, which the import does not keep: %s", field,
+            each.because));
+        place(warning, each.title);
+        warning.add(" - Given: \"%s\"", avetmissVisibleBytes(given).text());
+        warnings.push_back(warning);
+        standIns.erase(std::remove_if(standIns.begin(), standIns.end(),
+                                      [&](const ImportStandIn& standIn) {
+                                          return standIn.asRead && standIn.natFile == file &&
+                                              standIn.natField.equalsText(field);
+                                      }),
+                       standIns.end());
+    }
 }
 
 // `Kind` is a NAT record kind: its identifier, name, line read and fieldLine.
@@ -119,6 +172,20 @@ public:
     void unreadValues()
     {
         _thread.unreadValues(Kind::File, _record.lineRead, writtenOf(_record, _release, _system), _standIns);
+    }
+    // The fields of the line the import keeps nothing of, each warned of where the line gives it
+    // (after unreadValues).
+    void notKept()
+    {
+        warnOfNotKept(
+            Kind::File, writtenOf(_record, _release, _system),
+            [&](e::Failure& warning, int title) {
+                warning.add(" - Identifier: %s", _namedBy.identifier().text());
+                warning.add(" - Name: %s", _namedBy.name().text());
+                _thread.addPlaceLines(warning, Kind::File, _record.lineRead,
+                                      _record.fieldLine(_release, _system, title));
+            },
+            _warnings, _standIns);
     }
 
     // A value of the field of the title put in place of what the files hold there (`held`, where

@@ -909,7 +909,8 @@ std::string unreasoned(const std::string& kept)
         begun = true;
         const std::string verdict = line.substr(0, line.rfind(" ("));
         bool sound = false;
-        for (const char* said : {": warned", ": refused at import", ": refused at export"})
+        for (const char* said :
+             {": warned", ": refused at import", ": refused at export", ": not kept, warned at import"})
             sound = sound ||
                 (verdict.size() >= std::strlen(said) &&
                  verdict.compare(verdict.size() - std::strlen(said), std::strlen(said), said) == 0);

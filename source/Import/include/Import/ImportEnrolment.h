@@ -359,7 +359,8 @@ public:
     // The values put in place of ones the source does not give, written with the module
     // enrolment's row and listed once it is in (Import/ImportStandIns.h).
     std::vector<ImportStandIn> standIns;
-    // What the source gives that the export refuses, listed beside the stand-ins.
+    // What the source gives that the import does not keep or the export refuses, each with its
+    // lines whole, listed beside the stand-ins.
     std::vector<e::Failure> warnings;
     RawModuleEnrolment _record;
     framework::ModelOfChoiceItem* _status = nullptr;

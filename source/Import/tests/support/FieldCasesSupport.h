@@ -14,7 +14,8 @@
 // (the broken one its blank or its bytes, every other one what the export wrote of its original),
 // or it is warned of at the import (its file, line and field, and what was stored) and at the
 // export (at its record and field), or the export refuses it at its record and field, or the import
-// refuses the record at its line. Anything else is written without a word, and is reported so.
+// refuses the record at its line, or the import keeps nothing of the field and says so at it.
+// Anything else is written without a word, and is reported so.
 #pragma once
 
 #include <algorithm>
@@ -225,7 +226,22 @@ struct Broken {
     std::string given;
     // The lines of the group, by file.
     std::map<int, std::vector<int>> lines;
+    // Of a client's part (a disability, a prior education, an activity, a program completed), the
+    // key fields of the original's record it was copied from, which the export writes of both.
+    std::string originalKey;
 };
+
+// The key fields of a client's part of the file (keyOf), as its line or the export writes them.
+inline std::vector<int> keyTitlesOf(int file)
+{
+    switch (file) {
+    case 6:
+    case 7:
+    case 9: return {1};
+    case 8: return {3, 4};
+    default: return {};
+    }
+}
 
 // The lines of one group, by file, and the keys of its original.
 struct Group {
@@ -340,6 +356,9 @@ inline FieldSet makeFieldSet(const AvetmissLineFormat& format, const fs::path& p
                     if (lines[size_t(file)].empty())
                         continue;
                     copies[file].push_back(lines[size_t(file)][0]);
+                } else if (!copies[file].empty()) {
+                    for (int title : keyTitlesOf(file))
+                        made.originalKey += trimmedRight(fieldOf(copies[file][0], *column(file, title))) + " ";
                 }
                 for (auto& [kind, copied] : copies)
                     for (std::string& line : copied) {
@@ -518,7 +537,8 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
         const auto judge = [&](int file, int title) -> std::string {
             const std::string field = AvetmissCollection::field(file, title);
             // Said at its line and field, and (a value put in) with what was stored.
-            bool importSaid = false, importWarned = false;
+            // Or, a field the import keeps nothing of, said so there.
+            bool importSaid = false, importWarned = false, notKept = false;
             const auto found = each.lines.find(file);
             for (const std::vector<std::string>& entry : imported)
                 if (found != each.lines.end())
@@ -526,6 +546,7 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                         if (locates(entry, set.fileNames[size_t(file)], line, field)) {
                             importSaid = true;
                             importWarned = importWarned || stored(entry);
+                            notKept = notKept || entry[0].rfind("Warning: Imported without the ", 0) == 0;
                         }
             bool exportWarned = false, exportRefused = false;
             for (const Held& row : held)
@@ -535,6 +556,8 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                 }
             if (exportRefused)
                 return importSaid ? "refused at export" : "REFUSED AT EXPORT, NOT SAID AT IMPORT";
+            if (notKept && !exportWarned)
+                return "not kept, warned at import";
             if (importWarned && exportWarned)
                 return "warned";
             if (importWarned)
@@ -658,7 +681,13 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
             for (const Column& column : set.layout[size_t(pair.file)]) {
                 if (column.kind == 'k' || column.kind == 'l')
                     continue;
-                const bool isBroken = pair.file == each.file && column.title == each.title;
+                // The broken field is the broken record's alone, beside the original's it was copied
+                // from.
+                std::string keyed;
+                for (int title : keyTitlesOf(pair.file))
+                    keyed += pair.originalWritten ? pair.original.at(title) + " " : std::string();
+                const bool isBroken = pair.file == each.file && column.title == each.title &&
+                    (!pair.originalWritten || each.originalKey.empty() || keyed == each.originalKey);
                 if (!isBroken &&
                     (isOwnField(pair.file, column.title) || !pair.originalWritten ||
                      (each.file == 0 && pair.file == 0)))
