@@ -58,10 +58,20 @@ const std::vector<Written>& writtenFields()
         {"Module", "isVet", "NAT00060", {"Is Vet"}},
         {"Course", "nominalHours", "NAT00030", {"Nominal Hours"}},
         {"Course", "isVet", "NAT00030", {"Is Vet"}},
-        {"DeliveryLocation", "address", "NAT00020", {"Suburb", "Postcode", "State", "Country"}},
-        {"Person", "residentialAddress", "NAT00080", {"Suburb", "Postcode", "State"}},
-        {"Person", "postalAddress", "NAT00085", {"Suburb", "Postcode", "State"}},
+        {"DeliveryLocation",
+         "address",
+         "NAT00020",
+         {"Suburb", "Postcode", "State", "Country", "Building", "Flat", "Street Number", "Street Name"}},
+        {"Person",
+         "residentialAddress",
+         "NAT00080",
+         {"Suburb", "Postcode", "State", "Building", "Flat", "Street Number", "Street Name"}},
+        {"Person",
+         "postalAddress",
+         "NAT00085",
+         {"Suburb", "Postcode", "State", "Building", "Flat", "Street Number", "Street Name", "Delivery Box"}},
         {"Person", "gender", "NAT00080", {"Gender"}},
+        {"Person", "dob", "NAT00080", {"Date of Birth"}},
     };
     return fields;
 }
