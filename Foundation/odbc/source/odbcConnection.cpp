@@ -96,7 +96,10 @@ void Connection::connect(const com::String& connectionString, const com::String&
                           "once in Manage Data Sources > Edit Data Source");
         throw;
     }
+    // A connection made this moment has nothing to test: its command was attached before the
+    // connect, when its last use was none, which would have sent it the idle connection's test.
     _lastUse = tickCount();
+    _suspect = false;
     if (_database)
         _database->noteAnswered();
 }
