@@ -213,6 +213,7 @@ void ImportEnrolment::prepareUsage()
     _concessionTypeUsage->clear();
     _fundingUsage->removeAll();
     _commencementDate.clear();
+    _commencementPutIn = false;
     _lastActivityDate.clear();
     _startDate.clear();
     _cancelledDate.clear();

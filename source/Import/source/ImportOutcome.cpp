@@ -128,8 +128,10 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
         }
         if (_status == CHOICE(EnrolmentStatus, enrolled))
             _status = CHOICE(EnrolmentStatus, training);
-        if (_commencementDate.isNull() || start.isLessThan(_commencementDate))
+        if (_commencementDate.isNull() || start.isLessThan(_commencementDate)) {
             _commencementDate = start;
+            _commencementPutIn = startFrom != nullptr;
+        }
         if (module._status == CHOICE(ModuleEnrolmentStatus, proposed))
             module._status = CHOICE(ModuleEnrolmentStatus, training);
         if (record.actualStartDate.isNull() || start.isLessThan(record.actualStartDate.storage().clock())) {

@@ -103,6 +103,7 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
             mergeModuleEnrolments(transaction);
         _status = _record.status.item();
         _commencementDate = importdates::clockOf(_record.commencementDate);
+        _commencementPutIn = false;
         _lastActivityDate = importdates::clockOf(_record.completionDate);
         const com::Clock recent = importdates::clockOf(_record.recentDate);
         if (!recent.isNull() && (_endDate.isNull() || recent.isGreaterThan(_endDate)))
@@ -204,7 +205,8 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
         if (!commencementDate.isNull())
             _record.commencementOverride.storage().assign(commencementDate);
         else if (!proposedCommencementDate.isNull() &&
-                 (_commencementDate.isNull() || proposedCommencementDate.clock().isLessThan(_commencementDate)))
+                 (_commencementDate.isNull() || _commencementPutIn ||
+                  proposedCommencementDate.clock().isLessThan(_commencementDate)))
             _record.commencementOverride.storage().assign(proposedCommencementDate);
     } else {
         _record.commencementOverride.setNull();

@@ -238,6 +238,9 @@ public:
     // completed unsuccessfully), carried the same way by its event.
     framework::ModelOfChoiceItem* withdrawalType = nullptr;
     com::Clock _commencementDate;
+    // The commencement is a start the outcome put in place of one the source does not give, which
+    // a commencement the source gives goes before.
+    bool _commencementPutIn = false;
     com::Clock _lastActivityDate;
     com::Retained<ImportCourse> _course;
     uint32_t _deliveryLocationIdentity = 0;
