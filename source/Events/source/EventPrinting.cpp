@@ -12,6 +12,8 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
+#include "records/ChoiceValues.h"
+#include "records/IdentifierValue.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/StringValue.h"
@@ -146,9 +148,42 @@ const Parchment* Parchment::forKind(int number)
 
 qv::Page* Parchment::createSelectTypePage(const PageArguments&) const { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
 
-bool Parchment::isNumbered() const
+bool Parchment::isNumbered() const { return isNumbered(Policy::global()); }
+
+bool Parchment::isNumbered(const Policy& policy) const
 {
-    return _numbers >= 0 && Policy::global().get(static_cast<Policy::Switch>(_numbers));
+    return _numbers >= 0 && policy.get(static_cast<Policy::Switch>(_numbers));
+}
+
+com::String Parchment::refusalToPrint(const com::String& number, const Policy& policy) const
+{
+    if (P_number.get() == nullptr || !isNumbered(policy) || !number.isEmpty())
+        return com::String();
+    return framework::localize(com::String::formatted(
+        "This {%s} has no {%s.number}, and the policy numbers them (\"Manage Policy\", \"{%s}\", \"Numbered?\"): "
+        "type its number with \"Edit {Event}\" on its page, then print it again",
+        _tableName, _tableName, _tableName));
+}
+
+com::String Parchment::refusalToPrintEvent(std::int32_t event, const Policy& policy)
+{
+    fabrication::Query events(schema::table::Event);
+    fabrication::ChoiceValue type(events, schema::column::Event_type);
+    events.addIdentityEquals(event);
+    events.select();
+    Item* item = events.fetch() && !type.isNull() ? type.item() : nullptr;
+    events.close();
+    const Parchment* kind = item == nullptr ? nullptr : forEventType(item);
+    if (kind == nullptr || kind->P_number.get() == nullptr || !kind->isNumbered(policy))
+        return com::String();
+    fabrication::Query parchments(kind->P_);
+    fabrication::ReferValue of(parchments, kind->P_event);
+    fabrication::IdentifierValue number(parchments, kind->P_number);
+    parchments.addReferEquals(of, event);
+    parchments.select();
+    const com::String held = parchments.fetch() && !number.isNull() ? number.displayText() : com::String();
+    parchments.close();
+    return kind->refusalToPrint(held, policy);
 }
 
 bool Parchment::listsNotSent() const

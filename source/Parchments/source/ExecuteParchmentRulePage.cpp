@@ -9,7 +9,6 @@
 #include "entries/SectWriter.h"
 #include "odbc/odbcException.h"
 #include "records/ChoiceValues.h"
-#include "records/IdentifierValue.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
@@ -76,8 +75,7 @@ ExecuteParchmentRuleThreadWithType::Rules::~Rules() = default;
 
 ExecuteParchmentRuleThread0::ExecuteParchmentRuleThread0(qv::Page* page, const Parchment& kind, ExecuteReports* runs,
                                                          std::int32_t event, Event0& eventRow, Rules0& rules)
-    : qv::Thread(page), _kind(kind), _eventRow(eventRow), _rules(rules), _runs(runs), _event(event),
-      _numbered(kind.P_number.get() != nullptr && kind.isNumbered())
+    : qv::Thread(page), _kind(kind), _eventRow(eventRow), _rules(rules), _runs(runs), _event(event)
 {
     checkRequests(runs);
 }
@@ -148,18 +146,6 @@ std::array<std::int32_t, 3> ExecuteParchmentRuleThread0::choose()
     return chosen;
 }
 
-bool ExecuteParchmentRuleThread0::hasNumber()
-{
-    fabrication::Query parchments(_kind.P_);
-    fabrication::ReferValue event(parchments, _kind.P_event);
-    fabrication::IdentifierValue number(parchments, _kind.P_number);
-    parchments.addReferEquals(event, _event);
-    parchments.select();
-    const bool numbered = parchments.fetch() && !number.isNull() && !number.displayText().isEmpty();
-    parchments.close();
-    return numbered;
-}
-
 std::int32_t ExecuteParchmentRuleThread0::run(com::Progress* progress)
 {
     const char* table = _kind.tableName();
@@ -175,15 +161,6 @@ std::int32_t ExecuteParchmentRuleThread0::run(com::Progress* progress)
         if (progress != nullptr) {
             progress->nextStep();
             progress->nextStep();
-        }
-        // A numbered kind's parchment without its number would print a blank where the number
-        // stands: refused before any report runs, saying how to number it.
-        if (_numbered && !hasNumber()) {
-            _runs->refusal = framework::localize(com::String::formatted(
-                "This {%s} has no {%s.number}, and the policy numbers them (\"Manage Policy\", \"{%s}\", "
-                "\"Numbered?\"): type its number with \"Edit {Event}\" on its page, then print it again",
-                table, table, table));
-            return 0;
         }
         // The requests are written last, so a failure above leaves them as they were.
         for (int slot = 0; slot < 3; ++slot) {
@@ -281,9 +258,7 @@ void ExecuteParchmentRulePage::dealloc()
 void ExecuteParchmentRulePage::writeBody(fabrication::SectWriter& writer)
 {
     _progress.clear();
-    if (refused())
-        writer.writeText(_runs->refusal);
-    else if (!_done)
+    if (!_done)
         _progress = writer.writeProgress();
 }
 
@@ -295,7 +270,7 @@ void ExecuteParchmentRulePage::writeActionMenu(fabrication::MenuWriter& writer)
 
 qv::Thread* ExecuteParchmentRulePage::makeThread()
 {
-    if (_done || _threadRunning || !_progress || refused())
+    if (_done || _threadRunning || !_progress)
         return nullptr;
     _threadRunning = true;
     if (_kind.hasTypeTable())
@@ -309,10 +284,6 @@ void ExecuteParchmentRulePage::threadDidFinish(e::Trace* trace)
     if (trace != nullptr) {
         if (!trace->isTerminated())
             EntryPage::threadDidFinish(trace);
-        return;
-    }
-    if (refused()) {
-        refresh();
         return;
     }
     _done = true;

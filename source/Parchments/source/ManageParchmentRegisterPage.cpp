@@ -5,6 +5,7 @@
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
+#include "Application/Policy.h"
 #include "Shared/Documents.h"
 #include "Shared/PeriodEntries.h"
 #include "Shared/PickerRequest.h"
@@ -348,10 +349,19 @@ void ManageParchmentRegisterPage::writeActionMenu(fabrication::MenuWriter& write
 void ManageParchmentRegisterPage::mailMergeClicked(qv::Link*)
 {
     // The search form plays no part: no check of its entries.
-    shared::openWritten(*this, [this](file::Path& written) { writeMailMerge(written); });
+    com::String why;
+    std::vector<com::String> leftOut;
+    shared::openWritten(*this, [&](file::Path& written) { writeMailMerge(written, why, leftOut); });
+    if (leftOut.empty())
+        return;
+    e::Failure said(why);
+    for (const com::String& line : leftOut)
+        said.add(" - %s", line.cString());
+    showAttentionForException(said);
 }
 
-void ManageParchmentRegisterPage::writeMailMerge(file::Path& written)
+void ManageParchmentRegisterPage::writeMailMerge(file::Path& written, com::String& why,
+                                                 std::vector<com::String>& leftOut)
 {
     MailMerge merge(kind());
     com::Clock since;
@@ -362,7 +372,28 @@ void ManageParchmentRegisterPage::writeMailMerge(file::Path& written)
     WorkbookTableWriter book(written, workbookLayout());
     book.begin(framework::localize(parchmentlisting::kindCaption(kind(), "{%s} Register")));
     book.criterion(com::String("Entered:"), com::String("Over last 5 days"));
-    fabrication::writeQuery(book, merge, parchmentregister::MailMergeColumns, &merge.byEntered);
+    // The rows a mail merge would print without the number they need are left out, as every print
+    // of one refuses it.
+    const Policy& policy = Policy::global();
+    const std::span<const parchmentregister::MailMergeColumn> columns(parchmentregister::MailMergeColumns);
+    fabrication::writeHeadings(book, columns);
+    merge.selectSorted(&merge.byEntered);
+    {
+        fabrication::QueryClosing closing(merge);
+        while (merge.fetch()) {
+            com::AutoreleaseScope row;
+            const com::String refused = kind().refusalToPrint(merge.number.displayText(), policy);
+            if (!refused.isEmpty()) {
+                why = refused;
+                leftOut.push_back(com::String::formatted("%s %s, %s", merge.student.identifier.displayText().cString(),
+                                                         merge.student.person.name.family.displayText().cString(),
+                                                         merge.student.person.name.givenNames().cString()));
+                continue;
+            }
+            book.row(merge.identity());
+            fabrication::writeCells(book, merge, columns);
+        }
+    }
     book.end();
 }
 

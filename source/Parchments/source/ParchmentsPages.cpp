@@ -8,6 +8,7 @@
 #include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/ParchmentRulePages.h"
 #include "Parchments/RefresherLetterHomePage.h"
+#include "Report/Execute.h"
 
 namespace parchmentspages {
 
@@ -76,4 +77,9 @@ void registerParchmentsPages()
         return RefresherLetterHomePage::create(given.number);
     });
     registerModuleRefresherPages();
+    // Every run of a report for an event asks whether its award may be printed: one of a kind the
+    // policy numbers, without its number, may not, whichever way it is printed.
+    reports::setPrintRefusal([](const com::String& table, std::int32_t identity, const Policy& policy) {
+        return table.equals(com::String("Event")) ? Parchment::refusalToPrintEvent(identity, policy) : com::String();
+    });
 }

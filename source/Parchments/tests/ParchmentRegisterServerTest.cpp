@@ -293,17 +293,35 @@ TEST_P(ParchmentRegisterServer, TheWorkbookAsXlrdReadsIt)
 // The last five days' entries whatever the form says, newest entered first: five days ago at
 // midnight is in, a second before it out; the postal address unless its first line is empty,
 // then the residential one whole; no birth date an empty cell with the later columns in place.
+// A certificate without its number, which the policy numbers, is left out, as every print of it
+// refuses it, and the page says which and why once the workbook is opened.
 TEST_P(ParchmentRegisterServer, TheMailMergeAsXlrdReadsIt)
 {
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
     certificate("2025-03-01", "0001", 1, "2025-03-10 00:00:00");
     certificate("2025-03-02", "0002", 2, "2025-03-15 08:30:05");
     certificate("2025-03-03", "0003", 1, "2025-03-09 23:59:59");
+    certificate("2025-03-04", nullptr, 2, "2025-03-14 10:00:00");
     Page& shown = open();
     shown.numberEntry.buffer().setString(com::String("0003"));
     shown.datesFromEntry.buffer().setString(com::String("99/99/9999"));
 
+    shown.mailMergeClicked();
+    pump();
+    EXPECT_EQ(shelltest::attentionLines(window()),
+              (std::vector<std::string>{"This Certificate has no Certificate #, and the policy numbers them (\"Manage "
+                                        "Policy\", \"Certificate\", \"Numbered?\"): type its number with \"Edit "
+                                        "Event\" on its page, then print it again",
+                                        " - S0002 Bloggs, Joe Peter"}));
+    const std::string openedLine = opener.opened(true);
+    EXPECT_NE(std::string::npos, openedLine.find("/Certificate Register.xls")) << openedLine;
+
     file::Path written;
-    shown.writeMailMerge(written);
+    com::String why;
+    std::vector<com::String> leftOut;
+    shown.writeMailMerge(written, why, leftOut);
+    EXPECT_EQ(1u, leftOut.size());
     EXPECT_NE(std::string::npos, std::string(written.cString()).find("/Certificate Register.xls")) << written.cString();
     const std::string book = spreadsheettest::python(workbookScript, written.cString());
     EXPECT_TRUE(spreadsheettest::hasLines(
@@ -320,6 +338,7 @@ TEST_P(ParchmentRegisterServer, TheMailMergeAsXlrdReadsIt)
          "widths:20,10,10,10,10,20,15,10,20,20,10,10,15,15,15"}))
         << book;
     EXPECT_EQ(std::string::npos, book.find("0003")) << book;
+    EXPECT_EQ(std::string::npos, book.find("date:2025-03-04")) << book;
 }
 
 // A register longer than an Excel sheet is refused, the mail merge as the export, with what holds
@@ -346,8 +365,10 @@ TEST_P(ParchmentRegisterServer, ARegisterLongerThanASheetIsRefused)
     for (bool merge : {false, true}) {
         file::Path written;
         try {
+            com::String why;
+            std::vector<com::String> leftOut;
             if (merge)
-                shown.writeMailMerge(written);
+                shown.writeMailMerge(written, why, leftOut);
             else
                 shown.writeWorkbook(written);
             FAIL() << "written";

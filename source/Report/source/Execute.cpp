@@ -73,6 +73,57 @@ void ExecuteReport::countUnsent(const char* reason, const com::String& folder)
     unsentReasons.emplace_back(reason, 1);
 }
 
+void ExecuteReport::leaveOut(const com::String& reason)
+{
+    ++leftOut;
+    const std::string text = reason.text() ? reason.text() : "";
+    for (auto& [held, count] : leftOutReasons)
+        if (held == text) {
+            ++count;
+            return;
+        }
+    leftOutReasons.emplace_back(text, 1);
+}
+
+// ---- What may not be printed --------------------------------------------------------------------
+
+namespace {
+
+PrintRefusal& refusals()
+{
+    static PrintRefusal given;
+    return given;
+}
+
+}  // namespace
+
+void setPrintRefusal(PrintRefusal refusal) { refusals() = std::move(refusal); }
+
+com::String printRefusal(const com::String& table, std::int32_t identity, const Policy& policy)
+{
+    if (identity == 0 || table.isEmpty() || !refusals())
+        return com::String();
+    return refusals()(table, identity, policy);
+}
+
+com::String printRefusal(AnswerSet* answers, const Policy& policy)
+{
+    if (answers == nullptr)
+        return com::String();
+    adt::Set<framework::FrameworkVariable>::Iterate walk(answers);
+    framework::FrameworkVariable* each = nullptr;
+    while (walk.next(each)) {
+        auto* record = dynamic_cast<framework::FrameworkVariableIdentity*>(each);
+        if (record == nullptr || record->isNull())
+            continue;
+        const com::String why =
+            printRefusal(com::String(com::Atom::text(record->valueType().name())), record->identity(), policy);
+        if (!why.isEmpty())
+            return why;
+    }
+    return com::String();
+}
+
 framework::ReportAsk* requireAskFor(ExecuteReport* detail, const char* table)
 {
     if (detail == nullptr)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/PageFactories.h"
+#include "Application/Policy.h"
 #include "Courses/CoursesPages.h"
 #include "Report/Executors.h"
 #include "ViewPage/ReportContext.h"
@@ -385,10 +386,10 @@ void ExecuteReportPage::threadDidFinish(e::Trace* trace)
     refresh();
 }
 
-// Done: a run that saved messages instead of sending them stays to say so.
+// Done: a run that saved messages instead of sending them, or left records out, stays to say so.
 void ExecuteReportPage::finishRun()
 {
-    if (_detail->unsent > 0)
+    if (_detail->unsent > 0 || _detail->leftOut > 0)
         refresh();
     else
         nextStep();
@@ -466,6 +467,33 @@ void ExecuteReportPage::takeRequest()
     _request.clear();
 }
 
+void ExecuteReportPage::refuseUnprintable()
+{
+    const Policy& policy = Policy::global();
+    if (!_detail->contextName.equals(com::String("date")))
+        _refusal = printRefusal(_detail->contextName, _detail->contextIdentity, policy);
+    if (!_refusal.isEmpty() || !_detail->hasBulk())
+        return;
+    std::vector<int> printed;
+    for (int identity : _detail->bulkIdentities) {
+        const com::String why = printRefusal(_detail->bulkTable, identity, policy);
+        if (why.isEmpty())
+            printed.push_back(identity);
+        else
+            _detail->leaveOut(why);
+    }
+    if (!printed.empty()) {
+        _detail->setBulk(_detail->bulkTable, printed);
+        return;
+    }
+    // Nothing is left to print: the run is refused in the words of each reason.
+    for (const auto& [reason, count] : _detail->leftOutReasons) {
+        if (!_refusal.isEmpty())
+            _refusal.append(" ");
+        _refusal.append(com::String(reason.c_str()));
+    }
+}
+
 void ExecuteReportPage::writeBody(fabrication::SectWriter& writer)
 {
     _progress.clear();
@@ -477,6 +505,10 @@ void ExecuteReportPage::writeBody(fabrication::SectWriter& writer)
         }
         return;
     }
+    if (!_recordsAsked) {
+        _recordsAsked = true;
+        refuseUnprintable();
+    }
     if (_done) {
         if (_detail->unsent > 0) {
             writer.writeFormat("%d of %d messages were not sent and were saved in %s", _detail->unsent,
@@ -486,10 +518,22 @@ void ExecuteReportPage::writeBody(fabrication::SectWriter& writer)
                 writer.writeFormat(" - %s: %d", reason.c_str(), count);
             }
         }
+        if (_detail->leftOut > 0) {
+            writer.endParagraph();
+            writer.writeFormat("%d of the records were left out, as they may not be printed:", _detail->leftOut);
+            for (const auto& [reason, count] : _detail->leftOutReasons) {
+                writer.endParagraph();
+                writer.writeFormat(" - %s: %d", reason.c_str(), count);
+            }
+        }
         if (framework::ReportBase* report = _detail->report()) {
             writer.endParagraph();
             report->writeListing(writer.write(), writer.sect());
         }
+        return;
+    }
+    if (refused() && !_runRequested) {
+        writer.writeText(_refusal);
         return;
     }
     if (!_runRequested && _detail->report() != nullptr) {
@@ -519,7 +563,7 @@ void ExecuteReportPage::writeBody(fabrication::SectWriter& writer)
 void ExecuteReportPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_done) {
-        if (_detail->unsent > 0) {
+        if (_detail->unsent > 0 || _detail->leftOut > 0) {
             writer.link(fabrication::noRight(), com::String("Continue"));
             writer.linkAction().bind(this, &ExecuteReportPage::continueClicked);
         }
@@ -690,10 +734,16 @@ std::int32_t ExecuteReportThread::run(com::Progress* progress)
         case RtfKind: executor = RtfExecutor::create(_detail->report(), runProgress, _print, _detail->asPdf); break;
         default: COM_SHOULD_NOT_GET_HERE();
         }
+        // The run's own records were asked on the page; an iterator's are asked here, each as it
+        // comes, with the policy as it stood when the run began.
+        const std::shared_ptr<const Policy> policy = Policy::snapshot();
         com::Retained<AnswerSet> answers;
         while (_iterator->next(answers, runProgress)) {
             com::AutoreleaseScope each;
-            _detail->report()->executeWith(answers, executor);
+            if (const com::String why = printRefusal(answers.get(), *policy); !why.isEmpty())
+                _detail->leaveOut(why);
+            else
+                _detail->report()->executeWith(answers, executor);
             answers.clear();
         }
         _iterator->finish(progress);

@@ -1058,9 +1058,8 @@ protected:
     std::string unrtf(const std::string& path) { return reporttest::runTool({"unrtf", "--text", path}).output; }
 };
 
-// A certificate prints the report of its rule for its event, with its number. One without a number
-// while the policy numbers certificates (an award imported without its parchment number) prints
-// nothing and says why and how to number it; with numbering off it prints as it is.
+// A certificate prints the report of its rule for its event, with its number; with numbering off,
+// one without a number prints as it is.
 TEST_P(EventPrintServer, ACertificatePrintedFromItsEventRunsTheReportOfItsRule)
 {
     const int report = eventReport("Certificate", "certificate",
@@ -1075,25 +1074,6 @@ TEST_P(EventPrintServer, ACertificatePrintedFromItsEventRunsTheReportOfItsRule)
         click("Print Certificate");
         settleUntilOpened(count);
     };
-    // Numbered by default: refused before any report runs, the page left with "Cancel".
-    view(event);
-    click("Print Certificate");
-    const auto refused = [&] {
-        auto* page = dynamic_cast<ExecuteParchmentRulePage*>(fore());
-        return page != nullptr && page->refused();
-    };
-    for (int i = 0; i < 200 && !refused(); ++i)
-        settle();
-    ASSERT_TRUE(refused()) << document();
-    EXPECT_TRUE(opened().empty());
-    EXPECT_TRUE(has(document(),
-                    "This Certificate has no Certificate #, and the policy numbers them (\"Manage Policy\", "
-                    "\"Certificate\", \"Numbered?\"): type its number with \"Edit Event\" on its page, then print "
-                    "it again"))
-        << document();
-    click("Cancel");
-    EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
-
     RawEvent numbered;
     numbered.load(event);
     numbered.certificate.setPresent(true);
@@ -1120,6 +1100,103 @@ TEST_P(EventPrintServer, ACertificatePrintedFromItsEventRunsTheReportOfItsRule)
     print(3);
     EXPECT_EQ(2u, opened().size());
     EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
+}
+
+// An award of a kind the policy numbers is printed only with its number, whichever way it is
+// printed. Printed for it alone (its print process, the view's print line and "PDF"), the run is
+// refused before anything is asked, saying why and how to number it, with "Cancel" alone; the
+// numbered award prints. Among other records (a bulk run, a list's run over its rows) it is left
+// out, the others printed, and the run says so when done.
+TEST_P(EventPrintServer, AnAwardWithoutItsNumberIsRefusedWhicheverWayItIsPrinted)
+{
+    const int report = eventReport("Certificate", "certificate",
+                                   "Awarded to {Enrolment's Student's Surname}, number {Event's Certificate Number}");
+    RawCertificateRule rule;
+    rule.report.setIdentity(report);
+    save(rule);
+    const int unnumbered = makeEventOf(CHOICE(EventType, certificate), "Certificate III in Business", "Ames");
+    const int numbered = makeEventOf(CHOICE(EventType, certificate), "Certificate III in Business", "Baker");
+    RawEvent withNumber;
+    withNumber.load(numbered);
+    withNumber.certificate.setPresent(true);
+    withNumber.certificate.number.set("0007");
+    save(withNumber);
+    const std::string refusal = "This Certificate has no Certificate #, and the policy numbers them (\"Manage "
+                                "Policy\", \"Certificate\", \"Numbered?\"): type its number with \"Edit Event\" on "
+                                "its page, then print it again";
+    const auto read = [&](const std::string& path) { return unrtf(path); };
+    const auto refused = [&] {
+        auto* page = dynamic_cast<ExecuteReportPage*>(fore());
+        return page != nullptr && page->refused();
+    };
+
+    // The numbered award printed by its process is the case above, and as PDF the invoice's (its
+    // conversion costs seconds): here the view's print line.
+    size_t printed = 0;
+    for (const char* way : {"Print Certificate", "Print Event", "PDF"})
+        for (const int event : {unnumbered, numbered}) {
+            if (event == numbered && std::string(way) != "Print Event")
+                continue;
+            SCOPED_TRACE(std::string(way) + (event == numbered ? ", numbered" : ", without a number"));
+            view(event);
+            click(way);
+            if (std::string(way) != "Print Certificate") {
+                qv::ElectWindow* list = window()->pageManager()->electWindow();
+                ASSERT_NE(nullptr, list) << document() << menus();
+                ASSERT_EQ(1, list->elect()->count());
+                list->elect()->item(0).run();
+            }
+            for (int i = 0; i < 200 && !refused() && opened().size() == printed; ++i)
+                settle();
+            if (event == numbered) {
+                const std::vector<std::string> lines = opened();
+                ASSERT_EQ(++printed, lines.size()) << document();
+                EXPECT_TRUE(has(read(lines.back()), "Awarded to Baker, number 0007")) << read(lines.back());
+                continue;
+            }
+            ASSERT_TRUE(refused()) << document();
+            EXPECT_TRUE(has(document(), refusal)) << document();
+            EXPECT_EQ(printed, opened().size());
+            click("Cancel");
+            settle();
+            EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
+        }
+
+    // Among others: each run prints the numbered award and says what it left out.
+    ReportAlter stored;
+    stored.load(report);
+    const int version = stored.current.identity();
+    for (const char* way : {"a bulk run", "a list's run"}) {
+        SCOPED_TRACE(way);
+        view(numbered);
+        auto* viewed = dynamic_cast<ViewEventPage*>(fore());
+        ASSERT_NE(nullptr, viewed);
+        if (std::string(way) == "a bulk run")
+            ExecuteReportPage::openBulk(*viewed, version, com::String("Event"), {unnumbered, numbered});
+        else
+            ExecuteReportPage::openWithIterator(*viewed, version, EventsIterator::create({unnumbered, numbered}));
+        auto* page = dynamic_cast<ExecuteReportPage*>(fore());
+        ASSERT_NE(nullptr, page);
+        for (int i = 0; i < 200 && !page->done(); ++i)
+            settle();
+        ASSERT_TRUE(page->done()) << document();
+        const std::vector<std::string> lines = opened();
+        ASSERT_EQ(++printed, lines.size()) << document();
+        const std::string text = read(lines.back());
+        EXPECT_TRUE(has(text, "Awarded to Baker, number 0007")) << text;
+        EXPECT_FALSE(has(text, "Ames")) << text;
+        EXPECT_TRUE(has(document(), "1 of the records were left out, as they may not be printed:")) << document();
+        EXPECT_TRUE(has(document(), " - " + refusal + ": 1")) << document();
+        click("Continue");
+        settle();
+        EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
+    }
+    // A bulk run of nothing but such awards is refused whole.
+    view(numbered);
+    ExecuteReportPage::openBulk(*dynamic_cast<ViewEventPage*>(fore()), version, com::String("Event"), {unnumbered});
+    ASSERT_TRUE(refused()) << document();
+    EXPECT_TRUE(has(document(), refusal)) << document();
+    EXPECT_EQ(printed, opened().size());
 }
 
 TEST_P(EventPrintServer, AnInvoicePrintsThroughItsEventsReportMenuAsRtfAndAsPdf)

@@ -31,6 +31,7 @@ class ModelOfTableIdentifier;
 class ModelOfTableRefer;
 class ModelOfTableString;
 }  // namespace framework
+class Policy;
 
 // True when the type is not offered for adding by hand to an enrolment reported to the state
 // (only the state is read; the VET student loan flag rides along for the callers). A type the
@@ -44,8 +45,6 @@ public:
     void dealloc() override;
 
     com::Retained<ReportRequest> runs[3];
-    // Set by the rule page instead of the runs when the parchment may not be printed: why, in words.
-    com::String refusal;
 };
 
 // A document kind: one shared instance per kind, made on first use (after the schema is defined)
@@ -122,6 +121,17 @@ public:
     bool hasTypeTable() const { return R_type != nullptr; }
     // Whether the policy numbers the kind's parchments ("Numbered?"); never for a typed kind.
     bool isNumbered() const;
+    bool isNumbered(const Policy& policy) const;
+    // Why a parchment of the kind whose row holds the number may not be printed, in words; empty
+    // where it may. A kind the policy numbers is printed only with its number, where its templates
+    // would print "Certificate number , issued on ..." without a word (an award imported without
+    // its parchment number has none): every way of printing one asks this, through the report run.
+    com::String refusalToPrint(const com::String& number, const Policy& policy) const;
+    // The same for an event: its kind found by its type, its number read from its parchment row;
+    // empty for an event of no numbered kind. Read through the application's database, on the
+    // thread that asks, with the policy that thread reads (Policy::global() on the GUI thread, a
+    // snapshot on a worker).
+    static com::String refusalToPrintEvent(std::int32_t event, const Policy& policy);
 
     virtual ~Parchment() = default;
     Parchment(const Parchment&) = delete;

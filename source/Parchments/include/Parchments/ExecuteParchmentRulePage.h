@@ -10,10 +10,8 @@
 // letter's rules apply to its letter type only. Nothing admitted leaves the requests without a
 // report, and the report steps then print nothing.
 //
-// A parchment of a kind the policy numbers ("Numbered?") is printed only with its number: one
-// without (an award imported without its parchment number) leaves the requests without a report
-// and the page says why and how to number it, where its template would print "Certificate number ,
-// issued on ..." without a word.
+// A parchment of a kind the policy numbers ("Numbered?") is printed only with its number: the
+// report run refuses one without (Parchment::refusalToPrint), as it refuses it however it is printed.
 //
 // The page is done once the thread ended well; it moves its process on and is skipped on the way
 // back. A failed thread shows its error ("Error whilst selecting Certificate report") and leaves
@@ -79,16 +77,14 @@ public:
         fabrication::Sort byIdentity;
     };
 
-    // The three steps, the choice, then the requests written, or the refusal of a numbered kind's
-    // parchment without its number; failures gain "Error whilst selecting %s report".
+    // The three steps, the choice, then the requests written; failures gain "Error whilst
+    // selecting %s report".
     std::int32_t run(com::Progress* progress) override;
     void dealloc() override;
     // The reports of the best rule; the requests untouched.
     std::array<std::int32_t, 3> choose();
     // The condition a typed kind adds to its rules once the event is loaded: nothing here.
     virtual void addTypeCondition() {}
-    // Whether the event's parchment row holds a number.
-    bool hasNumber();
 
 protected:
     // e::Assertion "detail", "detail2", "detail3" for a missing request.
@@ -102,8 +98,6 @@ protected:
     std::int32_t _event;
     // Set by a type condition that no rule can meet.
     bool _admitsNone = false;
-    // The policy numbers the kind, as it stood when the thread was made on the GUI thread.
-    bool _numbered;
 };
 
 class ExecuteParchmentRuleThread : public ExecuteParchmentRuleThread0 {
@@ -169,8 +163,6 @@ public:
     void writeActionMenu(fabrication::MenuWriter& writer) override;
 
     bool done() const { return _done; }
-    // The parchment may not be printed: the page says why, and only "Cancel" is left.
-    bool refused() const { return !_runs->refusal.isEmpty(); }
 
 private:
     ExecuteParchmentRulePage(const Parchment& kind, ExecuteReports* runs, std::int32_t event);

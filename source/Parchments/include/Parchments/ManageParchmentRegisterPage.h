@@ -2,7 +2,9 @@
 // by issue period or dates, course and, for a plain kind, whether the student has a unique student
 // identifier and part of the parchment's number. The list is one column table written to the
 // grid and to the workbook; a plain kind adds the workbook of the last five days' parchments for
-// mail merge, with the students' addresses and phones.
+// mail merge, with the students' addresses and phones. A parchment that may not be printed (one of
+// a kind the policy numbers, without its number: Parchment::refusalToPrint) is left out of the mail
+// merge, and the page says which and why once the workbook is written.
 //
 // The criteria live in a search record that is never stored; the grid's conditions are made anew
 // from the entries on every draw of the body and before every export. The number searched for is
@@ -161,9 +163,10 @@ public:
     static ManageParchmentRegisterPage* create(const Parchment& kind);
 
     void writeActionMenu(fabrication::MenuWriter& writer) override;
-    // The mail-merge workbook written into a new file of the temporary folders; its path. The
-    // search form plays no part.
-    void writeMailMerge(file::Path& written);
+    // The mail-merge workbook written into a new file of the temporary folders; its path, and the
+    // parchments left out of it (the student of each), under the reason. The search form plays no
+    // part.
+    void writeMailMerge(file::Path& written, com::String& why, std::vector<com::String>& leftOut);
     void mailMergeClicked(qv::Link* link = nullptr);
 
     Register query;

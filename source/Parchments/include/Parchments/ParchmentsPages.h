@@ -9,6 +9,8 @@
 // parchments not sent, "ManageParchmentNotSentPage" and "ManageParchmentNotSentPageWithType" (the
 // same; none for a plain kind without its not-sent-since date); and the list of a deferrable kind's
 // parchments not issued, "ManageParchmentDeferredPage" (the kind's number; none for another kind).
+// It also gives the report run the rule of what may not be printed (reports::setPrintRefusal): an
+// event's award of a kind the policy numbers, without its number (Parchment::refusalToPrintEvent).
 #pragma once
 
 void registerParchmentsPages();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "core/comString.h"
 #include "report/ReportBase.h"
 #include "values/comClock.h"
+
+class Policy;
 
 namespace com {
 class Progress;
@@ -73,6 +76,12 @@ public:
     std::vector<std::pair<std::string, int>> unsentReasons;
     com::String unsentFolder;
 
+    // The records of a bulk run or of an iterator's answer sets left out because they may not be
+    // printed (printRefusal): how many for each reason, in the order first met.
+    void leaveOut(const com::String& reason);
+    int leftOut = 0;
+    std::vector<std::pair<std::string, int>> leftOutReasons;
+
 private:
     ExecuteReport() = default;
 
@@ -93,6 +102,20 @@ public:
     // Once, before the first next; the progress that the executor and the later calls report on.
     virtual com::Progress* begin(ExecuteReport* detail, com::Progress* progress) = 0;
 };
+
+// Why a run may not print for a record of the table ("Event") and identity, in words; empty where
+// it may. Asked of every record a run prints for, whichever way the run was opened: the record of
+// its context or of the request a step filled (the print line of a view, "as PDF", a print
+// process), each record of a bulk run and each record of an iterator's answer sets. The rules
+// themselves stand above this module: the one that knows them gives them as its pages are
+// registered (the number of an award, `registerParchmentsPages`); without it every record may be
+// printed. The policy is the one the asking thread reads: Policy::global() on the GUI thread, the
+// run's snapshot on its thread.
+using PrintRefusal = std::function<com::String(const com::String& table, std::int32_t identity, const Policy& policy)>;
+void setPrintRefusal(PrintRefusal refusal);
+com::String printRefusal(const com::String& table, std::int32_t identity, const Policy& policy);
+// The first refusal of the records of the answer set, each an identity of a table; empty for none.
+com::String printRefusal(AnswerSet* answers, const Policy& policy);
 
 // The report's first question about a record of the table named (the type of its variable:
 // "Enrolment", "Event"), for an iterator that answers it with one record after the other. A report

@@ -7,8 +7,11 @@
 // executor) and done (the page moves its process on). It skips the form when an opener gave an
 // iterator, when there is no question, and when the only question is of the run's context kind.
 // A question of a record kind that only a context can answer (an enrolment, an event, ...) and that
-// no context answered refuses the run, instead of making a letter or message for no record. A run
-// that saved messages instead of sending them says so, done, before it moves on.
+// no context answered refuses the run, instead of making a letter or message for no record. A
+// record the run may not print for (printRefusal: an award of a kind the policy numbers, without
+// its number) refuses the run before anything is asked when it is the run's own record, and is left
+// out of a bulk run or an iterator's answer sets, the rest printed. A run that saved messages
+// instead of sending them, or left records out, says so, done, before it moves on.
 //
 // A failed thread leaves the state as it was; when the page is fore again the same worker is
 // asked for anew: a failed preparation is tried again, and a failed run goes on with the same
@@ -132,7 +135,8 @@ public:
     bool done() const { return _done; }
     bool runRequested() const { return _runRequested; }
     bool asking() const;
-    // The run was refused: a record question that no context answered.
+    // The run was refused: a record question that no context answered, or a record that may not
+    // be printed.
     bool refused() const { return !_refusal.isEmpty(); }
     PrepareReportAlter& answers() { return _answers; }
     Rows& rows() { return _rows; }
@@ -143,6 +147,9 @@ private:
     ExecuteReportPage(ExecuteReport* detail, bool print, ExecuteReportIterator* iterator);
     void buildAsks();
     void takeRequest();
+    // The run's own record and a bulk run's records, asked whether they may be printed once, on
+    // the first showing, before the template is read.
+    void refuseUnprintable();
     void finishRun();
     void executeClicked(qv::Link*) { execute(); }
     void cancelClicked(qv::Link*) { previousStep(); }
@@ -159,6 +166,7 @@ private:
     bool _runRequested = false;
     bool _done = false;
     bool _threadRunning = false;
+    bool _recordsAsked = false;
     com::String _refusal;
     PrepareReportAlter _answers;
     Rows _rows;
