@@ -66,7 +66,8 @@ constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, Scheduled
               FullTimeAttendance = 43, DeliveryModeBefore80 = 7, TuitionFeeBefore80 = 21, TuitionFee80 = 22;
 // The titles of a program completed's fields: its commencement and its parchment's date.
 constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33,
-              ActivityEnrolmentIdentifier = 38, IsIssued = 5, ParchmentNumber = 7, UniqueSupervisedHours = 12;
+              ActivityEnrolmentIdentifier = 38, IsIssued = 5, ParchmentNumber = 7, UniqueSupervisedHours = 12,
+              CompletionDate = 4;
 // The titles of a RAPT enrolment's.
 constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
 // The title of a RAPT student's study reason.
@@ -1336,9 +1337,14 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
                 issuesNone(*this, enrolment, *completed);
                 return;
             }
-            e::Failure failure("Missing Qualification Completion Date");
-            failure.add(" - Course: %s", activity.course() ? activity.course()->identifier().text() : "");
-            recordCompletionFailure(*this, failure, enrolment);
+            // Named where its date stands.
+            e::Failure failure("Warning: A program completed record was not imported: it gives no completion date");
+            addActivityLines(failure, activity);
+            failure.add(" - Read: %s",
+                        readOf(AvetmissQualification::File, completed->lineRead, CompletionDate,
+                               completed->fieldLine(release, system, CompletionDate), com::String("blank"))
+                            .text());
+            addError(failure);
             return;
         }
         if (victoria)
