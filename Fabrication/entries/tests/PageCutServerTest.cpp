@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "PageTestSupport.h"
+#include "SocketRelay.h"
 #include "StatementCuts.h"
 
 namespace {
@@ -17,6 +19,18 @@ using namespace entriestest;
 
 class PageCutServerTest : public PageServerTest {
 protected:
+    // The application reaches the server through the cuts' relay.
+    std::string applicationConnection() override
+    {
+        relay = testsupport::relayTo(server());
+        return testsupport::connectionStringThrough(server(), *relay, databaseName);
+    }
+    // A link still held would keep its session, and with it the database the fixture drops.
+    void TearDown() override
+    {
+        relay.reset();
+        PageServerTest::TearDown();
+    }
     // The tests' SQL goes beside the program, through the server's own client: none of it is a point
     // of the program's, and the cut's end of the sessions leaves it alone. Names as [Name].
     std::string sql(const std::string& text)
@@ -83,6 +97,11 @@ protected:
                 }
                 if (said == "done" || said == "settled: stored") {
                     EXPECT_EQ(after, held) << said;
+                } else if (said.find("The changes may have been stored") != std::string::npos) {
+                    // The commit reached the server and its answer was lost: either is the truth.
+                    EXPECT_TRUE(held == before || held == after) << said;
+                    EXPECT_EQ(said.find("Lost ODBC connection during commit"), said.rfind("Lost ODBC connection"))
+                        << said;
                 } else {
                     EXPECT_EQ(before, held) << said;
                     const std::size_t lost = said.find("Lost ODBC connection");
@@ -104,8 +123,9 @@ protected:
                     EXPECT_EQ(after, state());
                     reset();
                 }
-            });
-        std::printf("[ cuts     ] %s on %s, cut at each of %s\n", what, testsupport::serverName(server()),
+            },
+            testsupport::CutPlan{1, relay.get()});
+        std::printf("[ cuts     ] %s on %s, %s\n", what, testsupport::serverName(server()),
                     testsupport::describe(tally).c_str());
     }
     std::string agentRow(const char* name)
@@ -115,6 +135,7 @@ protected:
 
     com::Retained<AgentEditPage> edit;
     com::Retained<DeleteAgentsPage> remove;
+    std::unique_ptr<testing_support::SocketRelay> relay;
 };
 
 TEST_P(PageCutServerTest, ASaveOrADeleteCutAtAnyStatementEndsInWordsAndWhole)

@@ -568,6 +568,8 @@ bool Command::fetch()
 bool Command::moreResults()
 {
     const AnswerWait waiting = waitForAnswer(_connection);
+    if (_connection)
+        cuts::reach(*_connection, cuts::Kind::MoreResults);
     SQLRETURN rc = SQLMoreResults(statement("SQLMoreResults()"));
     if (SQL_SUCCEEDED(rc)) {
         _rowsFetched = 0;
@@ -927,12 +929,20 @@ SQLSMALLINT argumentLength(const char* text) { return text ? SQL_NTS : 0; }
 // How a catalog argument appears in a failure text.
 const char* shown(const char* text) { return text ? text : "(null)"; }
 
+// A catalogue call reads the server's tables as a statement does.
+void reachCatalogue(Connection* connection)
+{
+    if (connection)
+        cuts::reach(*connection, cuts::Kind::Catalogue);
+}
+
 }  // namespace
 
 void Command::getTypeInfo(std::int16_t sqlType)
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     if (!SQL_SUCCEEDED(SQLGetTypeInfo(statement("SQLGetTypeInfo()"), sqlType)))
         raiseFailure("SQLGetTypeInfo(%d)", sqlType);
     resultArrived();
@@ -942,6 +952,7 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     com::String c, s, t;
     const char* catalogPattern = patternArgument(catalog, c);
     const char* schemaPattern = patternArgument(schema, s);
@@ -957,6 +968,7 @@ void Command::columns(const char* catalog, const char* schema, const char* table
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     com::String s, t, c;
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
@@ -973,6 +985,7 @@ void Command::foreignKeys(const char* catalog, const char* schema, const char* t
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     if (!SQL_SUCCEEDED(SQLForeignKeys(statement("SQLForeignKeys()"), nullptr, 0, nullptr, 0, nullptr, 0,
                                       argument(catalog), argumentLength(catalog), argument(schema),
                                       argumentLength(schema), argument(table), argumentLength(table))))
@@ -984,6 +997,7 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     if (!SQL_SUCCEEDED(SQLStatistics(statement("SQLStatistics()"), argument(catalog), argumentLength(catalog),
                                      argument(schema), argumentLength(schema), argument(table), argumentLength(table),
                                      uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
@@ -996,6 +1010,7 @@ void Command::primaryKeys(const char* catalog, const char* schema, const char* t
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     if (!SQL_SUCCEEDED(SQLPrimaryKeys(statement("SQLPrimaryKeys()"), argument(catalog), argumentLength(catalog),
                                       argument(schema), argumentLength(schema), argument(table),
                                       argumentLength(table))))
@@ -1007,6 +1022,7 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     com::String s, p;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
@@ -1021,6 +1037,7 @@ void Command::procedureColumns(const char* catalog, const char* schema, const ch
 {
     leaveKeptStatement();
     const AnswerWait waiting = waitForAnswer(_connection);
+    reachCatalogue(_connection);
     com::String s, p, c;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
@@ -1150,6 +1167,8 @@ std::int16_t Command::sendDataAtExecution()
         SQLRETURN rc = SQLParamData(_handle, &token);
         if (rc != SQL_NEED_DATA)
             return rc;
+        if (_connection)
+            cuts::reach(*_connection, cuts::Kind::PutData);
         Blob* blob = static_cast<Blob*>(token);
         if (!blob || blob->isNull()) {
             if (SQLPutData(_handle, nullptr, SQL_NULL_DATA) != SQL_SUCCESS)

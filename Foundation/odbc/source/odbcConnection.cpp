@@ -581,6 +581,7 @@ void Connection::rollback(Transaction* transaction)
     // command rather than refusing it.
     if (!_headOfTransactionList && _isAlter && !_lost) {
         AnswerWait waiting(_socket, AnswerWait::Statement);
+        cuts::reach(*this, cuts::Kind::Rollback);
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
             raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLEndTran(connection, rollback)");
     }

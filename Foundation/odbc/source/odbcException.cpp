@@ -1,5 +1,6 @@
 #include "odbc/odbcException.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -260,9 +261,12 @@ DbmsKind dbmsKindOfName(const char* name)
 void Error::allocate(int count, int textSize)
 {
     _records = new Diagnostic[size_t(count > 0 ? count : 1)];
-    _textSize = textSize > 0 ? textSize : 1;
+    // One byte more, which no message takes: it ends the empty message of a record whose text no
+    // longer fits, never a text past the end.
+    _textSize = (textSize > 0 ? textSize : 0) + 1;
     _text = new char[size_t(_textSize)];
     _text[0] = 0;
+    _text[_textSize - 1] = 0;
 }
 
 void Error::addRecord(const char* state, int32_t native, int messageLength)
@@ -272,9 +276,7 @@ void Error::addRecord(const char* state, int32_t native, int messageLength)
     std::strncpy(d.state, state, 5);
     d.native = native;
     d.message = _text + _textLength;
-    int free = _textSize - _textLength;
-    int used = messageLength + 1;
-    _textLength += used < free ? used : free;
+    _textLength = std::min(_textLength + messageLength + 1, _textSize - 1);
 }
 
 Error* Error::readStatement(Command* command)
@@ -315,6 +317,8 @@ Error* Error::read(int16_t handleType, void* handle)
         SQLCHAR state[6] = {0};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
+        // At least the last byte: a record whose message is longer than its length said above
+        // (psqlODBC's catalogue calls on a lost link) leaves those after it empty messages.
         int free = list->_textSize - list->_textLength;
         SQLSMALLINT room = SQLSMALLINT(free > 32767 ? 32767 : free);
         char* at = list->_text + list->_textLength;
@@ -323,8 +327,7 @@ Error* Error::read(int16_t handleType, void* handle)
         if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO)
             break;
         int stored = length < 0 ? 0 : (length < room ? length : room - 1);
-        if (room > 0)
-            at[stored < 0 ? 0 : stored] = 0;
+        at[stored] = 0;
         list->addRecord(reinterpret_cast<const char*>(state), native, stored);
     }
     return list;

@@ -26,9 +26,15 @@ const char* kindName(Kind kind)
     case Kind::Batch: return "batch";
     case Kind::Fetch: return "fetch";
     case Kind::Commit: return "commit";
+    case Kind::Rollback: return "rollback";
+    case Kind::Catalogue: return "catalogue";
+    case Kind::PutData: return "put data";
+    case Kind::MoreResults: return "more results";
     }
     return "?";
 }
+
+bool sends(Kind kind) { return kind != Kind::Fetch && kind != Kind::MoreResults; }
 
 void arm(int at, Cut cut)
 {

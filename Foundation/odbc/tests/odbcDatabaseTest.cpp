@@ -23,9 +23,12 @@
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
+#include "SocketRelay.h"
 #include "StatementCuts.h"
+#include "io/comMemoryStream.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
+#include "odbc/odbcLongData.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcTransaction.h"
 
@@ -46,6 +49,22 @@ protected:
         killSession(command);
         EXPECT_THROW(command->execute(sql), e::LostConnection);
     }
+    // The rows of the table whose [a] is one of `count` parameters, each "x", counted as results
+    // gives them; the command's parameters reset after it.
+    std::string lookUp(odbc::Command* command, const char* table, int count)
+    {
+        std::string sql = std::string("select count(*) from [") + table + "] where [a] in (";
+        for (int i = 0; i < count; ++i) {
+            lookUpValues[std::size_t(i)].set("x");
+            command->bindCharParameter(std::uint16_t(i + 1), SQL_PARAM_INPUT, lookUpValues[std::size_t(i)]);
+            sql += i == 0 ? "?" : ", ?";
+        }
+        command->execute((sql + ")").c_str());
+        std::string counted = results(command);
+        command->resetParameters();
+        return counted;
+    }
+    std::vector<odbc::Char<21>> lookUpValues = std::vector<odbc::Char<21>>(100);
     // The integers of the first column of every row, then of each further result.
     static std::string results(odbc::Command* command)
     {
@@ -497,19 +516,7 @@ TEST_P(OdbcPoolServer, AFailedStatementLeavesNothingForTheNextOfMoreParameters)
 {
     run("create table [T] ([a] varchar(20))");
     run("insert into [T] values ('x')");
-    std::vector<odbc::Char<21>> values(100);
-    auto select = [&](odbc::Command* command, const char* table, int count) {
-        std::string sql = std::string("select count(*) from [") + table + "] where [a] in (";
-        for (int i = 0; i < count; ++i) {
-            values[std::size_t(i)].set("x");
-            command->bindCharParameter(std::uint16_t(i + 1), SQL_PARAM_INPUT, values[std::size_t(i)]);
-            sql += i == 0 ? "?" : ", ?";
-        }
-        command->execute((sql + ")").c_str());
-        std::string counted = results(command);
-        command->resetParameters();
-        return counted;
-    };
+    auto select = [&](odbc::Command* command, const char* table, int count) { return lookUp(command, table, count); };
     com::Retained<odbc::Command> kept;
     {
         com::AutoreleaseScope scope;
@@ -536,7 +543,8 @@ TEST_P(OdbcPoolServer, AFailedStatementLeavesNothingForTheNextOfMoreParameters)
 
 // Every call that meets a lost connection says so, whichever call it is and however the connection
 // is found: a sibling command whose connection was made again for another (its handle went with the
-// old session) until it is made again for it too, and a save while the server is not back.
+// old session) until it is made again for it too, a catalogue call, and a save while the server is
+// not back. The words are read whole: psqlODBC's for a catalogue call are longer than it first says.
 TEST_P(OdbcPoolServer, EveryCallMeetingALostConnectionSaysItWasLost)
 {
     auto lostOrWhat = [](auto step) {
@@ -544,8 +552,9 @@ TEST_P(OdbcPoolServer, EveryCallMeetingALostConnectionSaysItWasLost)
             com::AutoreleaseScope scope;
             step();
             return std::string("done");
-        } catch (const e::LostConnection&) {
-            return std::string("lost");
+        } catch (const e::LostConnection& lost) {
+            const std::string words = lost.traceText().cString();
+            return words.find("Lost ODBC connection") != std::string::npos ? std::string("lost") : words;
         } catch (const com::Exception& other) {
             return std::string(other.traceText().cString());
         }
@@ -564,6 +573,8 @@ TEST_P(OdbcPoolServer, EveryCallMeetingALostConnectionSaysItWasLost)
         sibling->reset();
         sibling->reconnect();
         EXPECT_EQ("2;|", results((sibling->execute("select 2"), sibling)));
+        killSession(first);
+        EXPECT_EQ("lost", lostOrWhat([&] { first->columns(nullptr, nullptr, "T", nullptr); }));
     }
 
     database.clear();
@@ -595,27 +606,52 @@ TEST_P(OdbcPoolServer, EveryCallMeetingALostConnectionSaysItWasLost)
     testsupport::dropDatabase(server(), name);
 }
 
-// The session ended by the server at each statement of a piece of work that reaches the server in
-// every way (text, prepared, repeated, a batch, fetches, a commit with its mark): each cut ends in
-// the one failure that says the connection was lost, a transaction is stored whole or not at all,
-// and the work runs whole again at once.
+// The link to the server lost at each point of a piece of work that reaches the server in every
+// way (text, prepared, repeated, a batch and its later result, fetches, a commit with its mark, a
+// rollback, a catalogue call, a long value sent while its statement runs, a command that keeps its
+// session going on after a failure), the ways taken in turn:
+// the sessions ended by the server before the call, or the call's bytes reaching the server and its
+// answer lost whole or half way. Each cut ends in the one failure that says the connection was
+// lost, a transaction is stored whole or not at all, and the work runs whole again at once.
 TEST_P(OdbcPoolServer, ASessionEndedAtAnyStatementFailsAsLostAndTheNextRunWorks)
 {
     run("create table [W] ([Id] int, [Part] int)");
-    keepCommitMarks();
+    run(isMariaDB() ? "create table [L] ([Id] int, [Memo] longtext)" : "create table [L] ([Id] int, [Memo] text)");
+    run("create table [A] ([a] varchar(20))");
+    const std::unique_ptr<testing_support::SocketRelay> relay = testsupport::relayTo(server());
+    com::Retained<odbc::Database> relayed;
+    {
+        com::AutoreleaseScope opening;
+        relayed = odbc::Database::open(
+            &critical, testsupport::connectionStringThrough(server(), *relay, databaseName).c_str(), "shown");
+        odbc::createCommitMarks(*relayed->queryCommand(), "CommitMark");
+        relayed->setCommitMarks("CommitMark");
+    }
     int runs = 0;
     auto work = [&] {
         com::AutoreleaseScope scope;
         const int id = ++runs;
-        odbc::Command* read = database->queryCommand();
+        odbc::Command* read = relayed->queryCommand();
         odbc::retryAfterLostConnection(read, [&] {
             read->execute("select count(*) from [W]");
             results(read);
         });
-        odbc::Command* batch = database->batchCommand();
+        odbc::retryAfterLostConnection(read, [&] {
+            read->tables(nullptr, nullptr, "W", "TABLE");
+            while (read->fetch()) {
+            }
+            read->reset();
+        });
+        odbc::Command* batch = relayed->batchCommand();
         batch->execute("select 1; select 2");
         results(batch);
-        odbc::Command* command = database->alterCommand();
+        odbc::Command* command = relayed->alterCommand();
+        {
+            // Given up: rolled back.
+            odbc::Transaction transaction(command);
+            bool nothingChanged = false;
+            command->executeDirect("update [W] set [Part] = 0 where [Id] = 0", nothingChanged);
+        }
         odbc::Transaction transaction(command);
         odbc::Integer identity(id), part;
         command->bindIntegerParameter(1, SQL_PARAM_INPUT, identity);
@@ -626,10 +662,40 @@ TEST_P(OdbcPoolServer, ASessionEndedAtAnyStatementFailsAsLostAndTheNextRunWorks)
         }
         command->executePrepared("update [W] set [Part] = [Part] + 10 where [Id] = ?");
         command->reset();
+        odbc::Text memo;
+        com::MemoryStream* text = com::MemoryStream::create(0);
+        text->writeAll("long", 4);
+        memo.setStream(text);
+        command->bindIntegerParameter(1, SQL_PARAM_INPUT, identity);
+        command->bindBlobParameter(2, memo);
+        command->execute("insert into [L] ([Id], [Memo]) values (?, ?)");
+        command->reset();
         transaction.commit();
+        // A run's command keeps its session (an import's, for its lock) and goes on after a failed
+        // statement, as an import's records do: one the server refuses at preparing, or one a cut
+        // ends, then a look-up of a hundred parameters, which runs or fails as lost, never on the
+        // handle that failed nor on one of the session that went.
+        odbc::Command* kept = relayed->alterCommandForRun();
+        kept->keepSession();
+        auto inItsOwn = [&](const char* table, int count) {
+            odbc::Transaction each(kept);
+            lookUp(kept, table, count);
+            each.commit();
+        };
+        for (auto [table, count] :
+             {std::pair{"Missing", 3}, std::pair{"A", 100}, std::pair{"A", 3}, std::pair{"A", 100}})
+            try {
+                inItsOwn(table, count);
+            } catch (const e::Odbc& failure) {
+                kept->resetQuietly();
+                if (std::string(table) != "Missing" && dynamic_cast<const e::LostConnection*>(&failure) == nullptr)
+                    throw;
+            }
+        kept->keepSession(false);
     };
-    const odbc::cuts::Tally tally =
-        testsupport::cutAtEveryStatement(server(), databaseName, work, [&](const testsupport::StatementCut& cut) {
+    const odbc::cuts::Tally tally = testsupport::cutAtEveryStatement(
+        server(), databaseName, work,
+        [&](const testsupport::StatementCut& cut) {
             if (!cut.cut) {
                 EXPECT_EQ(cut.failure, "");
                 return;
@@ -641,15 +707,22 @@ TEST_P(OdbcPoolServer, ASessionEndedAtAnyStatementFailsAsLostAndTheNextRunWorks)
             const std::string parts =
                 other("select " + quoted("Part") + " from " + quoted("W") + " where " + quoted("Id") + " = " +
                       std::to_string(runs) + " order by " + quoted("Part"));
-            EXPECT_TRUE(parts == (cut.failure.empty() ? "11\n12\n" : "") || (cut.kind == odbc::cuts::Kind::Commit))
-                << parts;
+            const std::string longs =
+                other("select count(*) from " + quoted("L") + " where " + quoted("Id") + " = " + std::to_string(runs));
+            const bool stored = parts == "11\n12\n" && longs == "1\n", none = parts == "" && longs == "0\n";
+            EXPECT_TRUE(cut.failure.empty()                        ? stored
+                            : cut.kind == odbc::cuts::Kind::Commit ? stored || none
+                                                                   : none)
+                << parts << longs;
             // The next run finds the pool's connections suspect and tests them first; the one after
             // starts as the first did, so that each run's n-th point is the first run's.
             ASSERT_NO_THROW(work());
             ASSERT_NO_THROW(work());
-        });
+        },
+        testsupport::CutPlan{1, relay.get()});
     for (int kind = 0; kind < odbc::cuts::KindCount; ++kind)
         EXPECT_GT(tally.byKind[std::size_t(kind)], 0) << testsupport::describe(tally);
+    relayed.clear();
 }
 
 TEST_P(OdbcPoolServer, RejectedOpenShowsTheDisplayStringOnly)

@@ -61,6 +61,11 @@ struct SocketRelay::State {
         FileDescriptor server;
         Stage stage = Stage::Open;
         std::string held;
+        // The answer this link's server gives loses its end (loseNextAnswer): what of it came, and
+        // when the server fell quiet.
+        bool losing = false;
+        std::string answer;
+        std::optional<Clock::time_point> quietAt;
     };
 
     std::string folder;
@@ -76,11 +81,20 @@ struct SocketRelay::State {
     // When the held bytes go on; not before sendHeld.
     std::optional<Clock::time_point> sendAt;
     std::atomic<bool> finished{false};
+    // The loss armed (loseNextAnswer) until a client sends, and whether it ended the links.
+    std::optional<Loss> loss;
+    Loss losing = Loss::WholeAnswer;
+    std::atomic<bool> lost{false};
+    bool endAll = false;
+    Framing framing = Framing::None;
     std::vector<Link> links;
     std::thread thread;
 
     void run();
     void accept();
+    // How much of a whole answer reaches the client when its end is lost: all of it but the second
+    // half of its last packet (by the protocol's framing; of its bytes where none is known).
+    std::size_t keptOfAnswer(const std::string& answer) const;
     // Reads what the client sent; false when the link is done.
     bool fromClient(Link& link);
     bool fromServer(Link& link);
@@ -160,6 +174,50 @@ void SocketRelay::sendHeld(std::chrono::milliseconds delay)
 
 bool SocketRelay::cutFinished() const { return _state->finished; }
 
+void SocketRelay::loseNextAnswer(Loss loss)
+{
+    {
+        std::lock_guard<std::mutex> guard(_state->lock);
+        _state->loss = loss;
+        _state->lost = false;
+    }
+    (void)platform::system::write(_state->wake.write.get(), "x", 1);
+}
+
+void SocketRelay::giveUpLoss()
+{
+    std::lock_guard<std::mutex> guard(_state->lock);
+    _state->loss.reset();
+}
+
+bool SocketRelay::answerLost() const { return _state->lost; }
+
+void SocketRelay::setFraming(Framing framing)
+{
+    std::lock_guard<std::mutex> guard(_state->lock);
+    _state->framing = framing;
+}
+
+std::size_t SocketRelay::State::keptOfAnswer(const std::string& answer) const
+{
+    auto byte = [&](std::size_t at) { return std::size_t(static_cast<unsigned char>(answer[at])); };
+    std::size_t last = 0, size = answer.size();
+    if (framing != Framing::None) {
+        // MariaDB's packets: a length of three bytes, low first, and a sequence number. PostgreSQL's
+        // messages: a type byte and a length of four, high first, that counts itself.
+        const std::size_t header = framing == Framing::MariaDB ? 4 : 5;
+        for (std::size_t at = 0; at + header <= answer.size();) {
+            const std::size_t length = framing == Framing::MariaDB
+                ? header + (byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16)
+                : 1 + (byte(at + 1) << 24 | byte(at + 2) << 16 | byte(at + 3) << 8 | byte(at + 4));
+            last = at;
+            size = std::min(length, answer.size() - at);
+            at += length;
+        }
+    }
+    return last + size / 2;
+}
+
 void SocketRelay::State::run()
 {
     for (;;) {
@@ -181,6 +239,11 @@ void SocketRelay::State::run()
             if (link.stage == Stage::Holding && sending)
                 timeout = int(std::max<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(*sending - Clock::now()).count(), 0));
+            if (link.quietAt) {
+                const int quiet = int(std::max<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(*link.quietAt - Clock::now()).count(), 0));
+                timeout = timeout < 0 ? quiet : std::min(timeout, quiet);
+            }
         }
         ::poll(polled.data(), polled.size(), timeout);
         if (polled[1].revents != 0) {
@@ -210,10 +273,22 @@ void SocketRelay::State::run()
                     link.stage = Stage::Awaiting;
                 }
             }
+            if (open && link.quietAt && Clock::now() >= *link.quietAt) {
+                // The server said what it had to: the client gets it but the second half of its last
+                // packet, and the links end.
+                const std::size_t n = keptOfAnswer(link.answer);
+                (void)sendAll(link.client.get(), link.answer.data(), n);
+                endAll = true;
+            }
             if (!open) {
                 link.client.reset();
                 link.server.reset();
             }
+        }
+        if (endAll) {
+            links.clear();
+            endAll = false;
+            lost = true;
         }
         std::erase_if(links, [](const Link& link) { return !link.client && !link.server; });
     }
@@ -246,6 +321,11 @@ bool SocketRelay::State::fromClient(Link& link)
     bool cut = false;
     {
         std::lock_guard<std::mutex> guard(lock);
+        if (loss && !link.losing) {
+            link.losing = true;
+            losing = *loss;
+            loss.reset();
+        }
         // The drivers send the statement's text as it is, after a header of their protocol.
         const std::string_view sent(buffer, got.value());
         cut = armed &&
@@ -268,6 +348,15 @@ bool SocketRelay::State::fromServer(Link& link)
     auto got = platform::system::recv(link.server.get(), buffer, sizeof buffer, 0);
     if (!got.ok() || got.value() == 0)
         return false;
+    if (link.losing) {
+        if (losing == Loss::WholeAnswer) {
+            endAll = true;
+            return false;
+        }
+        link.answer.append(buffer, got.value());
+        link.quietAt = Clock::now() + std::chrono::milliseconds(20);
+        return true;
+    }
     if (link.stage == Stage::Awaiting) {
         // The answer goes nowhere, and the session finds its client gone.
         link.server.reset();

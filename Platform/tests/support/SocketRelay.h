@@ -32,6 +32,20 @@ public:
     void sendHeld(std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     // Whether the cut armed last has sent its bytes on and seen the server answer.
     bool cutFinished() const;
+    // The next bytes a client sends (on any connection) go on to the server, and its answer to them
+    // is lost: whole, or past its first half once the server has been quiet a moment; then every
+    // link ends at once, the server's sessions with them, as a network that fails does. A cut of
+    // this kind armed again, or given up (giveUpLoss), replaces the one before.
+    enum class Loss { WholeAnswer, HalfAnswer };
+    void loseNextAnswer(Loss loss);
+    // The protocol the answers are framed in, so that a half answer keeps every packet but its
+    // last: MariaDB Connector/ODBC 3.1.15 crashes in SQLExecDirect on a link that ends inside the
+    // answer to the preparing half of a direct execution (docs/building.md).
+    enum class Framing { None, MariaDB, PostgreSQL };
+    void setFraming(Framing framing);
+    void giveUpLoss();
+    // Whether the loss armed last has ended the links.
+    bool answerLost() const;
     const std::string& folder() const;
     const std::string& path() const;
     // The loopback port listened at; 0 on a Unix socket.

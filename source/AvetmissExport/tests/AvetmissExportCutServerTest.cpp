@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
+#include "SocketRelay.h"
 #include "StatementCuts.h"
 #include "definition/schemaHandles.h"
 
@@ -21,6 +23,19 @@ using Lines = std::vector<std::string>;
 
 class AvetmissExportCutServer : public nationaltest::ModuleEnrolmentRowsServer {
 protected:
+    // The application reaches the server through the cuts' relay.
+    std::string applicationConnection() override
+    {
+        relay = testsupport::relayTo(GetParam());
+        return testsupport::connectionStringThrough(GetParam(), *relay, databaseName);
+    }
+    // A link still held would keep its session, and with it the database the fixture drops.
+    void TearDown() override
+    {
+        relay.reset();
+        nationaltest::ModuleEnrolmentRowsServer::TearDown();
+    }
+    std::unique_ptr<testing_support::SocketRelay> relay;
     // One client in training in a qualification, one unit passed, of a New South Wales body.
     void build()
     {
@@ -85,9 +100,10 @@ TEST_P(AvetmissExportCutServer, AnExportCutAtAnyStatementSaysSoAndKeepsItsFilesA
                 EXPECT_TRUE(holds("NAT00120.txt"));
                 putBack();
             }
-        });
-    std::printf("[ cuts     ] the NCVER export of one client on %s, cut at each of %s\n",
-                testsupport::serverName(GetParam()), testsupport::describe(cuts).c_str());
+        },
+        testsupport::CutPlan{1, relay.get()});
+    std::printf("[ cuts     ] the NCVER export of one client on %s, %s\n", testsupport::serverName(GetParam()),
+                testsupport::describe(cuts).c_str());
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportCutServer);

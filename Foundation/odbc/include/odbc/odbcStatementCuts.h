@@ -5,9 +5,12 @@
 // numbered from 1, across threads: each statement run as text (SQLExecDirect), prepared on the
 // command's own handle or a kept one for the first time and run, run again on a kept handle
 // prepared before, or sent as a batch of several on a connection made for batches; the first fetch
-// of each result; and each outermost commit of an alter connection. At the point chosen the cut
-// runs once, on the thread that reached it and before the driver is called, with the connection the
-// point goes on: a test ends sessions there from the server's own side, so that the driver meets a
+// of each result and each later result set asked for (SQLMoreResults); each outermost commit and
+// rollback of an alter connection; each catalogue call (SQLTables, SQLColumns and their kind); and
+// each long value sent while its statement runs (SQLPutData). At the point chosen the cut runs
+// once, on the thread that reached it and before the driver is called, with the connection the
+// point goes on: a test ends sessions there from the server's own side, or has a relay between the
+// program and the server lose the answer to the bytes the call sends, so that the driver meets a
 // real cut, and the program goes on as it would.
 #pragma once
 
@@ -20,10 +23,14 @@ class Connection;
 
 namespace cuts {
 
-enum class Kind { Text, Prepared, Repeated, Batch, Fetch, Commit };
-constexpr int KindCount = 6;
-// "text", "prepared", "repeated", "batch", "fetch", "commit".
+enum class Kind { Text, Prepared, Repeated, Batch, Fetch, Commit, Rollback, Catalogue, PutData, MoreResults };
+constexpr int KindCount = 10;
+// "text", "prepared", "repeated", "batch", "fetch", "commit", "rollback", "catalogue", "put data",
+// "more results".
 const char* kindName(Kind kind);
+// Whether the driver sends the server bytes at a point of the kind (a fetch and a later result set
+// read what the driver holds already, or what the server sent with the statement).
+bool sends(Kind kind);
 
 using Cut = std::function<void(Connection& connection, Kind kind)>;
 

@@ -208,7 +208,7 @@ protected:
         if (HasFatalFailure())
             return;
         databaseName = testsupport::databaseLike(GetParam(), "vanto_view", "view");
-        application->connection = testsupport::connectionString(GetParam(), databaseName);
+        application->connection = applicationConnection();
         application->structureSource = {GetParam(), databaseName, "view"};
         try {
             com::AutoreleaseScope scope;
@@ -228,6 +228,8 @@ protected:
             testsupport::dropDatabase(GetParam(), databaseName);
     }
 
+    // The connection string the application signs on with (a test may reach the server another way).
+    virtual std::string applicationConnection() { return testsupport::connectionString(GetParam(), databaseName); }
     bool isMariaDB() const { return GetParam() == testsupport::Server::MariaDB; }
     // Brackets become the server client's own quotes.
     std::string clientSql(std::string sql) const
