@@ -361,7 +361,7 @@ void ImportEnrolment::findOrAddFunding(ImportModuleEnrolment& module)
             whole(found->industryCode).set(industry);
         if (uniqueSupervisedHours > 0)
             found->uniqueSupervisedHours.storage().set(uniqueSupervisedHours);
-        if (module.hasStudentContributionFee && tuitionFee.value() > 0)
+        if (module.hasStudentContributionFee && tuitionFee.value() > 0 && !module.foundAgain)
             _needsStudentContributionFee = true;
     }
     module._funding = found;

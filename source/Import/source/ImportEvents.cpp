@@ -221,7 +221,7 @@ void ImportEnrolment::addStudentContributionFeeEvent()
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next()) {
-            if (!module->hasStudentContributionFee)
+            if (!module->hasStudentContributionFee || module->foundAgain)
                 continue;
             items.push_back(&appendItem(event, *module, CHOICE(ModuleEventType, referenced)));
             hours.emplace_back(module->scheduledHours.isNull() ? fees::Quantity()
@@ -261,7 +261,7 @@ void ImportEnrolment::addHourlyTuitionInvoices()
         com::Clock earliest;
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next()) {
-            if (!module->hasHourlyTuition || module->tuitionFee.isNull())
+            if (!module->hasHourlyTuition || module->tuitionFee.isNull() || module->foundAgain)
                 continue;
             if (!rateFound) {
                 rateFound = true;
@@ -304,7 +304,7 @@ void ImportEnrolment::addModuleFeesInvoice()
     int32_t modules = 0;
     Iterate each(this);
     while (ImportModuleEnrolment* module = each.next()) {
-        if (!module->hasOwnFees)
+        if (!module->hasOwnFees || module->foundAgain)
             continue;
         const int32_t hours = valueOr0(module->scheduledHours);
         const int32_t resource = valueOr0(module->resourceFee);

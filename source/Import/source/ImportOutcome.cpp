@@ -83,13 +83,15 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
     if (!start.isNull() && !end.isNull() && start.isGreaterThan(end))
         start = end;
     findOrAddFunding(module);
-    if (module.hasHourlyTuition) {
+    // A module enrolment merged into the one an earlier import wrote is on that import's fee events
+    // already: another would bill it twice.
+    if (module.hasHourlyTuition && !module.foundAgain) {
         if (module.tuitionFee.isNull() && !tuitionFee.isNull())
             module.tuitionFee.set(tuitionFee.value());
         if (!module.tuitionFee.isNull())
             _needsHourlyTuitionInvoice = true;
     }
-    if (module.hasOwnFees && !module.tuitionFee.isNull())
+    if (module.hasOwnFees && !module.tuitionFee.isNull() && !module.foundAgain)
         _needsModuleFeesInvoice = true;
 
     // A unit an earlier import found did not start, which the source still gives no result, is as

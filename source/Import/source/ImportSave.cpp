@@ -76,6 +76,7 @@ void ImportEnrolment::mergeModuleEnrolments(odbc::Transaction& transaction)
                 throw e::Failure(com::String::formatted("The {Enrolment} holds {Module} %s more than once",
                                                         module->module->code.cString()));
             module->_record.loadInTransaction(transaction, identity);
+            module->foundAgain = true;
             ++_modulesFoundAgain;
             break;
         }

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AvetmissImportSupport.h"
+#include "Import/ImportOptions.h"
 #include "OdbcServerFixture.h"
+#include "SocketRelay.h"
 #include "StatementCuts.h"
 #include "TestDatabase.h"
 #include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
 
 using namespace avetmissimporttest;
 
@@ -22,6 +26,19 @@ namespace importcutserver {
 
 class ImportCutServer : public viewtest::ViewServerTest {
 protected:
+    // The application reaches the server through the cuts' relay.
+    std::string applicationConnection() override
+    {
+        relay = testsupport::relayTo(GetParam());
+        return testsupport::connectionStringThrough(GetParam(), *relay, databaseName);
+    }
+    // A link still held would keep its session, and with it the database the fixture drops.
+    void TearDown() override
+    {
+        relay.reset();
+        viewtest::ViewServerTest::TearDown();
+    }
+    std::unique_ptr<testing_support::SocketRelay> relay;
     // The tables of the schema that have rows past those the database held at the start, with the
     // last identity each held then.
     std::map<std::string, std::string> tablesWritten(const std::map<std::string, std::string>& before)
@@ -59,6 +76,24 @@ protected:
         other(sql);
     }
     std::string count(const char* table) { return single(std::string("select count(*) from [") + table + "]"); }
+    // What a cut run listed besides the set's own refusals, as it came so far as to meet them: the
+    // one loss, in words, where it listed one (nothing where the cut fell before the import's own
+    // statements); its text.
+    std::string lostAlone(const testsupport::StatementCut& cut, std::vector<Lines> listed,
+                          const std::vector<Lines>& own)
+    {
+        for (const Lines& each : own)
+            std::erase(listed, each);
+        if (!cut.cut || listed.empty()) {
+            EXPECT_EQ(listed, std::vector<Lines>{});
+            return std::string();
+        }
+        EXPECT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
+        const std::string text = ::testing::PrintToString(listed[0]);
+        EXPECT_NE(text.find("Lost ODBC connection"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Lost ODBC connection"), text.rfind("Lost ODBC connection")) << text;
+        return text;
+    }
 
     streamtest::TemporaryFolder folder;
 };
@@ -104,18 +139,7 @@ TEST_P(ImportCutServer, AnImportCutAtAnyStatementSaysSoCountsWhatItStoredAndRuns
         },
         [&](const testsupport::StatementCut& cut) {
             EXPECT_EQ(cut.failure, "") << "the import reports its failures itself";
-            // The set's refusals the run came so far as to meet, and the one loss.
-            std::vector<Lines> listed = importtest::errorLines(errors.get());
-            for (const Lines& each : refused)
-                std::erase(listed, each);
-            if (!cut.cut || listed.empty()) {
-                EXPECT_EQ(listed, std::vector<Lines>{});
-            } else {
-                ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
-                const std::string text = ::testing::PrintToString(listed[0]);
-                EXPECT_NE(text.find("Lost ODBC connection"), std::string::npos) << text;
-                EXPECT_EQ(text.find("Lost ODBC connection"), text.rfind("Lost ODBC connection")) << text;
-            }
+            lostAlone(cut, importtest::errorLines(errors.get()), refused);
             // What the tally counts imported is what the database holds: a client is stored with its
             // person or not at all.
             const int storedStudents = std::stoi(count("Student"));
@@ -126,8 +150,120 @@ TEST_P(ImportCutServer, AnImportCutAtAnyStatementSaysSoCountsWhatItStoredAndRuns
             whole();
             whole();
             putBack(written);
-        });
-    std::printf("[ cuts     ] an AVETMISS import of %s clients on %s, cut at each of %s\n", students.c_str(),
+        },
+        testsupport::CutPlan{1, relay.get()});
+    std::printf("[ cuts     ] an AVETMISS import of %s clients on %s, %s\n", students.c_str(),
+                testsupport::serverName(GetParam()), testsupport::describe(cuts).c_str());
+}
+
+// The RAPT import of a small set cut at its statements (every fourth in CI, each in
+// tools/cut-every-point): besides what the AVETMISS import's cuts hold, the next import finds what
+// the cut run stored as an import after a whole run finds it. Merging, it finds again each
+// enrolment the cut run stored whole, refuses nothing, bills no unit twice and ends with a whole
+// run's rows; not merging, it refuses each enrolment it finds, as after a whole run.
+TEST_P(ImportCutServer, ARaptImportCutAtAnyStatementIsFoundAgainByTheNextImport)
+{
+    other(insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}}));
+    application->brands().add(1, com::String("Main"), false);
+    streamtest::TemporaryFolder organisation;
+    ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, organisation.native()), "");
+    ASSERT_EQ(writeSet("avetmiss-rapt-enrolments.json", "7.0", 12, folder.native()), "");
+    auto import = [&](const std::string& path, int system, bool merge, adt::List<e::Trace>* errors,
+                      ImportTally* tally) {
+        com::AutoreleaseScope scope;
+        com::Retained<ImportAvetmissThread> thread;
+        thread.adopt(new ImportAvetmissThread(nullptr, file::Path(path.c_str())));
+        thread->setTally(tally);
+        ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(2));
+        options->avetmissSystem = avetmiss::AvetmissSystem(system);
+        options->mergeEnrolments = merge;
+        thread->setOptions(options);
+        thread->setErrors(errors);
+        thread->run(nullptr);
+    };
+    // What an import of the set lists, merging or not, and its tally.
+    struct Run {
+        std::vector<Lines> listed;
+        com::Retained<ImportTally> tally;
+    };
+    auto run = [&](bool merge) {
+        com::Retained<adt::List<e::Trace>> errors;
+        errors.adopt(new adt::List<e::Trace>());
+        Run done{{}, com::Retained<ImportTally>(ImportTally::create())};
+        import(folder.native(), 12, merge, errors.get(), done.tally.get());
+        done.listed = importtest::errorLines(errors.get());
+        return done;
+    };
+    {
+        com::Retained<adt::List<e::Trace>> ignored;
+        ignored.adopt(new adt::List<e::Trace>());
+        import(organisation.native(), 9, false, ignored.get(), nullptr);
+    }
+    // The state's funding code of the set's units maps to no national one: its funding type is made
+    // after a first import, as a person would, and the rest of what that import wrote goes again.
+    const std::map<std::string, std::string> start = lastIdentities();
+    run(false);
+    other(insertSql(schema::table::FundingType,
+                    {{"_identity", "1000"},
+                     {"reportTo", "(select max([_identity]) from [ReportTo])"},
+                     {"name", "'Imported 14, Non-Apprenticeship, CPS1 Intake I1'"},
+                     {"code", "'14'"},
+                     {"codeNational", "'11'"},
+                     {"reportToAvetmiss", "1"}}));
+    std::map<std::string, std::string> firstWritten = tablesWritten(start);
+    firstWritten.erase("ReportTo");
+    firstWritten.erase("FundingType");
+    putBack(firstWritten);
+    const std::map<std::string, std::string> before = lastIdentities();
+
+    // A whole run, and the imports after it: merged, one that finds every enrolment again; not
+    // merged, one that refuses each.
+    const Run whole = run(false);
+    ASSERT_FALSE(whole.listed.empty());
+    const std::map<std::string, std::string> written = tablesWritten(before);
+    const std::string students = count("Student"), enrolments = count("Enrolment"), modules = count("ModuleEnrolment"),
+                      events = count("Event");
+    ASSERT_NE(enrolments, "0");
+    const Run merged = run(true), refusing = run(false);
+    EXPECT_EQ(merged.tally->of("Enrolments").foundAgain, std::stoi(enrolments));
+    const auto kept = [&] {
+        EXPECT_EQ(count("Student"), students);
+        EXPECT_EQ(count("Enrolment"), enrolments);
+        EXPECT_EQ(count("ModuleEnrolment"), modules);
+        EXPECT_EQ(count("Event"), events);
+    };
+    kept();
+    putBack(written);
+
+    Run cutRun;
+    const odbc::cuts::Tally cuts = testsupport::cutAtEveryStatement(
+        GetParam(), databaseName, [&] { cutRun = run(false); },
+        [&](const testsupport::StatementCut& cut) {
+            EXPECT_EQ(cut.failure, "") << "the import reports its failures itself";
+            const std::string listed = lostAlone(cut, cutRun.listed, whole.listed);
+            const int stored = std::stoi(count("Enrolment"));
+            EXPECT_EQ(cutRun.tally->of("Students").imported, std::stoi(count("Student")));
+            // A commit whose answer was lost may be counted not imported though stored.
+            const bool maybeStored = listed.find("The changes may have been stored") != std::string::npos;
+            const int counted = cutRun.tally->of("Enrolments").imported;
+            EXPECT_TRUE(counted == stored || (maybeStored && counted + 1 == stored)) << listed;
+            // Merged, the next import finds again what the cut run stored and makes the rest; it
+            // lists what a whole run, or a merged one after it, lists, and refuses nothing else.
+            const Run next = run(true);
+            for (const Lines& each : next.listed)
+                EXPECT_TRUE(std::find(whole.listed.begin(), whole.listed.end(), each) != whole.listed.end() ||
+                            std::find(merged.listed.begin(), merged.listed.end(), each) != merged.listed.end())
+                    << ::testing::PrintToString(each);
+            EXPECT_EQ(next.tally->of("Enrolments").foundAgain, stored);
+            EXPECT_EQ(next.tally->of("Enrolments").imported + stored, whole.tally->of("Enrolments").imported);
+            kept();
+            // Not merged, the one after refuses each enrolment, as after a whole run.
+            EXPECT_EQ(run(false).listed, refusing.listed);
+            kept();
+            putBack(written);
+        },
+        testsupport::CutPlan{4, relay.get()});
+    std::printf("[ cuts     ] a RAPT import of %s students on %s, %s\n", students.c_str(),
                 testsupport::serverName(GetParam()), testsupport::describe(cuts).c_str());
 }
 

@@ -336,6 +336,8 @@ public:
     bool usesIndustryCode = false;
     bool hasStudentContributionFee = false;
     bool hasHourlyTuition = false;
+    // Merged into the module enrolment an earlier import wrote, whose fee events list it already.
+    bool foundAgain = false;
     ImportReportTo* reportTo = nullptr;
     uint32_t trainerIdentity = 0;
     RawEnrolment::Funding* _funding = nullptr;
