@@ -288,6 +288,32 @@ void CreateDatabaseMySql::alterToMemo(const com::String& column, bool allowsNull
     run(com::String::formatted("alter table [%s] modify [%s] longtext%s", table, column.text(), notNull(allowsNull)));
 }
 
+// A run cut between the two statements of alterToMemo left long text in latin1, which the column's
+// type no longer tells from the finished one: the character set does, and the second goes on.
+void CreateDatabaseMySql::convertBinaryToMemo(const com::String& column, bool allowsNull)
+{
+    MeasureColumn* found = currentColumn(column);
+    if (!found || found->type() != -1 || !connected()) {
+        CreateDatabaseWorker::convertBinaryToMemo(column, allowsNull);
+        return;
+    }
+    const char* table = currentTableName().text();
+    if (selectInteger(com::String::formatted(
+            "select count(*) from information_schema.columns c join information_schema.tables t on t.table_schema "
+            "= c.table_schema and t.table_name = c.table_name where c.table_schema = database() and c.table_name = "
+            "'%s' and c.column_name = '%s' and c.character_set_name = 'latin1' and t.table_collation not like "
+            "'latin1%%'",
+            literal(currentTableName()).text(), literal(column).text())) == 0)
+        return;
+    withContext(
+        [&] {
+            run(com::String::formatted("alter table [%s] modify [%s] longtext%s", table, column.text(),
+                                       notNull(allowsNull)));
+        },
+        {"Could not convert field", line(" - Table: %s", currentTableName()), line(" - Field: %s", column),
+         " - Type: binary -> memo"});
+}
+
 bool CreateDatabaseMySql::makesTablesWhole() const { return true; }
 
 bool CreateDatabaseMySql::keysInCreate(bool& toLaterTables) const
@@ -529,6 +555,8 @@ bool CreateDatabasePostgreSql::makesTablesWhole() const { return true; }
 
 // Its foreign keys check the referenced table's key alone; the referring column gets no index.
 bool CreateDatabasePostgreSql::indexesForeignKeys() const { return false; }
+
+bool CreateDatabasePostgreSql::changesStructureInTransactions() const { return true; }
 
 // A key to a table not made yet is refused in a create statement, whatever the settings.
 bool CreateDatabasePostgreSql::keysInCreate(bool& toLaterTables) const

@@ -591,6 +591,19 @@ void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, cons
 
 bool CreateDatabaseWorker::indexesForeignKeys() const { return true; }
 
+bool CreateDatabaseWorker::changesStructureInTransactions() const { return false; }
+
+template <class Change>
+auto CreateDatabaseWorker::asOneChange(Change&& change)
+{
+    if (!connected() || !changesStructureInTransactions())
+        return change();
+    odbc::Transaction transaction(_command);
+    auto result = change();
+    transaction.commit();
+    return result;
+}
+
 void CreateDatabaseWorker::addReferenceIndex(const com::String& column)
 {
     if (indexesForeignKeys())
@@ -938,10 +951,13 @@ void CreateDatabaseWorker::renameChoice(const com::String& oldName, ModelOfChoic
         [&] {
             if (!findTable(oldName))
                 return;
-            dropUniqueIndex(oldName, "name");
-            dropUniqueIndex(oldName, "title");
-            findTable(oldName);
-            executeRenameTable(oldName, newName);
+            asOneChange([&] {
+                dropUniqueIndex(oldName, "name");
+                dropUniqueIndex(oldName, "title");
+                findTable(oldName);
+                executeRenameTable(oldName, newName);
+                return true;
+            });
             setTableName(newName);
             followRenamedTable(_snapshot, oldName, newName);
         },
@@ -957,7 +973,23 @@ void CreateDatabaseWorker::dropColumn(const com::String& table, const com::Strin
         return;
     run(com::String::formatted("alter table %s[%s] drop column [%s]", _prefix.text(), _currentTableName.text(),
                                column.text()));
-    // The picture follows, so that a later question about the column finds it gone.
+    // The picture follows, so that a later question about the column finds it gone. The server
+    // drops the column from its indexes too: PostgreSQL every index that holds it, the others an
+    // index of that column alone (a foreign key's, which stays when the key is dropped), keeping
+    // the rest without it; a later drop of the table's indexes asks for none that went.
+    std::vector<MeasureIndex*> gone;
+    MeasureTable::Indexes::Iterate indexes(_currentTable);
+    while (MeasureIndex* each = indexes.next()) {
+        MeasureIndexColumn* held = nullptr;
+        if (!each->findColumn(column, held))
+            continue;
+        if (dbmsKind() == odbc::PostgreSql || each->columns().count() == 1)
+            gone.push_back(each);
+        else
+            each->columns().remove(held);
+    }
+    for (MeasureIndex* each : gone)
+        forgetIndex(each);
     _currentTable->removeColumn(currentColumn(column));
 }
 
@@ -1023,18 +1055,21 @@ bool CreateDatabaseWorker::renameTable(const com::String& oldName, const com::St
             if (!findTable(oldName))
                 return false;
             MeasureTable* table = _currentTable;
-            MeasureIndex* index = nullptr;
-            while (table->firstForeignKey(index)) {
-                dropForeignKey(oldName, index->name());
-                forgetIndex(index);
-            }
-            while (table->firstPlainIndex(index)) {
-                dropIndex(oldName, index->name());
-                forgetIndex(index);
-            }
-            if (table->primaryKey(index) && dropConstraint(oldName, index->name()))
-                forgetIndex(index);
-            executeRenameTable(oldName, newName);
+            asOneChange([&] {
+                MeasureIndex* index = nullptr;
+                while (table->firstForeignKey(index)) {
+                    dropForeignKey(oldName, index->name());
+                    forgetIndex(index);
+                }
+                while (table->firstPlainIndex(index)) {
+                    dropIndex(oldName, index->name());
+                    forgetIndex(index);
+                }
+                if (table->primaryKey(index) && dropConstraint(oldName, index->name()))
+                    forgetIndex(index);
+                executeRenameTable(oldName, newName);
+                return true;
+            });
             table->setName(newName);
             followRenamedTable(_snapshot, oldName, newName);
             return true;

@@ -1735,6 +1735,45 @@ std::string databaseLike(Server server, const std::string& prefix, const std::st
     return PgLending::instance().take(prefix, key);
 }
 
+DatabaseCopy::DatabaseCopy(Server server, const std::string& database) : _server(server)
+{
+    Sessions::instance().forget(server, database);
+    if (server == Server::PostgreSQL) {
+        _copy = uniqueDatabaseName("vanto_copy");
+        runSql(server, "", "CREATE DATABASE " + checkedName(_copy) + " TEMPLATE " + checkedName(database));
+        return;
+    }
+    _copy = platform::system::mkdtemp("/tmp/vanto-copy.XXXXXX").value() + "/dump.sql";
+    runClient({"mariadb-dump", "--no-defaults", "-S", serverAddress(server), "-uroot", "--skip-dump-date",
+               "--result-file=" + _copy, database},
+              {}, "Dumping " + database);
+}
+
+DatabaseCopy::~DatabaseCopy()
+{
+    try {
+        if (_server == Server::PostgreSQL) {
+            dropNow(_server, _copy);
+            return;
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(_copy).parent_path(), ignored);
+}
+
+void DatabaseCopy::putBack(const std::string& database) const
+{
+    dropNow(_server, database);
+    if (_server == Server::PostgreSQL) {
+        runSql(_server, "", "CREATE DATABASE " + checkedName(database) + " TEMPLATE " + checkedName(_copy));
+        return;
+    }
+    createDatabase(_server, database);
+    runDump(_server, database, _copy, "Putting back " + database);
+}
+
 void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
                          const std::function<void()>& prepare)
 {

@@ -118,6 +118,25 @@ private:
     std::unique_ptr<StoppedProcesses> _stopped;
 };
 
+// A database as it stood when copied, to be put back in its place again and again (a test that
+// runs a piece of work on it once for each of its statements): PostgreSQL's a database made from it
+// as a template, MariaDB's its dump. No session may be on the database while it is copied
+// (PostgreSQL copies only a database nobody uses): the idle ones of the process are let go here.
+class DatabaseCopy {
+public:
+    DatabaseCopy(Server server, const std::string& database);
+    ~DatabaseCopy();
+    DatabaseCopy(const DatabaseCopy&) = delete;
+    DatabaseCopy& operator=(const DatabaseCopy&) = delete;
+
+    // Drops the database (ending the sessions on it) and makes it again as the copy holds it.
+    void putBack(const std::string& database) const;
+
+private:
+    Server _server;
+    std::string _copy;  // PostgreSQL: the template database; MariaDB: the dump's file
+};
+
 // Fills an empty database of the server through `prepare`, or with a copy of what `prepare` made
 // once in the run. The first test process of the run to ask for `key` on the server runs `prepare`
 // on its own database and keeps a dump of the result beside the server, and a database made from

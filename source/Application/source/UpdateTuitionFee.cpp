@@ -272,8 +272,11 @@ void UpdateTuitionFee::run(com::Progress* progress)
         if (_invoiceType == 0)
             throw e::Assertion("CHOICE(EventType, invoice)", __FILE__, __LINE__);
         _tuitionFeeType = findChoice("EventType", "tuitionFee");
-        if (_tuitionFeeType == 0)
+        if (_tuitionFeeType == 0) {
+            // The rate goes after the type: a run cut between the two leaves it to the next.
+            _worker.dropColumn("Event", "tuitionFeeRate");
             return;
+        }
         _ratePerHour = findChoice("FeeMethod", "ratePerHour");
         if (_ratePerHour == 0)
             throw e::Assertion("CHOICE(FeeMethod, ratePerHour)", __FILE__, __LINE__);

@@ -83,14 +83,12 @@ void adjustDatesAndHours(SchemaUpgrade& upgrade)
     upgrade.renameInteger("defaultHours", "Module", "scheduledHours");
     upgrade.renameInteger("defaultHours", "ModuleVariation", "scheduledHours");
     // The old unique keys over the placement's dates lead with the enrolment, whose key goes first.
-    if (upgrade.hasColumn("Placement", "startDate")) {
-        if (upgrade.hasUnique("Placement", "startDate")) {
-            upgrade.dropForeignKey("Placement", "enrolment");
-            upgrade.dropUnique("Placement", "startDate");
-        }
-        upgrade.renameDate("startDate", "Placement", "commencementDate");
-        upgrade.renameDate("endDate", "Placement", "completionDate");
+    if (upgrade.hasColumn("Placement", "startDate") && upgrade.hasUnique("Placement", "startDate")) {
+        upgrade.dropForeignKey("Placement", "enrolment");
+        upgrade.dropUnique("Placement", "startDate");
     }
+    upgrade.renameDate("startDate", "Placement", "commencementDate");
+    upgrade.renameDate("endDate", "Placement", "completionDate");
     if (upgrade.hasColumn("Placement", "employer")) {
         if (upgrade.hasUnique("Placement", "commencementDate")) {
             upgrade.dropForeignKey("Placement", "enrolment");
@@ -209,8 +207,8 @@ void adjustFundingAgentsAndNotices(SchemaUpgrade& upgrade)
         upgrade.dropForeignKey("Enrolment", "broker");
         upgrade.worker().dropForeignKeyIndex("Enrolment", "broker");
         upgrade.renameTable("Broker", "Agent");
-        upgrade.renameReference("brokerGroup", "Agent", "group");
     }
+    upgrade.renameReference("brokerGroup", "Agent", "group");
     if (upgrade.exists("Enrolment"))
         upgrade.renameReference("broker", "Enrolment", "agent");
     // The VET FEE-HELP notices no longer keep the tuition fee.

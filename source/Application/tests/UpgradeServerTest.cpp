@@ -20,6 +20,8 @@
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
+#include "SocketRelay.h"
+#include "StatementCuts.h"
 #include "TestDatabase.h"
 #include "UpgradeFixtures.h"
 #include "core/comException.h"
@@ -366,6 +368,146 @@ protected:
         else
             other("alter table " + quoted(table) + " alter column " + quoted(column) + " drop not null");
         ASSERT_TRUE(nullable(table, column)) << table << "." << column;
+    }
+
+    // The old database on the test's own: the fixtures of the steps, the moves' rows first, as
+    // they are written against the present names that the table and choice scripts then take.
+    // `beforeRenames` adds rows while the tables and columns still have their present names.
+    void makeOldDatabase(const std::function<void()>& beforeRenames = {})
+    {
+        ASSERT_EQ("", runJob());
+        std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
+        runScript("upgrade-tuition-100.sql");
+        runScript("upgrade-fillins-100.sql");
+        runScript("upgrade-data-100.sql");
+        std::string employer = add("Employer", {{"name", "'Employer'"}});
+        std::string location = add("DeliveryLocation", {{"identifier", "'L1'"}});
+        std::string person = add("Person", {});
+        std::string student = add("Student", {{"identifier", "'S1'"}, {"person", person}});
+        add("StudentAvetmiss", {{"student", student}});
+        // An enrolment without an old full-time attendance, which keeps the empty one, and a module
+        // enrolment; before them the rows that these and the rows below refer to, so that the
+        // upgraded database takes its keys anew in a copy.
+        for (const char* table : {"TrainingOrganisation", "Brand", "Course", "DeliveryMethod", "ReportTo",
+                                  "CourseFolder", "Module", "FundingType"})
+            add(table, {});
+        add("Enrolment", {{"student", student}, {"attendance", "''"}});
+        add("Funding", {});
+        add("ModuleEnrolment", {});
+        std::string event =
+            add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
+        other(uncheckedKeys() +
+              insertion("ModuleEvent", {{"event", event}, {"moduleEnrolment", "1"}, {"attendedHours", "2"}}) + "; ");
+        std::string invoiced = add("Event", {});
+        std::string invoice = add("Invoice", {{"event", invoiced}});
+        other(uncheckedKeys() + update("DeliveryLocation", location, "employer", employer) +
+              update("Invoice", invoice, "number", "'N1'") + "update " + quoted("StudentAvetmiss") + " set " +
+              quoted("victorianStudentNumber") + " = '123456789', " + quoted("victorianStudentNumberIs") +
+              " = (select " + quoted("_identity") + " from " + quoted("VictorianStudentNumberIs") + " where " +
+              quoted("name") + " = 'supplied') where " + quoted("student") + " = " + student + "; ");
+        if (beforeRenames)
+            beforeRenames();
+        runScript("upgrade-tables-100.sql");
+        // PostgreSQL keeps an index's name when its column is renamed: an old database's index of
+        // the bulk events' intake had the column's name of then.
+        if (!isMariaDB())
+            run("alter index [BulkEvent__by_intakeGroup] rename to [BulkEvent__by_intake]");
+        runScript("upgrade-choices-100.sql");
+        ASSERT_EQ("100", value("select " + quoted("version") + " from " + quoted("Framework")));
+    }
+    // Every row of every table but what a run stamps anew (times, UUIDs, and the row versions that
+    // "Add choice entries" counts up), by its first columns. Two client runs in all, a table's
+    // name before its rows: a run a table cost the test a minute of starting clients on PostgreSQL.
+    std::string allRows(bool identities = true)
+    {
+        std::map<std::string, std::string> columns;
+        for (const auto& column :
+             rows("select table_name, column_name from information_schema.columns where " + ownSchema() +
+                  " and column_name not in ('_ordinal', '_created', '_modified', '_archived', 'uuid', 'allocated', " +
+                  "'printed') order by table_name, ordinal_position")) {
+            std::string& list = columns[column.at(0)];
+            if (identities || column.at(1) != "_identity")
+                list += (list.empty() ? "" : ", ") + quoted(column.at(1).c_str());
+        }
+        std::string script;
+        for (const auto& [table, list] : columns)
+            script += "select '" + table + "'; " +
+                (list.empty()
+                     ? std::string()
+                     : "select " + list + " from " + quoted(table.c_str()) + (identities ? " order by 1, 2; " : "; "));
+        const std::string all = other(script);
+        if (identities)
+            return all;
+        // Without the identities, each table's rows in the order of their values.
+        std::istringstream lines(all);
+        std::string sorted, line;
+        std::vector<std::string> held;
+        auto table = columns.begin();
+        auto flush = [&] {
+            std::sort(held.begin(), held.end());
+            for (const std::string& each : held)
+                sorted += each + "\n";
+            held.clear();
+        };
+        while (std::getline(lines, line)) {
+            if (table != columns.end() && line == table->first) {
+                flush();
+                sorted += line + "\n";
+                ++table;
+            } else
+                held.push_back(line);
+        }
+        flush();
+        return sorted;
+    }
+
+    // MariaDB's character set of each text column, which the structure does not tell.
+    std::string characterSets()
+    {
+        if (!isMariaDB())
+            return std::string();
+        return other("select table_name, column_name, character_set_name from information_schema.columns where " +
+                     ownSchema() + " and character_set_name is not null order by 1, 2");
+    }
+    // Where one structure differs from the other: each table that only one has, or that the two
+    // hold otherwise, by its name and the lines of it the other lacks ("-" the expected one's, "+"
+    // the found one's); empty where they are the same.
+    static std::string differences(const std::vector<std::string>& expected, const std::vector<std::string>& found)
+    {
+        auto byName = [](const std::vector<std::string>& tables) {
+            std::map<std::string, std::vector<std::string>> named;
+            for (const std::string& table : tables) {
+                std::istringstream lines(table);
+                std::string name, line;
+                std::getline(lines, name);
+                std::vector<std::string>& held = named[name];
+                while (std::getline(lines, line))
+                    held.push_back(line);
+            }
+            return named;
+        };
+        const auto before = byName(expected), after = byName(found);
+        std::string said;
+        auto lacking = [](const std::vector<std::string>& lines, const std::vector<std::string>& other,
+                          const char* sign) {
+            std::string text;
+            for (const std::string& line : lines)
+                if (std::find(other.begin(), other.end(), line) == other.end())
+                    text += sign + line + "\n";
+            return text;
+        };
+        const std::vector<std::string> none;
+        for (const auto& [name, lines] : before) {
+            const auto other = after.find(name);
+            const std::string text = lacking(lines, other == after.end() ? none : other->second, "-") +
+                (other == after.end() ? "" : lacking(other->second, lines, "+"));
+            if (other == after.end() || !text.empty())
+                said += name + (other == after.end() ? " (missing)" : "") + "\n" + text;
+        }
+        for (const auto& [name, lines] : after)
+            if (!before.count(name))
+                said += name + " (more)\n";
+        return said;
     }
 
     apptest::PrivateHome home;
@@ -1329,66 +1471,8 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
     const std::vector<std::string> fresh = structure();
     const std::string separator = isMariaDB() ? "\t" : "|";
 
-    // The old database on the test's own: the fixtures of the steps, the moves' rows first, as
-    // they are written against the present names that the table and choice scripts then take.
-    auto makeOld = [&] {
-        ASSERT_EQ("", runJob());
-        std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
-        runScript("upgrade-tuition-100.sql");
-        runScript("upgrade-fillins-100.sql");
-        runScript("upgrade-data-100.sql");
-        std::string employer = add("Employer", {{"name", "'Employer'"}});
-        std::string location = add("DeliveryLocation", {{"identifier", "'L1'"}});
-        std::string person = add("Person", {});
-        std::string student = add("Student", {{"identifier", "'S1'"}, {"person", person}});
-        add("StudentAvetmiss", {{"student", student}});
-        // An enrolment without an old full-time attendance, which keeps the empty one, and a module
-        // enrolment; before them the rows that these and the rows below refer to, so that the
-        // upgraded database takes its keys anew in a copy.
-        for (const char* table : {"TrainingOrganisation", "Brand", "Course", "DeliveryMethod", "ReportTo",
-                                  "CourseFolder", "Module", "FundingType"})
-            add(table, {});
-        add("Enrolment", {{"student", student}, {"attendance", "''"}});
-        add("Funding", {});
-        add("ModuleEnrolment", {});
-        std::string event =
-            add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
-        other(uncheckedKeys() +
-              insertion("ModuleEvent", {{"event", event}, {"moduleEnrolment", "1"}, {"attendedHours", "2"}}) + "; ");
-        std::string invoiced = add("Event", {});
-        std::string invoice = add("Invoice", {{"event", invoiced}});
-        other(uncheckedKeys() + update("DeliveryLocation", location, "employer", employer) +
-              update("Invoice", invoice, "number", "'N1'") + "update " + quoted("StudentAvetmiss") + " set " +
-              quoted("victorianStudentNumber") + " = '123456789', " + quoted("victorianStudentNumberIs") +
-              " = (select " + quoted("_identity") + " from " + quoted("VictorianStudentNumberIs") + " where " +
-              quoted("name") + " = 'supplied') where " + quoted("student") + " = " + student + "; ");
-        runScript("upgrade-tables-100.sql");
-        // PostgreSQL keeps an index's name when its column is renamed: an old database's index of
-        // the bulk events' intake had the column's name of then.
-        if (!isMariaDB())
-            run("alter index [BulkEvent__by_intakeGroup] rename to [BulkEvent__by_intake]");
-        runScript("upgrade-choices-100.sql");
-        ASSERT_EQ("100", value("select " + quoted("version") + " from " + quoted("Framework")));
-    };
-    // Every row of every table but what a run stamps anew (times, UUIDs, and the row versions that
-    // "Add choice entries" counts up), by its first columns. Two client runs in all, a table's
-    // name before its rows: a run a table cost the test a minute of starting clients on PostgreSQL.
-    auto allRows = [&] {
-        std::map<std::string, std::string> columns;
-        for (const auto& column :
-             rows("select table_name, column_name from information_schema.columns where " + ownSchema() +
-                  " and column_name not in ('_ordinal', '_created', '_modified', '_archived', 'uuid', 'allocated', " +
-                  "'printed') order by table_name, ordinal_position")) {
-            std::string& list = columns[column.at(0)];
-            list += (list.empty() ? "" : ", ") + quoted(column.at(1).c_str());
-        }
-        std::string script;
-        for (const auto& [table, list] : columns)
-            script += "select '" + table + "'; select " + list + " from " + quoted(table.c_str()) + " order by 1, 2; ";
-        return other(script);
-    };
     // Uninterrupted.
-    makeOld();
+    makeOldDatabase();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ("", runJob());
     EXPECT_EQ(fresh, structure());
@@ -1416,7 +1500,7 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
         database =
             odbc::Database::open(&critical, testsupport::connectionString(server(), databaseName).c_str(), "shown");
     }
-    makeOld();
+    makeOldDatabase();
     ASSERT_FALSE(HasFatalFailure());
     for (const std::string& begin : stepBeginnings()) {
         SCOPED_TRACE(begin);
@@ -1453,6 +1537,171 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
     std::swap(databaseName, targetName);
     testsupport::dropDatabase(server(), targetName);
     EXPECT_EQ(upgraded, copied);
+}
+
+// The tables and columns an upgrade renamed, as its statements name them after the rename: each
+// column's table with the column, and each table with an empty column.
+std::vector<std::pair<std::string, std::string>> renamesOf(const std::vector<std::string>& log)
+{
+    std::vector<std::pair<std::string, std::string>> renamed;
+    auto names = [](const std::string& statement) {
+        std::vector<std::string> found;
+        for (std::size_t at = 0; (at = statement.find('[', at)) != std::string::npos;) {
+            const std::size_t end = statement.find(']', at);
+            found.push_back(statement.substr(at + 1, end - at - 1));
+            at = end;
+        }
+        return found;
+    };
+    for (const std::string& statement : log) {
+        if (statement.rfind("alter table [", 0) != 0)
+            continue;
+        const std::vector<std::string> named = names(statement);
+        if (named.size() == 3 &&
+            (statement.find("] rename column [") != std::string::npos ||
+             statement.find("] change [") != std::string::npos))
+            renamed.emplace_back(named[0], named[2]);
+        else if (named.size() == 2 && statement.find("] rename to [") != std::string::npos)
+            renamed.emplace_back(named[1], "");
+    }
+    return renamed;
+}
+
+// The upgrade from version 100 cut at its statements, one run a statement, on both servers (every
+// 240th in CI, each in tools/cut-every-point): each cut run fails in the lost connection's words
+// (or not at all where the cut fell on a read made again), and the next run ends with the
+// structure and character sets of a database made new and the rows of an uninterrupted upgrade, a
+// row of the old database holding a value in each column the upgrade renames and in each table it
+// renames.
+TEST_P(UpgradeServerTest, AnUpgradeCutAtAnyStatementEndsAsAnUninterruptedOneWhenRunAgain)
+{
+    ASSERT_EQ("", runJob());
+    const std::vector<std::string> fresh = structure();
+    const std::string freshSets = characterSets();
+    // The job reaches the server through the cuts' relay.
+    const std::unique_ptr<testing_support::SocketRelay> relay = testsupport::relayTo(server());
+    auto reopen = [&](const std::function<void()>& meanwhile) {
+        database.clear();
+        meanwhile();
+        com::AutoreleaseScope opening;
+        database = odbc::Database::open(
+            &critical, testsupport::connectionStringThrough(server(), *relay, databaseName).c_str(), "shown");
+    };
+    auto makeNew = [&] {
+        testsupport::dropDatabase(server(), databaseName);
+        testsupport::createDatabase(server(), databaseName);
+    };
+    // What an upgrade renames, from its statements over the old database.
+    reopen(makeNew);
+    makeOldDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ("", runJob());
+    const std::vector<std::pair<std::string, std::string>> renamed = renamesOf(log);
+    ASSERT_FALSE(renamed.empty());
+    // The old database again, a value in each of them given under its present name first.
+    // The tables the columns of a table refer to, by column.
+    auto references = [&](const std::string& table) {
+        std::map<std::string, std::string> referred;
+        for (const auto& row :
+             rows(isMariaDB() ? "select column_name, referenced_table_name from information_schema.key_column_usage "
+                                "where " +
+                          ownSchema() + " and table_name = '" + table + "' and referenced_table_name is not null"
+                              : "select attname, confrelid::regclass::text from pg_constraint join pg_attribute on "
+                                "attrelid = conrelid and attnum = conkey[1] where contype = 'f' and conrelid = '" +
+                          quoted(table.c_str()) + "'::regclass")) {
+            std::string name = row.at(1);
+            if (!name.empty() && name.front() == '"')
+                name = name.substr(1, name.size() - 2);
+            referred[row.at(0)] = name;
+        }
+        return referred;
+    };
+    // A row of the table: its first, or one added whose references that may not be null refer to
+    // rows there.
+    std::function<std::string(const std::string&)> rowOf = [&](const std::string& table) {
+        const std::string first = value("select min(" + quoted("_identity") + ") from " + quoted(table.c_str()));
+        if (!first.empty() && first != "NULL")
+            return first;
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const auto& [column, referred] : references(table))
+            if (referred != table && !nullable(table.c_str(), column.c_str()))
+                values.emplace_back(column, rowOf(referred));
+        return add(table.c_str(), values);
+    };
+    auto givenValues = [&] {
+        for (const auto& [table, column] : renamed) {
+            rowOf(table);
+            if (column.empty())
+                continue;
+            const std::map<std::string, std::string> referred = references(table);
+            const std::string type = value("select data_type from information_schema.columns where " + ownSchema() +
+                                           " and table_name = '" + table + "' and column_name = '" + column + "'");
+            std::string given = "'v'";
+            if (referred.count(column))
+                given = rowOf(referred.at(column));
+            else if (type.find("int") != std::string::npos)
+                given = "1";
+            else if (type == "date")
+                given = "'2020-01-02'";
+            other(uncheckedKeys() + "update " + quoted(table.c_str()) + " set " + quoted(column.c_str()) + " = " +
+                  given + " where " + quoted(column.c_str()) + " is null");
+        }
+    };
+    // The old database is made again for each run from a copy of a new one (MariaDB's dump of an
+    // old database would not make its indexes again as they were).
+    reopen(makeNew);
+    ASSERT_EQ("", runJob());
+    std::unique_ptr<testsupport::DatabaseCopy> made;
+    reopen([&] { made = std::make_unique<testsupport::DatabaseCopy>(server(), databaseName); });
+    auto makeOld = [&] {
+        reopen([&] { made->putBack(databaseName); });
+        makeOldDatabase(givenValues);
+    };
+    makeOld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ("", runJob());
+    ASSERT_EQ("", differences(fresh, structure()));
+    ASSERT_EQ(freshSets, characterSets());
+    // The identities a run cut in an insert drew on MariaDB are not drawn again: the rows are
+    // compared by their values.
+    const std::string upgraded = allRows(false);
+    for (const auto& [table, column] : renamed)
+        EXPECT_NE("0",
+                  value("select count(*) from " + quoted(table.c_str()) +
+                        (column.empty() ? "" : " where " + quoted(column.c_str()) + " is not null")))
+            << table << "." << column;
+
+    std::string trace, lastChange;
+    makeOld();
+    const odbc::cuts::Tally cuts = testsupport::cutAtEveryStatement(
+        server(), databaseName,
+        [&] {
+            trace = runJob();
+            // The statement the cut fell on or after, as the job wrote it (not its lock's release).
+            const auto change = std::find_if(log.rbegin(), log.rend(), [](const std::string& statement) {
+                return statement.find("RELEASE_LOCK") == std::string::npos &&
+                    statement.find("advisory_unlock") == std::string::npos;
+            });
+            lastChange = change == log.rend() ? std::string("none") : *change;
+        },
+        [&](const testsupport::StatementCut& cut) {
+            SCOPED_TRACE("the last change sent: " + lastChange);
+            if (cut.cut && !trace.empty()) {
+                EXPECT_NE(std::string::npos, trace.find("Lost ODBC connection")) << trace;
+            }
+            if (!cut.cut)
+                EXPECT_EQ("", trace);
+            else
+                EXPECT_EQ("", runJob());
+            EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
+            EXPECT_EQ("", differences(fresh, structure()));
+            EXPECT_EQ(freshSets, characterSets());
+            EXPECT_EQ(upgraded, allRows(false));
+            makeOld();
+        },
+        testsupport::CutPlan{240, relay.get()});
+    std::printf("[ cuts     ] the upgrade from version 100 on %s, %s\n", testsupport::serverName(server()),
+                testsupport::describe(cuts).c_str());
 }
 
 // A database of version 221 has word rows without their heads and their persons' names, and no

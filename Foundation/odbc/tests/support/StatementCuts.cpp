@@ -75,13 +75,15 @@ const char* wayName(CutWay way)
 odbc::cuts::Tally cutAtEveryStatement(Server server, const std::string& database, const std::function<void()>& work,
                                       const std::function<void(const StatementCut&)>& check, const CutPlan& plan)
 {
-    // Far beyond any case small enough to be cut at each of its points.
+    // Far beyond any case small enough to be cut at each of its points: runs, not points.
     constexpr int Limit = 20000;
     auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && std::string(value) == "1";
     };
     const int stride = set("VANTO_CUT_EVERY_POINT") ? 1 : std::max(plan.stride, 1);
+    const char* from = std::getenv("VANTO_CUT_FROM");
+    const int first = from ? std::max(std::atoi(from), 1) : 1;
     const bool everyWay = set("VANTO_CUT_EVERY_WAY") && plan.relay;
     constexpr CutWay Ways[] = {CutWay::Before, CutWay::AfterSend, CutWay::MidAnswer};
     if (plan.relay)
@@ -89,7 +91,7 @@ odbc::cuts::Tally cutAtEveryStatement(Server server, const std::string& database
                                                          : testing_support::SocketRelay::Framing::PostgreSQL);
     odbc::cuts::Tally cuts;
     int made = 0;
-    for (int point = 1; point <= Limit; point += stride) {
+    for (int runs = 0, point = first; runs < Limit; ++runs, point += stride) {
         for (int turn = 0;; ++turn) {
             CutWay way = CutWay::Before;
             // The sessions a loss through the relay ends: every one of the program's at its point.

@@ -43,7 +43,7 @@ struct StatementCut {
 // the environment cuts at each (tools/cut-every-point). With a relay that the work's connections go
 // through (its path in their connection string, testsupport::connectionString), the cuts of points
 // that send take the three ways in turn, one a cut; VANTO_CUT_EVERY_WAY=1 cuts each such point in
-// each way, a run a way.
+// each way, a run a way. VANTO_CUT_FROM=N begins at the N-th point (a run taken up again).
 struct CutPlan {
     int stride = 1;
     testing_support::SocketRelay* relay = nullptr;

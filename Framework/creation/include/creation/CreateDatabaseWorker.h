@@ -171,6 +171,10 @@ public:
     void addReferenceIndex(const com::String& column);
     // Whether the product indexes the column of each foreign key by itself.
     virtual bool indexesForeignKeys() const;
+    // Whether the product's changes of structure take part in transactions (PostgreSQL's), so that
+    // the statements of one rename run as one: a cut leaves it whole or not begun. Elsewhere each
+    // statement commits itself, and the operations find the state each one left on their next run.
+    virtual bool changesStructureInTransactions() const;
     // A plain index of the schema's over the columns, named as a unique key is. One of that name
     // with other columns, or unique, is dropped and made again.
     void addPlainIndex(const com::String& name, const std::vector<com::String>& columns);
@@ -280,6 +284,10 @@ protected:
 private:
     void renameField(const com::String& oldName, ModelOfTableField* field, bool dropKeyFirst, const char* type,
                      std::int32_t sqlType, std::int32_t length);
+    // Runs the statements of one change in one transaction where the product allows
+    // (changesStructureInTransactions), else as they come.
+    template <class Change>
+    auto asOneChange(Change&& change);
     void createChoiceTableWhole(ModelOfChoice* choice, const com::String& name);
     // Gives the foreign key on the column, where it has one, an index of its own over that column
     // alone before an index led by the column is made.
@@ -374,6 +382,7 @@ public:
     void unlockDatabase() override;
     bool makesTablesWhole() const override;
     void endNewTables() override;
+    void convertBinaryToMemo(const com::String& column, bool allowsNull) override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
@@ -430,6 +439,7 @@ public:
     void unlockDatabase() override;
     bool makesTablesWhole() const override;
     bool indexesForeignKeys() const override;
+    bool changesStructureInTransactions() const override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;

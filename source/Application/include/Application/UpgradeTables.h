@@ -5,7 +5,9 @@
 //
 // Both work through the job's worker (not owned), each change in a transaction of its own, and
 // are guarded by what the database holds, so that they can run again over a database they have
-// already changed, wholly or in part.
+// already changed, wholly or in part: each statement by the state it leaves (a column renamed is
+// looked for by its old name in the table of its present name), never by a change earlier in its
+// block, which a run cut between the two has made already.
 #pragma once
 
 namespace framework {
