@@ -722,6 +722,8 @@ TEST_P(OdbcPoolServer, ASessionEndedAtAnyStatementFailsAsLostAndTheNextRunWorks)
         testsupport::CutPlan{1, relay.get()});
     for (int kind = 0; kind < odbc::cuts::KindCount; ++kind)
         EXPECT_GT(tally.byKind[std::size_t(kind)], 0) << testsupport::describe(tally);
+    std::printf("[ cuts     ] the layer's own work on %s, %s\n", testsupport::serverName(server()),
+                testsupport::describe(tally).c_str());
     relayed.clear();
 }
 
