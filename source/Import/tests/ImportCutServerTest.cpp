@@ -243,10 +243,7 @@ TEST_P(ImportCutServer, ARaptImportCutAtAnyStatementIsFoundAgainByTheNextImport)
             const std::string listed = lostAlone(cut, cutRun.listed, whole.listed);
             const int stored = std::stoi(count("Enrolment"));
             EXPECT_EQ(cutRun.tally->of("Students").imported, std::stoi(count("Student")));
-            // A commit whose answer was lost may be counted not imported though stored.
-            const bool maybeStored = listed.find("The changes may have been stored") != std::string::npos;
-            const int counted = cutRun.tally->of("Enrolments").imported;
-            EXPECT_TRUE(counted == stored || (maybeStored && counted + 1 == stored)) << listed;
+            EXPECT_EQ(cutRun.tally->of("Enrolments").imported, stored) << listed;
             // Merged, the next import finds again what the cut run stored and makes the rest; it
             // lists what a whole run, or a merged one after it, lists, and refuses nothing else.
             const Run next = run(true);
