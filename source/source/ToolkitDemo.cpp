@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/comObject.h"
+#include "entries/LinkRule.h"
 #include "io/comFileStream.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MessageBox.h"
@@ -230,7 +231,8 @@ qv::Menu* linkMenu(const char* title, int kind, std::initializer_list<const char
     menu->setTitle(com::String(title));
     for (const char* text : links) {
         qv::Para* para = qv::Para::create();
-        para->appendPart(qv::Link::create());
+        // The demonstration's links ask nothing: it draws the toolkit over no database and no user.
+        para->appendPart(fabrication::makeLink(fabrication::noRight(), com::String(text)));
         para->appendText(win::Font::plain(1000), text, -1);
         para->appendPart(qv::EndOfLink::create(false));
         menu->appendPara(para);

@@ -3,6 +3,7 @@
 #include "ToolkitDemoKeys.h"
 #include "application/ToolkitDemo.h"
 #include "core/comObject.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvWrite.h"
@@ -73,7 +74,8 @@ void ToolkitDemo::writeLinks(qv::Document* document, qv::PageWindow* page)
     write->plainFont(1000);
     write->text("A link runs its action on a click or on its shortcut key: ");
     auto link = [&](int key, void (DemoLinks::*action)(qv::Link*), const char* text) {
-        qv::Link* made = write->link(key);
+        // The demonstration's links ask nothing: it draws the toolkit over no database and no user.
+        qv::Link* made = fabrication::openLink(*write, fabrication::noRight(), com::String(text), key);
         made->action().bind(links.get(), action);
         made->setParameterObject(links);
         write->text(text);

@@ -5,6 +5,7 @@
 #include "ToolkitDemoKeys.h"
 #include "application/ToolkitDemo.h"
 #include "core/comObject.h"
+#include "entries/LinkRule.h"
 #include "platform/Event.h"
 #include "system/comClosure.h"
 #include "system/comProcess.h"
@@ -42,7 +43,8 @@ template <class T>
 void linkLine(qv::Write* write, int key, T* target, void (T::*action)(qv::Link*), const char* text)
 {
     write->nextPara();
-    qv::Link* link = write->link(key);
+    // The demonstration's links ask nothing: it draws the toolkit over no database and no user.
+    qv::Link* link = fabrication::openLink(*write, fabrication::noRight(), com::String(text), key);
     link->action().bind(target, action);
     write->text(text);
     write->endLink();

@@ -5,6 +5,7 @@
 #include "ToolkitDemoKeys.h"
 #include "application/ToolkitDemo.h"
 #include "core/comObject.h"
+#include "entries/LinkRule.h"
 #include "io/filePath.h"
 #include "odbc/odbcSignOnEditor.h"
 #include "odbc/odbcSignOnStore.h"
@@ -199,7 +200,8 @@ private:
     void link(qv::Write* write, int key, void (SignOnsPage::*action)(qv::Link*), const char* text)
     {
         write->nextPara();
-        write->link(key)->action().bind(this, action);
+        // The demonstration's links ask nothing: it draws the toolkit over no database and no user.
+        fabrication::openLink(*write, fabrication::noRight(), com::String(text), key)->action().bind(this, action);
         write->text(text);
         write->endLink();
     }

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterLinks.h"
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/ClassificationEntry.h"
@@ -233,16 +234,6 @@ void FormWriter::writeTextWithValueOnSide(int side, const com::String& text, Val
     displayValue(value, _write);
 }
 
-void FormWriter::writeLinkLabelOnSide(int side, const com::String& text)
-{
-    startLabelCell(side);
-    qv::Link* link = _write->link(0);
-    labelText(text, true);
-    _write->endLink();
-    openFieldCell();
-    _lastLink = link;
-}
-
 void FormWriter::writeOptionalLinkLabelOnSide(int side, const LinkRule& rule, const com::String& text)
 {
     const bool greyed = rule.greys();
@@ -252,7 +243,7 @@ void FormWriter::writeOptionalLinkLabelOnSide(int side, const LinkRule& rule, co
         return;
     }
     startLabelCell(side);
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     labelText(text, true);
     _write->endLink();
     link->setGreyed(greyed);
@@ -400,21 +391,17 @@ void FormWriter::linkOrGreyed(const LinkRule& rule, const com::String& text, Val
     const bool greyed = rule.greys();
     if (!showItem(greyed))
         return;
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     if (value != nullptr)
         displayValue(*value, _write);
     else
         _write->textString(localized(text));
     _write->endLink();
     link->setGreyed(greyed);
-    // A value link's refusal is named by the value as written; not every value has a text of its
-    // own (a person's name writes its parts).
+    // A value link's refusal is named by the value as written.
     com::String named = caption;
-    if (named.isEmpty() && value != nullptr) {
-        TextDisplay written;
-        value->write(written);
-        named = written.result();
-    }
+    if (named.isEmpty() && value != nullptr)
+        named = writing::writtenText(*value);
     guardLink(*link, rule, !named.isEmpty() ? named : text);
     _lastLink = link;
 }
@@ -567,7 +554,7 @@ void FormWriter::optionSeparator()
     _write->text(" | ");
 }
 
-void FormWriter::writeOptionLinks(int current, int value, const com::String& text, bool enabled)
+void FormWriter::writeOptionLinks(const LinkRule& rule, int current, int value, const com::String& text, bool enabled)
 {
     optionSeparator();
     qv::RememberFont font(_write);
@@ -575,18 +562,26 @@ void FormWriter::writeOptionLinks(int current, int value, const com::String& tex
     if (value == current) {
         _write->textString(localized(text));
     } else {
-        qv::Link* link = _write->link(0);
+        qv::Link* link = WriterLinks::open(*_write);
         link->action() = _optionAction;
         setLinkNumber(link, value);
         _write->textString(localized(text));
         _write->endLink();
-        link->setEnabled(enabled);
+        optionFollows(*link, rule, text, enabled);
     }
     _optionRow = true;
 }
 
-void FormWriter::writeOptionLinkFor(com::Object* currentObject, com::Object* object, const com::String& text,
-                                    bool enabled)
+void FormWriter::optionFollows(qv::Link& link, const LinkRule& rule, const com::String& text, bool enabled)
+{
+    link.setEnabled(enabled);
+    if (rule.greys())
+        link.setGreyed(true);
+    guardLink(link, rule, text);
+}
+
+void FormWriter::writeOptionLinkFor(const LinkRule& rule, com::Object* currentObject, com::Object* object,
+                                    const com::String& text, bool enabled)
 {
     optionSeparator();
     qv::RememberFont font(_write);
@@ -594,12 +589,12 @@ void FormWriter::writeOptionLinkFor(com::Object* currentObject, com::Object* obj
     if (object == currentObject) {
         _write->textString(localized(text));
     } else {
-        qv::Link* link = _write->link(0);
+        qv::Link* link = WriterLinks::open(*_write);
         link->action() = _optionAction;
         link->setParameterObject(object);
         _write->textString(localized(text));
         _write->endLink();
-        link->setEnabled(enabled);
+        optionFollows(*link, rule, text, enabled);
     }
     _optionRow = true;
 }
@@ -616,14 +611,15 @@ int FormWriter::optionStripWidth(const std::vector<com::String>& texts, bool mor
     return width;
 }
 
-void FormWriter::writeMoreLink()
+void FormWriter::writeMoreLink(const LinkRule& rule)
 {
     optionSeparator();
     qv::RememberFont font(_write);
     font.set(win::Font::plainByStep(_optionStep));
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     link->action() = _optionAction;
     _write->text("More");
+    optionFollows(*link, rule, com::String("More"), true);
     // The link ends with a gap of 10 after it.
     _write->endLink();
     _write->horizontalSkip(MoreGap);

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterLinks.h"
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
@@ -293,23 +294,27 @@ void GridWriter::writeValueTitle(const Value& value) { _write->textString(headin
 
 void GridWriter::writeValueAbbreviation(const Value& value) { _write->textString(headingOf(value, true)); }
 
-void GridWriter::writeValueLink(Value& value)
+void GridWriter::writeValueLink(const LinkRule& rule, Value& value, const com::String& caption)
 {
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     displayValue(value, _write);
     _write->endLink();
+    link->setGreyed(rule.greys());
+    guardLink(*link, rule, !caption.isEmpty() ? caption : writing::writtenText(value));
     _lastLink = link;
 }
 
-void GridWriter::writeTextLink(const com::String& text)
+void GridWriter::writeTextLink(const LinkRule& rule, const com::String& text)
 {
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     writeText(text);
     _write->endLink();
+    link->setGreyed(rule.greys());
+    guardLink(*link, rule, text);
     _lastLink = link;
 }
 
-void GridWriter::writeTextLinkFormat(const char* format, ...)
+void GridWriter::writeTextLinkFormat(const LinkRule& rule, const char* format, ...)
 {
     if (format == nullptr)
         return;
@@ -317,7 +322,7 @@ void GridWriter::writeTextLinkFormat(const char* format, ...)
     va_start(arguments, format);
     com::String text = formatted(format, arguments);
     va_end(arguments);
-    writeTextLink(text);
+    writeTextLink(rule, text);
 }
 
 template <class Writing>

@@ -1,5 +1,6 @@
 #include "entries/LinkRule.h"
 
+#include "WriterLinks.h"
 #include "entries/FabricationApplication.h"
 #include "odbc/odbcException.h"
 #include "schema/Localize.h"
@@ -125,11 +126,25 @@ void guardLink(qv::Link& link, const LinkRule& rule, const com::String& caption)
 
 qv::Link* writeLink(qv::Write& write, const LinkRule& rule, const com::String& text)
 {
-    qv::Link* link = write.link(0);
+    qv::Link* link = openLink(write, rule, text);
     write.textString(framework::localize(text));
     write.endLink();
+    return link;
+}
+
+qv::Link* openLink(qv::Write& write, const LinkRule& rule, const com::String& caption, int shortCut)
+{
+    qv::Link* link = WriterLinks::open(write, shortCut);
     link->setGreyed(rule.greys());
-    guardLink(*link, rule, text);
+    guardLink(*link, rule, caption);
+    return link;
+}
+
+qv::Link* makeLink(const LinkRule& rule, const com::String& caption, int shortCut)
+{
+    qv::Link* link = WriterLinks::make(shortCut);
+    link->setGreyed(rule.greys());
+    guardLink(*link, rule, caption);
     return link;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterLinks.h"
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
@@ -134,27 +135,24 @@ void MarkerWriter::label(const com::String& text)
 
 void MarkerWriter::entryLabel(ValueEntry& entry) { label(fieldTitle(entry)); }
 
-void MarkerWriter::link(const com::String& text)
+void MarkerWriter::link(const LinkRule& rule, const com::String& text)
 {
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     this->text(text);
     _write->endLink();
     _link = link;
-}
-
-void MarkerWriter::link(const LinkRule& rule, const com::String& text)
-{
-    link(text);
     _link->setGreyed(rule.greys());
     guardLink(*_link, rule, text);
 }
 
-void MarkerWriter::valueLink(Value& value)
+void MarkerWriter::valueLink(const LinkRule& rule, Value& value, const com::String& caption)
 {
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     displayValue(value, _write);
     _write->endLink();
     _link = link;
+    _link->setGreyed(rule.greys());
+    guardLink(*_link, rule, !caption.isEmpty() ? caption : writing::writtenText(value));
 }
 
 void MarkerWriter::writeValue(Value& value) { displayValue(value, _write); }

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterLinks.h"
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/FabricationApplication.h"
@@ -202,7 +203,7 @@ void MenuWriter::appendLinkStyled(const LinkRule& rule, bool close, bool plain, 
 void MenuWriter::writeLinkOnLine(const LinkRule& rule, bool close, bool plain, const com::String& text)
 {
     _write->setFont(plain ? win::Font::plain(1000) : win::Font::bold(1000));
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     _write->textString(framework::localize(text));
     _write->endLink();
     if (rule.greys()) {

@@ -2,6 +2,7 @@
 
 #include "AtomText.h"
 
+#include "WriterLinks.h"
 #include "core/comException.h"
 #include "entries/FabricationApplication.h"
 #include "odbc/odbcCommand.h"
@@ -210,7 +211,7 @@ void ReferEntryAsOption::writeNoRows(qv::Write* write)
         return;
     }
     write->textString(com::String::formatted("  There are no %s yet: add them through ", rows.cString()));
-    qv::Link* link = write->link();
+    qv::Link* link = WriterLinks::open(*write);
     link->action().bind(this, &ReferEntryAsOption::openRowsKeptAt);
     write->textString(at.caption);
     write->endLink();

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterLinks.h"
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
@@ -96,16 +97,23 @@ void SectWriter::subheadingFormat(const char* format, ...)
     subheading(text);
 }
 
-void SectWriter::headingLinkAligned(const com::String& text, int alignment)
+void SectWriter::headingLinkAligned(const LinkRule& rule, const com::String& text, int alignment)
 {
     startParagraph(0, 0, alignment);
     _write->boldFontByStep(4);
-    qv::Link* link = _write->link(0);
+    qv::Link* link = WriterLinks::open(*_write);
     _write->textString(framework::localize(text));
     _write->endLink();
     _write->plainFont(1000);
-    _lastLink = link;
+    _lastLink.clear();
     _lastGreyed.clear();
+    if (rule.greys()) {
+        link->setGreyed(true);
+        _lastGreyed = link;
+    } else {
+        _lastLink = link;
+    }
+    guardLink(*link, rule, text);
     _paragraphOpen = false;
     _indent = HeadingIndent;
 }
@@ -197,7 +205,7 @@ void SectWriter::writeLink(const LinkRule& rule, bool close, const com::String& 
     const bool greyed = rule.greys();
     if (!writing::showItem(greyed))
         return;
-    qv::Link* link = _write->link(greyed ? 0 : shortcut);
+    qv::Link* link = WriterLinks::open(*_write, greyed ? 0 : shortcut);
     _write->textString(framework::localize(text));
     _write->endLink();
     if (greyed) {

@@ -347,14 +347,16 @@ void SimpleGridEntry::writeMoreRow(GridWriter& writer)
 {
     writer.addRow();
     writer.newCellWide(spannedColumns());
-    writer.writeTextLink(com::String("More..."));
+    // Lists more of the rows the grid lists.
+    writer.writeTextLink(noRight(), com::String("More..."));
     setLinkNumber(writer.lastLink(), 0);
     writer.lastLink()->action().bind(this, &SimpleGridEntry::customClicked);
 }
 
 void SimpleGridEntry::writePageLink(GridWriter& writer, const com::String& text, int page)
 {
-    writer.writeTextLink(text);
+    // Shows another page of the rows the grid lists.
+    writer.writeTextLink(noRight(), text);
     setLinkNumber(writer.lastLink(), page);
     writer.lastLink()->action().bind(this, &SimpleGridEntry::pageLinkClicked);
 }

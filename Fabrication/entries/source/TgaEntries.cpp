@@ -33,7 +33,8 @@ com::String tgaNoMatchFoundOn() { return withSiteName("No match found on "); }
 void TgaMatch::writeEditLink(MarkerWriter& writer)
 {
     writer.text(com::String(" "));
-    writer.link(com::String("Edit"));
+    // Unlocks the field on the form: its save asks the right.
+    writer.link(noRight(), com::String("Edit"));
 }
 
 void TgaMatch::unlock(EntryWithFocus& inner)
@@ -86,7 +87,8 @@ void TgaIdentifierEntry::writeMarker(Marker*, MarkerWriter& writer)
     bindLastLink(writer, this, &TgaIdentifierEntry::unlockClicked);
     writer.breakLine();
     writer.text(com::String("Matches with "));
-    writer.link(TgaSite::displayName());
+    // Opens the register's own page of the match in the browser.
+    writer.link(noRight(), TgaSite::displayName());
     bindLastLink(writer, this, &TgaIdentifierEntry::detailsClicked);
 }
 
@@ -146,7 +148,8 @@ void TgaNameEntry::writeMarker(Marker*, MarkerWriter& writer)
     writer.text(tgaDiffersFrom());
     writer.text(com::String(" - "));
     writer.breakLine();
-    writer.link(held->name);
+    // Takes the register's name into the form.
+    writer.link(noRight(), held->name);
     bindLastLink(writer, this, &TgaNameEntry::takeNameClicked);
 }
 
@@ -236,7 +239,7 @@ void TgaNamesEntry::writeMarker(Marker*, MarkerWriter& writer)
     for (const com::String& alias : *held->aliases) {
         writer.breakLine();
         writer.text(com::String(" - "));
-        writer.link(alias);
+        writer.link(noRight(), alias);
         bindLastLink(writer, this, &TgaNamesEntry::takeAliasClicked);
         _aliasLinks.emplace_back(writer.lastLink(), com::String(alias.text()));
     }

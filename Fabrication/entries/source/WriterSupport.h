@@ -6,6 +6,7 @@
 
 #include "core/comString.h"
 #include "entries/FabricationApplication.h"
+#include "records/Display.h"
 #include "records/Value.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTableField.h"
@@ -26,6 +27,15 @@ inline bool showItem(bool disabled)
 {
     FabricationApplication* application = FabricationApplication::instance();
     return application == nullptr || application->showItem(disabled);
+}
+
+// The value's text as it is written, which names its link's refusal: not every value has a text
+// of its own (a person's name writes its parts).
+inline com::String writtenText(Value& value)
+{
+    TextDisplay written;
+    value.write(written);
+    return written.result();
 }
 
 // The title (or abbreviation) of the value's field; empty for a value without one.

@@ -208,14 +208,14 @@ TEST_F(Forms, OptionStrips)
     } chosen;
     FormWriter writer(page(), false);
     writer.optionAction().bind(&chosen, &Chosen::run);
-    writer.writeOptionLinks(2, 1, com::String("Detail"), true);
-    writer.writeOptionLinks(2, 2, com::String("Common {Agent|s}"), true);
-    writer.writeOptionLinks(2, 3, com::String("Other"), false);
-    writer.writeMoreLink();
+    writer.writeOptionLinks(fabrication::noRight(), 2, 1, com::String("Detail"), true);
+    writer.writeOptionLinks(fabrication::noRight(), 2, 2, com::String("Common {Agent|s}"), true);
+    writer.writeOptionLinks(fabrication::noRight(), 2, 3, com::String("Other"), false);
+    writer.writeMoreLink(fabrication::noRight());
     writer.closeBlock();
     // A current value that matches no option shows every option as a link.
-    writer.writeOptionLinks(9, 1, com::String("Detail"), true);
-    writer.writeOptionLinks(9, 2, com::String("Common"), true);
+    writer.writeOptionLinks(fabrication::noRight(), 9, 1, com::String("Detail"), true);
+    writer.writeOptionLinks(fabrication::noRight(), 9, 2, com::String("Common"), true);
     writer.closeBlock();
 
     qv::Cell* first = writer.grid()->firstBlock()->firstCell();
@@ -283,7 +283,7 @@ TEST_F(Forms, LinkLabelsAskTheApplication)
 {
     application.hideDisabled = true;
     FormWriter writer(page(), false);
-    writer.writeLinkLabel(com::String("Office"));
+    writer.writeOptionalLinkLabel(fabrication::noRight(), com::String("Office"));
     EXPECT_NE(writer.lastLink(), nullptr);
     writer.writeText(com::String("x"));
     writer.writeOptionalLinkLabel(greyedForTest(), com::String("Hidden"));

@@ -188,7 +188,7 @@ TEST_F(Grids, ValuesFieldsAndFormsInRows)
         writer.addRowForIdentity(1, 0);
         writer.writeValueCell(agent.name);
         writer.newCell();
-        writer.writeValueLink(agent.name);
+        writer.writeValueLink(fabrication::noRight(), agent.name);
         link = writer.lastLink();
         writer.writeFieldCellMaybeGreyed(true, name);
         writer.addRow();

@@ -21,7 +21,7 @@ struct Status {
         ++runs;
         writer.text(content);
         if (withLink)
-            writer.link(com::String("Check"));
+            writer.link(fabrication::noRight(), com::String("Check"));
     }
 
     fabrication::Marker marker{com::String("Status")};

@@ -9,6 +9,13 @@
 
 namespace qv {
 
+// The sign-on page's links ask nothing: it edits a data source's definition before anyone signs
+// in, and keeps it in this workstation's own store.
+class SignOnLinks {
+public:
+    static Link::Pass pass() { return Link::Pass(); }
+};
+
 namespace {
 
 constexpr int Size = 1000;
@@ -124,28 +131,28 @@ Document* SignOnPage::makeDocument(Glyph*& focus)
         write->text("Certificate: ");
         write->text(inSet ? (e.sslCert().isEmpty() ? "none " : "loaded ")
                           : (e.sslCertFile().isEmpty() ? "none " : "file set "));
-        write->link()->action().bind(this, &SignOnPage::certificateClicked);
+        write->link(SignOnLinks::pass())->action().bind(this, &SignOnPage::certificateClicked);
         write->text("Load...");
         write->endLink();
         write->text("   Key: ");
         write->text(inSet ? (e.sslKey().isEmpty() ? "none " : "loaded ")
                           : (e.sslKeyFile().isEmpty() ? "none " : "file set "));
-        write->link()->action().bind(this, &SignOnPage::keyClicked);
+        write->link(SignOnLinks::pass())->action().bind(this, &SignOnPage::keyClicked);
         write->text("Load...");
         write->endLink();
     }
 
     line(write);
-    write->link()->action().bind(this, &SignOnPage::importClicked);
+    write->link(SignOnLinks::pass())->action().bind(this, &SignOnPage::importClicked);
     write->text("Import sign-on file...");
     write->endLink();
     write->text("   ");
-    write->link()->action().bind(this, &SignOnPage::exportClicked);
+    write->link(SignOnLinks::pass())->action().bind(this, &SignOnPage::exportClicked);
     write->text("Export sign-on file...");
     write->endLink();
     if (_editor.signOnSet() != nullptr) {
         write->text("   ");
-        write->link()->action().bind(this, &SignOnPage::saveClicked);
+        write->link(SignOnLinks::pass())->action().bind(this, &SignOnPage::saveClicked);
         write->boldFont(Size);
         write->text("Save");
         write->endLink();

@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/WindowMessages.h"
 #include "platform/WindowSystem.h"
+#include "qvToolkitLinks.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
@@ -219,7 +220,7 @@ void FileDialog::build()
     write->textString(_folder);
     write->plainFont(Size);
     write->text("   ");
-    write->link()->action().bind(this, &FileDialog::upClicked);
+    write->link(ToolkitLinks::pass())->action().bind(this, &FileDialog::upClicked);
     write->text("Up");
     write->endLink();
 
@@ -264,11 +265,11 @@ void FileDialog::build()
 
     write->newPara(document, false);
     write->boldFont(Size);
-    write->link()->action().bind(this, &FileDialog::okClicked);
+    write->link(ToolkitLinks::pass())->action().bind(this, &FileDialog::okClicked);
     write->text("OK");
     write->endLink();
     write->text("    ");
-    write->link()->action().bind(this, &FileDialog::cancelClicked);
+    write->link(ToolkitLinks::pass())->action().bind(this, &FileDialog::cancelClicked);
     write->text("Cancel");
     write->endLink();
     if (!_message.isEmpty()) {

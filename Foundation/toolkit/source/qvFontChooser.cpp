@@ -5,6 +5,7 @@
 #include "containers/adtSet.h"
 #include "platform/WindowMessages.h"
 #include "platform/WindowSystem.h"
+#include "qvToolkitLinks.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvOptionValue.h"
@@ -139,7 +140,7 @@ Para* line(Document* document, const char* label)
 
 Link* button(Para* para, const char* text)
 {
-    Link* link = Link::create();
+    Link* link = Link::create(ToolkitLinks::pass());
     para->appendPart(link);
     para->appendText(win::Font::bold(1000), text, -1);
     para->appendPart(EndOfLink::create(false));

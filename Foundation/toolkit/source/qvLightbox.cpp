@@ -1,5 +1,6 @@
 #include "toolkit/qvLightbox.h"
 
+#include "qvToolkitLinks.h"
 #include "system/comApplication.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
@@ -149,7 +150,7 @@ Document* Error::makeDocument(Glyph*& focus)
         write->newPara(page, false);
         write->setSpacingBefore(20);
         write->plainFont(1000);
-        Link* link = write->link();
+        Link* link = write->link(ToolkitLinks::pass());
         link->action().bind(this, &Error::openFolder);
         write->text("Open the folder");
         write->endLink();

@@ -49,7 +49,7 @@ int Link::poolBlockCount() { return nodeBlocks; }
 
 // ---- Link -----------------------------------------------------------------------------------
 
-Link* Link::create(int shortCut) { return com::autorelease(new Link(shortCut)); }
+Link* Link::create(const Pass& pass, int shortCut) { return com::autorelease(new Link(pass, shortCut)); }
 
 void Link::dealloc()
 {

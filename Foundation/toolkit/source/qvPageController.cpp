@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/WindowSystem.h"
+#include "qvToolkitLinks.h"
 #include "system/comProgress.h"
 #include "system/comThread.h"
 #include "toolkit/qvElect.h"
@@ -488,7 +489,7 @@ void PageController::writeLocation()
     auto line = [&](Page* page, const com::String& text, const com::String& small, bool asLink) {
         if (asLink) {
             write->setFont(_plainFont);
-            Link* link = write->link(0);
+            Link* link = write->link(ToolkitLinks::pass());
             link->action().bind(page, &Page::becomeForeFromLink);
             link->setEnabled(!waiting);
             write->textString(fitWords(_plainFont, text, width));
@@ -546,7 +547,7 @@ void PageController::writeSteps(Process* process)
         com::String title, detail;
         step->getTitle(title, detail);
         if (index < current && step->canBeRevisited()) {
-            Link* link = write->link(0);
+            Link* link = write->link(ToolkitLinks::pass());
             link->action().bind(step, &Page::becomeForeFromLink);
             link->setEnabled(!waiting);
             write->textString(title);

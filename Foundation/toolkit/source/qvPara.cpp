@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/comException.h"
+#include "qvToolkitLinks.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPartOfPara.h"
@@ -425,7 +426,7 @@ void Para::setNoWrap(int limit)
 {
     if (_noWrapLink)
         throw e::Assertion("_noWrapLink==0", __FILE__, __LINE__);
-    Link* link = Link::create(0);
+    Link* link = Link::create(ToolkitLinks::pass());
     link->action().bind(this, &Para::toggleNoWrap);
     appendPart(link);
     Text* dots = Text::create(win::Font::plain(1000));

@@ -427,10 +427,10 @@ Label* Write::label()
     return label;
 }
 
-Link* Write::link(int shortCutKey)
+Link* Write::link(const Link::Pass& pass, int shortCutKey)
 {
     requirePara();
-    Link* link = Link::create(shortCutKey);
+    Link* link = Link::create(pass, shortCutKey);
     appendItem(link);
     _openLink = link;
     return link;

@@ -99,7 +99,7 @@ protected:
         chooser->headless = headless;
         qv::Document* document = qv::Document::create();
         qv::Para* para = qv::Para::create();
-        link = qv::Link::create();
+        link = qv::Link::create(qvtest::TestLinks::pass());
         para->appendPart(link);
         para->appendText(win::Font::plain(1000), "Choose", -1);
         para->appendPart(qv::EndOfLink::create(true));

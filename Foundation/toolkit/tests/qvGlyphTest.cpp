@@ -369,12 +369,12 @@ TEST_F(GlyphManager, AKeyTheFocusLeavesClicksTheOneLinkWithThatShortcutAndTwoBee
         int* clicks;
         void clicked(qv::Link*) { ++*clicks; }
     } counter{&clicks};
-    qv::Link* save = qv::Link::create(qv::ControlKey | 'S');
+    qv::Link* save = qv::Link::create(qvtest::TestLinks::pass(), qv::ControlKey | 'S');
     save->action().bind(&counter, &Counter::clicked);
     para->appendPart(save);
     EXPECT_FALSE(manager->keyDown(qv::ControlKey | 'S'));
     EXPECT_EQ(clicks, 1);
-    qv::Link* again = qv::Link::create(qv::ControlKey | 'S');
+    qv::Link* again = qv::Link::create(qvtest::TestLinks::pass(), qv::ControlKey | 'S');
     para->appendPart(again);
     manager->keyDown(qv::ControlKey | 'S');
     EXPECT_EQ(clicks, 1);
@@ -394,7 +394,7 @@ TEST_F(GlyphManager, ALinksCtrlLetterWinsOverTheFocusButOtherKeysStayWithIt)
         void clicked(qv::Link*) { ++*clicks; }
     } counter{&clicks};
     for (int key : {qv::ControlKey | 'A', int(platform::VK_DELETE), qv::ControlKey | platform::VK_UP}) {
-        qv::Link* link = qv::Link::create(key);
+        qv::Link* link = qv::Link::create(qvtest::TestLinks::pass(), key);
         link->action().bind(&counter, &Counter::clicked);
         para->appendPart(link);
     }
@@ -419,7 +419,7 @@ TEST_F(GlyphManager, ALinksCtrlLetterWinsOverTheFocusButOtherKeysStayWithIt)
         EXPECT_EQ(first->log, c.focusSaw) << c.key;
     }
     // Two links with one Ctrl+letter: a beep, and the focus does not take the key either.
-    qv::Link* twice = qv::Link::create(qv::ControlKey | 'A');
+    qv::Link* twice = qv::Link::create(qvtest::TestLinks::pass(), qv::ControlKey | 'A');
     para->appendPart(twice);
     clicks = 0;
     first->log.clear();

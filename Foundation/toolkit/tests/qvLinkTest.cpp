@@ -56,7 +56,7 @@ protected:
     {
         win::Font* font = win::Font::plain(1000);
         para->appendText(font, "Open the ", -1);
-        qv::Link* link = qv::Link::create();
+        qv::Link* link = qv::Link::create(qvtest::TestLinks::pass());
         para->appendPart(link);
         para->appendText(font, text, -1);
         para->appendPart(qv::EndOfLink::create(marked));
@@ -231,7 +231,7 @@ TEST_F(LinksInAWindow, AClickRunsUnderAnInteractionLockAndALinkWithoutActionTake
     qv::Document* document = qv::Document::create();
     qv::Para* para = qv::Para::create();
     document->appendPara(para);
-    qv::Link* link = qv::Link::create();
+    qv::Link* link = qv::Link::create(qvtest::TestLinks::pass());
     para->appendPart(link);
     manager->setDocument(document);
     Clicks clicks;

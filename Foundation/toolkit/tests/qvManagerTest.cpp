@@ -89,7 +89,7 @@ TEST_F(Managers, FiveDirtyGlyphsUnderALockMakeOneFullRepaint)
 TEST_F(Managers, TheHotGlyphRepaintsAtOnce)
 {
     build(true);
-    qv::Link* link = qv::Link::create();
+    qv::Link* link = qv::Link::create(qvtest::TestLinks::pass());
     para->appendPart(link);
     para->appendText(win::Font::plain(1000), "hot", -1);
     para->appendPart(qv::EndOfLink::create(false));

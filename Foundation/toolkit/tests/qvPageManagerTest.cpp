@@ -437,7 +437,7 @@ TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGolden
         qv::Menu* menu = qv::Menu::create(kind);
         menu->setTitle(com::String(kind == 0 ? "Where am I" : "I would like to"));
         qv::Para* line = qv::Para::create();
-        line->appendPart(qv::Link::create());
+        line->appendPart(qv::Link::create(qvtest::TestLinks::pass()));
         line->appendText(plain, kind == 0 ? "Home" : "Add a student", -1);
         line->appendPart(qv::EndOfLink::create(false));
         menu->appendPara(line);
@@ -455,7 +455,7 @@ TEST_F(PageWindows, APopupOpensBelowItsLinkWithoutTheActivationAndGrowsWithItsCo
     open();
     qv::Document* document = qv::Document::create();
     qv::Para* para = qv::Para::create();
-    qv::Link* link = qv::Link::create();
+    qv::Link* link = qv::Link::create(qvtest::TestLinks::pass());
     para->appendPart(link);
     para->appendText(win::Font::plain(1000), "Details", -1);
     para->appendPart(qv::EndOfLink::create(true));
@@ -498,7 +498,7 @@ TEST_F(PageWindows, ARestingMouseShowsTheTipOfALinkGreyedOrNot)
     qv::Document* document = qv::Document::create();
     auto line = [&](const char* caption, bool enabled, const char* tip) {
         qv::Para* para = qv::Para::create();
-        qv::Link* link = qv::Link::create();
+        qv::Link* link = qv::Link::create(qvtest::TestLinks::pass());
         link->setEnabled(enabled);
         link->setGreyed(!enabled);
         if (tip != nullptr)

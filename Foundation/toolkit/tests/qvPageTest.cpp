@@ -70,7 +70,7 @@ public:
         qv::Menu* menu = qv::Menu::create(2);
         com::Retained<qv::Write> write = qv::Write::create();
         write->newPara(menu, false);
-        write->link(0);
+        write->link(qvtest::TestLinks::pass());
         write->text("Add a student");
         write->close();
         return menu;
@@ -411,7 +411,7 @@ public:
         }
         for (int at = 0; at < links; ++at) {
             write->newPara(document, false);
-            write->link(0)->action().bind(this, &SectionsPage::followed);
+            write->link(qvtest::TestLinks::pass())->action().bind(this, &SectionsPage::followed);
             write->text(("Link " + std::to_string(at % 30)).c_str());
             write->endLink();
         }

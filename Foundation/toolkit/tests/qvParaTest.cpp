@@ -298,7 +298,7 @@ TEST_F(Paragraphs, ANoWrapParagraphWithALinkOrAFieldShowsEverything)
         para->setNoWrap(10);
         para->appendText(font, "one two three four five six", -1);
         if (kind == 0)
-            para->appendPart(qv::Link::create());
+            para->appendPart(qv::Link::create(qvtest::TestLinks::pass()));
         else if (kind == 1)
             para->appendPart(qv::Label::create());
         else

@@ -58,7 +58,7 @@ TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
 {
     qv::Para* para = write->currentPara();
     write->text("a");
-    write->link(0);
+    write->link(qvtest::TestLinks::pass());
     write->text("b");
     write->endLink();
     write->text("c");
@@ -66,7 +66,7 @@ TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
 
     // An item closes an open link; a Ctrl+S link ends in the caps Ctrl+ (after a space) and S.
     write->nextPara();
-    write->link(0x4000 + 0x53)->setEnabled(true);
+    write->link(qvtest::TestLinks::pass(), 0x4000 + 0x53)->setEnabled(true);
     write->text("Save");
     write->lineBreak();
     EXPECT_EQ(partWordsOf(write->currentPara()), (Words{"link", "text Save", "end", "cap _Ctrl+", "cap S", "break"}));
@@ -75,7 +75,7 @@ TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
     // through endLinkWithArrow until endLink.
     write->nextPara();
     write->label();
-    write->link(0);
+    write->link(qvtest::TestLinks::pass());
     write->text("Choose");
     write->endLinkWithArrow();
     write->label();
@@ -165,7 +165,7 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
 {
     qv::Para* para = write->currentPara();
     write->text("kept");
-    write->link(0);
+    write->link(qvtest::TestLinks::pass());
     write->close();
     write->close();
     EXPECT_EQ(partWordsOf(para), (Words{"text kept", "link", "end"}));
@@ -182,7 +182,7 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
         [&] { write->linesCString("a\nb"); },
         [&] { write->para("t"); },
         [&] { write->nextPara(); },
-        [&] { write->link(0x41); },
+        [&] { write->link(qvtest::TestLinks::pass(), 0x41); },
         [&] { write->label(); },
         [&] { write->marker(); },
         [&] { write->lineBreak(); },
@@ -243,7 +243,7 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
 TEST_F(Writer, FieldsGoIntoTheParagraphAndEndAnOpenLinkFirst)
 {
     qv::Para* para = write->currentPara();
-    write->link(0);
+    write->link(qvtest::TestLinks::pass());
     write->text("Name");
     qv::Edit* edit = write->edit(30, com::String("Sample name"), 12);
     write->text("after");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ShellLinks.h"
 #include "core/comException.h"
 #include "crypto/ASN1Object.h"
 #include "crypto/RSACertificate.h"
@@ -114,7 +115,7 @@ qv::Document* AddDataSourceTypePage::makeDocument(qv::Glyph*& focus)
     for (const Choice& choice : choices) {
         if (&choice != choices)
             write->newPara(document, false);
-        qv::Link* link = write->link();
+        qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, choice.action);
         _tags.emplace_back(link, choice.tag);
         write->text(choice.link);
@@ -155,7 +156,7 @@ qv::Menu* AddDataSourceTypePage::makeActionMenu()
     qv::Menu* menu = qv::Menu::create(0);
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link(27)->action().bind(this, &AddDataSourceTypePage::cancel);
+    write->link(ShellLinks::pass(), 27)->action().bind(this, &AddDataSourceTypePage::cancel);
     write->text("Cancel");
     write->endLink();
     write->close();
@@ -234,11 +235,11 @@ qv::Menu* SelectOdbcDataSourcePage::makeActionMenu()
     qv::Menu* menu = qv::Menu::create(0);
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(this, &SelectOdbcDataSourcePage::chooseFromLink);
+    write->link(ShellLinks::pass())->action().bind(this, &SelectOdbcDataSourcePage::chooseFromLink);
     write->text("Select highlighted Data Source");
     write->endLink();
     write->nextPara();
-    write->link(27)->action().bind(this, &SelectOdbcDataSourcePage::cancel);
+    write->link(ShellLinks::pass(), 27)->action().bind(this, &SelectOdbcDataSourcePage::cancel);
     write->text("Cancel");
     write->endLink();
     write->close();
@@ -250,7 +251,7 @@ qv::Menu* SelectOdbcDataSourcePage::makeOptionsMenu()
     qv::Menu* menu = qv::Menu::create(0);
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(this, &SelectOdbcDataSourcePage::toggleSystem);
+    write->link(ShellLinks::pass())->action().bind(this, &SelectOdbcDataSourcePage::toggleSystem);
     write->text(_showSystem ? "Hide" : "Show");
     write->text(" System Data Sources");
     write->endLink();
@@ -300,12 +301,12 @@ qv::Document* ReplaceDataSourcePage::makeDocument(qv::Glyph*& focus)
     lay->releaseBlock();
     write->newPara(document, false);
     write->setAlignment(qv::Para::Centre);
-    write->link()->action().bind(this, &ReplaceDataSourcePage::replace);
+    write->link(ShellLinks::pass())->action().bind(this, &ReplaceDataSourcePage::replace);
     write->text("Yes, Replace");
     write->endLink();
     write->newPara(document, false);
     write->setAlignment(qv::Para::Centre);
-    write->link()->action().bind(this, &ReplaceDataSourcePage::keep);
+    write->link(ShellLinks::pass())->action().bind(this, &ReplaceDataSourcePage::keep);
     write->text("No, Do not replace");
     write->endLink();
     write->close();
@@ -434,11 +435,11 @@ qv::Menu* DeleteDataSourcePage::makeActionMenu()
     qv::Menu* menu = qv::Menu::create(0);
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link(qv::Write::CtrlBit | 'D')->action().bind(this, &DeleteDataSourcePage::remove);
+    write->link(ShellLinks::pass(), qv::Write::CtrlBit | 'D')->action().bind(this, &DeleteDataSourcePage::remove);
     write->text("Delete Data Source");
     write->endLink();
     write->nextPara();
-    write->link(27)->action().bind(this, &DeleteDataSourcePage::cancel);
+    write->link(ShellLinks::pass(), 27)->action().bind(this, &DeleteDataSourcePage::cancel);
     write->text("Cancel");
     write->endLink();
     write->close();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShellCommon.h"
+#include "ShellLinks.h"
 #include "core/comException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
@@ -606,7 +607,7 @@ qv::Menu* EditDataSourcePage::makeActionMenu()
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
     auto link = [&](int key, void (EditDataSourcePage::*action)(qv::Link*), const char* text) {
-        write->link(key)->action().bind(this, action);
+        write->link(ShellLinks::pass(), key)->action().bind(this, action);
         write->text(text);
         write->endLink();
         write->nextPara();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ShellCommon.h"
+#include "ShellLinks.h"
 #include "containers/comAtom.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
@@ -205,13 +206,13 @@ qv::Menu* FrameworkIdentifiersPage::makeGridMenu(qv::Grid* grid, bool hasFocus)
     menu->setTitle(com::String("Enabled Identifiers"));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    qv::Link* edit = write->link();
+    qv::Link* edit = write->link(ShellLinks::pass());
     edit->action().bind(this, &FrameworkIdentifiersPage::editLink);
     edit->setEnabled(hasFocus && enabled);
     write->text("Edit Identifier");
     write->endLink();
     write->nextPara();
-    qv::Link* toggle = write->link();
+    qv::Link* toggle = write->link(ShellLinks::pass());
     toggle->action().bind(this, &FrameworkIdentifiersPage::toggleLink);
     toggle->setEnabled(hasFocus && item);
     write->text(enabled ? "Disable Identifier" : "Enable Identifier");
@@ -332,11 +333,11 @@ qv::Document* FrameworkIdentifiersEdit::makeDocument(qv::Glyph*& focus)
     lay->releaseBlock();
     write->newPara(document, false);
     write->plainFont(1000);
-    write->link()->action().bind(this, &FrameworkIdentifiersEdit::saveLink);
+    write->link(ShellLinks::pass())->action().bind(this, &FrameworkIdentifiersEdit::saveLink);
     write->text("Save Changes");
     write->endLink();
     write->text("  ");
-    write->link()->action().bind(this, &FrameworkIdentifiersEdit::discardLink);
+    write->link(ShellLinks::pass())->action().bind(this, &FrameworkIdentifiersEdit::discardLink);
     write->text("Discard Changes");
     write->endLink();
     write->close();

@@ -1,5 +1,6 @@
 #include "shell/LocalDBPages.h"
 
+#include "ShellLinks.h"
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
@@ -101,7 +102,7 @@ qv::Document* ViewLocalDBPage::makeDocument(qv::Glyph*& focus)
         lay->reserve(1, 1);
         write->newPara(lay->cell(), false);
         write->plainFont(1000);
-        qv::Link* link = write->link();
+        qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, each.action);
         link->setEnabled(each.greyedBecause == nullptr);
         if (each.greyedBecause)
@@ -236,12 +237,12 @@ qv::Document* LocalDBQuestion::makeDocument(qv::Glyph*&)
         write->newPara(document, false);
     }
     write->text("Yes, ");
-    write->link()->action().bind(this, &LocalDBQuestion::yes);
+    write->link(ShellLinks::pass())->action().bind(this, &LocalDBQuestion::yes);
     write->text(_verb);
     write->endLink();
     write->text(" Database");
     write->newPara(document, false);
-    write->link()->action().bind(this, &LocalDBQuestion::no);
+    write->link(ShellLinks::pass())->action().bind(this, &LocalDBQuestion::no);
     write->text(_no);
     write->endLink();
     write->close();
@@ -325,7 +326,7 @@ qv::Document* LocalDBWorkPage::makeDocument(qv::Glyph*& focus)
     write->text("The database was backed up to ");
     write->textString(_made);
     write->newPara(document, true);
-    qv::Link* link = write->link();
+    qv::Link* link = write->link(ShellLinks::pass());
     link->action().bind(this, &LocalDBWorkPage::openFolder);
     write->text("Open the folder");
     write->endLink();
@@ -342,7 +343,7 @@ qv::Menu* LocalDBWorkPage::makeActionMenu()
     menu->setTitle(com::String("I would like to..."));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(this, &LocalDBWorkPage::backFromLink);
+    write->link(ShellLinks::pass())->action().bind(this, &LocalDBWorkPage::backFromLink);
     write->text("Go back");
     write->endLink();
     write->close();

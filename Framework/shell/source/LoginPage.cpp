@@ -1,6 +1,7 @@
 #include "shell/LoginPage.h"
 
 #include "ShellCommon.h"
+#include "ShellLinks.h"
 #include "core/comException.h"
 #include "crypto/RSACertificate.h"
 #include "odbc/odbcSignOn.h"
@@ -27,7 +28,7 @@ namespace {
 
 qv::Link* menuLink(qv::Write* write, const char* text, int shortCut = 0)
 {
-    qv::Link* link = write->link(shortCut);
+    qv::Link* link = write->link(ShellLinks::pass(), shortCut);
     write->text(text);
     write->endLink();
     return link;
@@ -258,7 +259,7 @@ void LoginPage::writeCertificateWarning(qv::Write* write)
     else
         write->text("SSL Certificate has expired!");
     write->lineBreak();
-    write->link()->action().bind(this, &LoginPage::renewFromLink);
+    write->link(ShellLinks::pass())->action().bind(this, &LoginPage::renewFromLink);
     write->text("Renew SSL Certificate");
     write->endLink();
 }

@@ -1,6 +1,7 @@
 #include "shell/ManageDataSourcesPage.h"
 
 #include "ShellCommon.h"
+#include "ShellLinks.h"
 #include "core/comException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnEditor.h"
@@ -106,7 +107,7 @@ qv::Menu* ManageDataSourcesPage::makeGridMenu(qv::Grid* grid, bool hasFocus)
     for (const Action& action : actions) {
         if (&action != actions)
             write->nextPara();
-        qv::Link* link = write->link();
+        qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, action.run);
         link->setEnabled(action.always || hasFocus);
         if (action.bold)

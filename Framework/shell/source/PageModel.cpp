@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ShellLinks.h"
+#include "core/comException.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvPage.h"
@@ -30,8 +32,10 @@ std::string PageParagraph::text() const
     return joined;
 }
 
-void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth,
-                    const std::function<void(qv::Link*)>& link)
+namespace {
+
+void writeRuns(qv::Write* write, const PageParagraph& paragraph, int indentWidth,
+               const std::function<void(qv::Link*)>* link)
 {
     write->setAlignment(paragraph.align == PageParagraph::Centre     ? qv::Para::Centre
                             : paragraph.align == PageParagraph::Full ? qv::Para::Justified
@@ -49,9 +53,11 @@ void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indent
                 write->indentSpace();
             continue;
         case PageRun::Link:
+            if (link == nullptr)
+                throw e::Assertion("run.kind!=PageRun::Link", __FILE__, __LINE__);
             write->plainFont(1000);
-            if (qv::Link* opened = write->link(); link)
-                link(opened);
+            if (qv::Link* opened = write->link(ShellLinks::pass()); *link)
+                (*link)(opened);
             write->textString(run.text);
             write->endLink();
             continue;
@@ -59,6 +65,19 @@ void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indent
         write->textString(run.text);
     }
     write->plainFont(1000);
+}
+
+}  // namespace
+
+void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth)
+{
+    writeRuns(write, paragraph, indentWidth, nullptr);
+}
+
+void writeParagraphWithLinks(qv::Write* write, const PageParagraph& paragraph, int indentWidth,
+                             const std::function<void(qv::Link*)>& link)
+{
+    writeRuns(write, paragraph, indentWidth, &link);
 }
 
 void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label)

@@ -1,5 +1,6 @@
 #include "shell/SaveOrDiscardPage.h"
 
+#include "ShellLinks.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowSystem.h"
 #include "schema/Localize.h"
@@ -51,7 +52,7 @@ qv::Document* SaveOrDiscardPage::makeDocument(qv::Glyph*& focus)
     for (const Choice& choice : choices) {
         write->newPara(lay->cell(), false);
         write->setAlignment(qv::Para::Centre);
-        write->link()->action().bind(this, choice.action);
+        write->link(ShellLinks::pass())->action().bind(this, choice.action);
         write->text(choice.text);
         write->endLink();
     }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ShellLinks.h"
 #include "reference/varReference.h"
 #include "schema/ModelOfClassification.h"
 #include "toolkit/qvLay.h"
@@ -263,7 +264,7 @@ void SelectClassificationPage::fillGrid()
             write->plainFont(1000);
             write->textString(_rows[row].code);
             write->newPara(lay->cell(), false);
-            writeParagraph(write, descriptionCell(row), _indentWidth, [this](qv::Link* link) {
+            writeParagraphWithLinks(write, descriptionCell(row), _indentWidth, [this](qv::Link* link) {
                 link->action().bind(this, &SelectClassificationPage::toggleFromLink);
             });
         }
@@ -303,7 +304,7 @@ qv::Menu* SelectClassificationPage::makeFocusMenu(qv::Glyph* glyph)
     for (const Entry& entry : entries) {
         if (entry.action != entries[0].action)
             write->nextPara();
-        qv::Link* link = write->link();
+        qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, entry.action);
         link->setEnabled(entry.enabled);
         write->text(entry.text);

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "ShellLinks.h"
 #include "reference/comLocadex.h"
 #include "reference/varReference.h"
 #include "toolkit/qvLay.h"
@@ -178,12 +179,12 @@ qv::Menu* SelectSuburbPage::makeActionMenu()
     qv::Menu* menu = qv::Menu::create(0);
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    qv::Link* link = write->link();
+    qv::Link* link = write->link(ShellLinks::pass());
     link->action().bind(this, &SelectSuburbPage::chooseFromLink);
     write->text("Select highlighted Suburb");
     write->endLink();
     write->nextPara();
-    write->link()->action().bind(this, &SelectSuburbPage::cancelFromLink);
+    write->link(ShellLinks::pass())->action().bind(this, &SelectSuburbPage::cancelFromLink);
     write->text("Cancel");
     write->endLink();
     write->close();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ShellLinks.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
@@ -117,7 +118,7 @@ qv::Menu* StepsPage::cancelMenu(const char* caption, int shortCut)
         menu->setTitle(com::String(caption));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link(shortCut)->action().bind(this, &StepsPage::cancelFromLink);
+    write->link(ShellLinks::pass(), shortCut)->action().bind(this, &StepsPage::cancelFromLink);
     write->text("Cancel");
     write->endLink();
     write->close();

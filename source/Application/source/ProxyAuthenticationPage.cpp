@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "shell/PageModel.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
@@ -61,13 +62,14 @@ qv::Menu* ProxyAuthenticationPage::makeActionMenu()
     menu->setTitle(com::String("I would like to"));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(this, &ProxyAuthenticationPage::continueFromLink);
-    write->text("Continue");
-    write->endLink();
+    // The proxy's login goes with the request that asked for it, and is kept nowhere.
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Continue"))
+        ->action()
+        .bind(this, &ProxyAuthenticationPage::continueFromLink);
     write->nextPara();
-    write->link()->action().bind(this, &ProxyAuthenticationPage::cancelFromLink);
-    write->text("Cancel");
-    write->endLink();
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Cancel"))
+        ->action()
+        .bind(this, &ProxyAuthenticationPage::cancelFromLink);
     write->close();
     return menu;
 }

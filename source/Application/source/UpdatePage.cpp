@@ -8,6 +8,7 @@
 #include "Application/BuiltinReports.h"
 #include "Application/ProxyAuthenticationPage.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "formats/xmlItem.h"
 #include "http/httpConnection.h"
 #include "http/httpResponse.h"
@@ -60,12 +61,10 @@ void writeNoBreakLine(qv::Write* write)
     write->lineBreak();
 }
 
+// The update page's links ask no right: it runs at start-up, before anyone signs in.
 qv::Link* writeLink(qv::Write* write, const char* text)
 {
-    qv::Link* link = write->link();
-    write->text(text);
-    write->endLink();
-    return link;
+    return fabrication::writeLink(*write, fabrication::noRight(), com::String(text));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "core/comException.h"
 #include "entries/LinkNumber.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
@@ -87,7 +88,8 @@ void AvetmissCompareNavigate::write(qv::Sect* sect)
         for (int kind = AddedLink; kind <= DeletedLink; ++kind) {
             const auto& [tally, word] = tallies[kind - 1];
             cell(writer, layout, 2);
-            qv::Link* link = writer->link(0);
+            // The compared collections' pages ask no right: their opener asked it.
+            qv::Link* link = fabrication::openLink(*writer, fabrication::noRight(), com::String(word));
             writer->format("%d %s", tally, word);
             writer->endLink();
             fabrication::setLinkNumber(link, index * Kinds + kind + 1);
@@ -120,7 +122,7 @@ void AvetmissCompareNavigate::write(qv::Sect* sect)
             cell(writer, layout);
             writer->text(AvetmissCollection::field(index, field));
             cell(writer, layout, 2);
-            qv::Link* link = writer->link(0);
+            qv::Link* link = fabrication::openLink(*writer, fabrication::noRight(), com::String("changed"));
             writer->format("%d changed", tally);
             writer->endLink();
             fabrication::setLinkNumber(link, FieldBase * index + field + 1);

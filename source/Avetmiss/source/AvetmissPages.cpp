@@ -7,6 +7,7 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "core/comException.h"
 #include "entries/LinkNumber.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvGrid.h"
@@ -133,7 +134,9 @@ void AvetmissCollectionNavigate::write(qv::Sect* sect)
         boldThenPlain(writer, com::String(row.label()));
         newCellIn(writer, layout);
         writer->plainFont(Bold);
-        qv::Link* link = writer->link(0);
+        // The collection's pages ask no right as they are followed: each shows another part of the
+        // collection that the page which opened it asked the right to see.
+        qv::Link* link = fabrication::openLink(*writer, fabrication::noRight(), com::String(row.title(records)));
         writer->text(row.title(records));
         writer->endLink();
         fabrication::setLinkNumber(link, i + 1);
@@ -299,7 +302,7 @@ bool AvetmissViewPage::writeRecordLink(const AvetmissRecord* record, qv::Link** 
         return false;
     qv::Link* written = nullptr;
     if (record->name().isEmpty()) {
-        written = writer->link(0);
+        written = fabrication::openLink(*writer, fabrication::noRight(), record->identifier());
         writer->textString(record->identifier());
         writer->endLink();
     } else {
@@ -307,7 +310,7 @@ bool AvetmissViewPage::writeRecordLink(const AvetmissRecord* record, qv::Link** 
             boldThenPlain(writer, record->identifier());
             writer->character(' ');
         }
-        written = writer->link(0);
+        written = fabrication::openLink(*writer, fabrication::noRight(), record->name());
         writer->textString(record->name());
         writer->endLink();
     }
@@ -629,7 +632,7 @@ qv::Menu* AvetmissListPage::makeGridMenu(qv::Grid* shown, bool hasFocus)
     menuWriter->newPara(menu, false);
     menuWriter->setSpacingBefore(10);
     menuWriter->boldFont(Bold);
-    qv::Link* view = menuWriter->link(0);
+    qv::Link* view = fabrication::openLink(*menuWriter, fabrication::noRight(), com::String("View"));
     menuWriter->textString(com::String::formatted("View %s", recordTitle().cString()));
     menuWriter->endLink();
     view->action().bind(this, &AvetmissListPage::viewClicked);
@@ -664,7 +667,7 @@ qv::Menu* AvetmissListPage::makeActionMenu()
     menuWriter->newPara(menu, false);
     menuWriter->setSpacingBefore(10);
     menuWriter->boldFont(Bold);
-    qv::Link* search = menuWriter->link(0);
+    qv::Link* search = fabrication::openLink(*menuWriter, fabrication::noRight(), com::String("Search"));
     menuWriter->text("Search");
     menuWriter->endLink();
     search->action().bind(this, &AvetmissListPage::searchClicked);

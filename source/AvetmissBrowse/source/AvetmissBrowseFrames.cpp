@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "entries/LinkRule.h"
 #include "toolkit/qvMenu.h"
 
 AvetmissPageTarget* AvetmissPageTarget::create(const char* page, com::Object* object, int number)
@@ -77,7 +78,8 @@ qv::Menu* AvetmissRecordPage::makeActionMenu()
         if (!first)
             menuWriter->nextPara();
         first = false;
-        qv::Link* link = menuWriter->link(0);
+        // Another list of the collection, which the page's opener asked the right to see.
+        qv::Link* link = fabrication::openLink(*menuWriter, fabrication::noRight(), com::String(related.caption));
         menuWriter->text(related.caption);
         menuWriter->endLink();
         linkTo(link, related.page, _record, AvetmissCollection::NoMark);

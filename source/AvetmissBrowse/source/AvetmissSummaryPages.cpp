@@ -4,6 +4,7 @@
 #include "AvetmissBrowse/AvetmissActivityPages.h"
 #include "AvetmissBrowse/AvetmissRAPTPages.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
@@ -107,7 +108,8 @@ qv::Menu* AvetmissGroupsPage<Group>::makeGridMenu(qv::Grid* shown, bool hasFocus
     writer->newPara(menu, false);
     writer->setSpacingBefore(10);
     writer->boldFont(Bold);
-    qv::Link* link = writer->link(0);
+    // A group of the collection, which the page's opener asked the right to see.
+    qv::Link* link = fabrication::openLink(*writer, fabrication::noRight(), com::String(viewCaption()));
     writer->text(viewCaption());
     writer->endLink();
     link->setEnabled(hasFocus);

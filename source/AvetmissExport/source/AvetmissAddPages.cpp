@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawAvetmissEnrolment.h"
@@ -179,9 +180,9 @@ qv::Menu* AvetmissProgressPage::makeActionMenu()
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
     write->setSpacingBefore(10);
-    write->link()->action().bind(this, &AvetmissProgressPage::cancelClicked);
-    write->text("Cancel");
-    write->endLink();
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Cancel"))
+        ->action()
+        .bind(this, &AvetmissProgressPage::cancelClicked);
     write->close();
     return menu;
 }

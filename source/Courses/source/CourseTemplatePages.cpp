@@ -174,7 +174,8 @@ void SelectCourseTemplatePage::writeBody(fabrication::SectWriter& writer)
         return;
     }
     if (_enrolMode) {
-        writer.headingLink(com::String("Enrol with no {CourseTemplate}"));
+        // Answers the picker: the enrolment's own pages ask their rights.
+        writer.headingLink(fabrication::noRight(), com::String("Enrol with no {CourseTemplate}"));
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &SelectCourseTemplatePage::noTemplateClicked);
     }

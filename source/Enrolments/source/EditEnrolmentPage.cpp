@@ -140,7 +140,8 @@ void EditEnrolmentPage::Funding::writeMustMatch(fabrication::Marker*, fabricatio
         return;
     writer.breakLine();
     writer.text(com::String("Must match original enrolement: "));
-    writer.link(editenrolment::textOf(type->name));
+    // Takes the type into the form, whose save asks the right.
+    writer.link(fabrication::noRight(), editenrolment::textOf(type->name));
     writer.lastLink()->action().bind(this, &Funding::matchClicked);
 }
 

@@ -281,7 +281,8 @@ bool SelectIntakePage::allowsNull(fabrication::Entry* entry)
 void SelectIntakePage::writeBody(fabrication::SectWriter& writer)
 {
     if (forEnrolment()) {
-        writer.headingLink(com::String("Enrol with no {Intake}"));
+        // Answers the picker: the enrolment's own pages ask their rights.
+        writer.headingLink(fabrication::noRight(), com::String("Enrol with no {Intake}"));
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &SelectIntakePage::chooseNoIntake);
     }

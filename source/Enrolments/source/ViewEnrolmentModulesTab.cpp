@@ -258,7 +258,8 @@ void ViewEnrolment_modules::ModuleGrid::editItem(var::Identity* identity)
 
 void ViewEnrolmentNestedLinkGrid::writeNestedMark(fabrication::GridWriter& writer)
 {
-    writer.writeTextLink(com::String("Nested"));
+    // Views the nested module enrolment, as the grid's view link does.
+    writer.writeTextLink(linkRights().view, com::String("Nested"));
     if (qv::Link* link = writer.lastLink()) {
         link->setParameterObject(var::Identity::create(itemRowIdentity()));
         link->action().bind(this, &ViewEnrolmentNestedLinkGrid::nestedClicked);

@@ -3,6 +3,7 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
+#include "entries/LinkRule.h"
 #include "entries/SectWriter.h"
 #include "records/ChoiceValues.h"
 #include "records/Query.h"
@@ -93,7 +94,8 @@ void SelectFeesPricingLightbox::writeBody(fabrication::SectWriter& writer)
             label->setEnabled(false);
             continue;
         }
-        qv::Link* link = write->link(0);
+        // Choosing a pricing fills the invoice's form, whose save asks the right.
+        qv::Link* link = fabrication::openLink(*write, fabrication::noRight(), pricing.name);
         write->textString(pricing.name);
         write->endLink();
         link->action().bind(this, &SelectFeesPricingLightbox::chosen);

@@ -133,14 +133,14 @@ qv::Menu* ImportStepPage::makeActionMenu()
     menu->setTitle(com::String("I would like to"));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(this, &ImportStepPage::doneClicked);
-    write->text("Done");
-    write->endLink();
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Done"))
+        ->action()
+        .bind(this, &ImportStepPage::doneClicked);
     if (_errors && !_errors->isEmpty()) {
         write->nextPara();
-        write->link()->action().bind(this, &ImportStepPage::showErrorsClicked);
-        write->text("Show Errors");
-        write->endLink();
+        fabrication::writeLink(*write, fabrication::noRight(), com::String("Show Errors"))
+            ->action()
+            .bind(this, &ImportStepPage::showErrorsClicked);
     }
     write->close();
     return menu;
@@ -403,7 +403,8 @@ qv::Document* ImportErrorsPage::makeDocument(qv::Glyph*& focus)
 
 qv::Menu* ImportErrorsPage::makeActionMenu()
 {
-    return shared::oneLinkMenu(this, &ImportErrorsPage::saveClicked, "Save");
+    // Saves the errors the page lists to a file of the user's choice.
+    return shared::oneLinkMenu(this, &ImportErrorsPage::saveClicked, fabrication::noRight(), "Save");
 }
 
 void ImportErrorsPage::writeErrors(adt::List<e::Trace>* errors, const file::Path& path)

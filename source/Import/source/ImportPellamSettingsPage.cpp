@@ -6,6 +6,7 @@
 #include "Application/OutsideServicePages.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
+#include "entries/LinkRule.h"
 #include "formats/Json.h"
 #include "shell/PageModel.h"
 #include "toolkit/qvEdit.h"
@@ -158,9 +159,9 @@ qv::Menu* ImportPellamSettingsPage::makeActionMenu()
         ->action()
         .bind(this, &ImportPellamSettingsPage::saveClicked);
     write->nextPara();
-    write->link()->action().bind(this, &ImportPellamSettingsPage::discardClicked);
-    write->text("Discard Changes");
-    write->endLink();
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Discard Changes"))
+        ->action()
+        .bind(this, &ImportPellamSettingsPage::discardClicked);
     write->close();
     return menu;
 }

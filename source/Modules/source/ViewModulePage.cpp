@@ -243,11 +243,13 @@ void ViewModulePage::writeBody(fabrication::SectWriter& section)
     form.writeValueWithLabel(query.name);
 
     form.optionAction().bind(this, &ViewModulePage::viewClicked);
-    form.writeOptionLinks(_view, Detail, com::String("Detail"), true);
-    form.writeOptionLinks(_view, Courses, com::String("{Course|s}"), query.courseCount.storage().value() > 0);
-    form.writeOptionLinks(_view, ModuleEnrolments, com::String("{ModuleEnrolment|s}"),
+    // The tabs show other parts of what the page shows.
+    form.writeOptionLinks(fabrication::noRight(), _view, Detail, com::String("Detail"), true);
+    form.writeOptionLinks(fabrication::noRight(), _view, Courses, com::String("{Course|s}"),
+                          query.courseCount.storage().value() > 0);
+    form.writeOptionLinks(fabrication::noRight(), _view, ModuleEnrolments, com::String("{ModuleEnrolment|s}"),
                           query.enrolmentCount.storage().value() > 0);
-    form.writeOptionLinks(_view, CourseTemplates, com::String("{CourseTemplate|s}"),
+    form.writeOptionLinks(fabrication::noRight(), _view, CourseTemplates, com::String("{CourseTemplate|s}"),
                           query.templateCount.storage().value() > 0);
 
     switch (_view) {

@@ -127,7 +127,8 @@ void EditPersonBasePage::writeForm(fabrication::SectWriter&, fabrication::FormWr
 
 void EditPersonBasePage::writeNameMode(fabrication::Marker*, fabrication::MarkerWriter& writer)
 {
-    writer.link(com::String(_singleName ? "Multiple Names" : "Single Name"));
+    // Changes the form only: its save asks the right.
+    writer.link(fabrication::noRight(), com::String(_singleName ? "Multiple Names" : "Single Name"));
     qv::Link* link = writer.lastLink();
     link->action().bind(this, &EditPersonBasePage::toggleNameMode);
     if (!_singleName && !_canBeSingleName)

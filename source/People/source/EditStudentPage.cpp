@@ -10,6 +10,7 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
+#include "entries/LinkRule.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "toolkit/qvElect.h"
@@ -260,13 +261,14 @@ void EditStudentPage::writeTryLink(fabrication::MarkerWriter& writer)
 {
     if (_located && !_located->messageGivenNames.isEmpty()) {
         // The service's text, not a template of ours: written as it came.
-        qv::Link* link = writer.currentWrite()->link(0);
+        qv::Link* link =
+            fabrication::openLink(*writer.currentWrite(), fabrication::noRight(), _located->messageGivenNames);
         writer.currentWrite()->textString(_located->messageGivenNames);
         writer.currentWrite()->endLink();
         link->action().bind(this, &EditStudentPage::useFoundGivenNames);
         return;
     }
-    writer.link(com::String("Searching for existing USI"));
+    writer.link(fabrication::noRight(), com::String("Searching for existing USI"));
     writer.lastLink()->action().bind(this, &EditStudentPage::locate);
 }
 
@@ -330,17 +332,19 @@ void EditStudentPage::writeSummary(fabrication::MarkerWriter& writer)
     writer.currentWrite()->textString(usi.verifiedBy.displayText());
 }
 
+// The service's links ask no right: each asks the national service of the student on the form, and
+// what it answers fills the form, whose save asks the right.
 void EditStudentPage::writeActions(fabrication::MarkerWriter& writer)
 {
     if (usiEntry.text().isEmpty()) {
-        writer.link(com::String("Search for existing USI"));
+        writer.link(fabrication::noRight(), com::String("Search for existing USI"));
         writer.lastLink()->action().bind(this, &EditStudentPage::locate);
         writer.text(com::String(", "));
-        writer.link(com::String("Create USI"));
+        writer.link(fabrication::noRight(), com::String("Create USI"));
         writer.lastLink()->action().bind(this, &EditStudentPage::createUsi);
         return;
     }
-    writer.link(com::String(_verification ? "Verify USI Again" : "Verify USI"));
+    writer.link(fabrication::noRight(), com::String(_verification ? "Verify USI Again" : "Verify USI"));
     writer.lastLink()->action().bind(this, &EditStudentPage::verify);
 }
 
@@ -355,7 +359,7 @@ void EditStudentPage::writeSearch(fabrication::Marker*, fabrication::MarkerWrite
         write->textString(answer.message);
     } else {
         write->textString(answer.messageLeadIn);
-        qv::Link* link = write->link(0);
+        qv::Link* link = fabrication::openLink(*write, fabrication::noRight(), answer.messageGivenNames);
         write->textString(answer.messageGivenNames);
         write->endLink();
         link->action().bind(this, &EditStudentPage::useFoundGivenNames);

@@ -205,7 +205,9 @@ void SelectReportToPage::writeBody(fabrication::SectWriter& writer)
     for (int index = 0; index < bodies.count(); ++index) {
         if (bodies.restrictByIndex(index, reportToNcver))
             continue;
-        writer.headingLinkAligned(com::String(bodies.stateByIndex(index).title()), qv::Para::Centre);
+        // Answers the choice of the body reported to: what follows asks its own rights.
+        writer.headingLinkAligned(fabrication::noRight(), com::String(bodies.stateByIndex(index).title()),
+                                  qv::Para::Centre);
         qv::Link* link = writer.lastLink();
         if (link == nullptr)
             continue;

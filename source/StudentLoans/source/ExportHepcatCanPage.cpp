@@ -12,6 +12,7 @@
 #include "StudentLoans/VetFeeHelpPage.h"
 #include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvWrite.h"
@@ -108,7 +109,7 @@ qv::Document* ExportHepcatCanPage::makeDocument(qv::Glyph*& focus)
 qv::Menu* ExportHepcatCanPage::makeActionMenu()
 {
     if (_written)
-        return shared::oneLinkMenu(this, &ExportHepcatCanPage::doneClicked, "Done");
+        return shared::oneLinkMenu(this, &ExportHepcatCanPage::doneClicked, fabrication::noRight(), "Done");
     return shared::cancelMenu(this, &ExportHepcatCanPage::cancelClicked);
 }
 

@@ -316,11 +316,13 @@ void ViewUnitOfStudyPage::writeBody(fabrication::SectWriter& section)
     form.writeValueWithLabel(query.name);
 
     form.optionAction().bind(this, &ViewUnitOfStudyPage::viewClicked);
-    form.writeOptionLinks(_view, Detail, com::String("Detail"), true);
-    form.writeOptionLinks(_view, Courses, com::String("{Course|s}"), query.courseCount.storage().value() > 0);
-    form.writeOptionLinks(_view, Enrolments, com::String("{UnitOfStudyEnrolment|s}"),
+    // The tabs show other parts of what the page shows.
+    form.writeOptionLinks(fabrication::noRight(), _view, Detail, com::String("Detail"), true);
+    form.writeOptionLinks(fabrication::noRight(), _view, Courses, com::String("{Course|s}"),
+                          query.courseCount.storage().value() > 0);
+    form.writeOptionLinks(fabrication::noRight(), _view, Enrolments, com::String("{UnitOfStudyEnrolment|s}"),
                           query.enrolmentCount.storage().value() > 0);
-    form.writeOptionLinks(_view, CourseTemplates, com::String("{CourseTemplate|s}"),
+    form.writeOptionLinks(fabrication::noRight(), _view, CourseTemplates, com::String("{CourseTemplate|s}"),
                           query.templateCount.storage().value() > 0);
 
     switch (_view) {

@@ -200,7 +200,8 @@ void USILoginPage::CredentialGrid::writeGrid(fabrication::GridWriter& writer)
                          writer.newCell();
                          writer.writeText(credential.organisationABN);
                          writer.newCell();
-                         writer.writeTextLink(credential.organisationLegalName);
+                         // Chooses the key the service is asked with.
+                         writer.writeTextLink(fabrication::noRight(), credential.organisationLegalName);
                          if (qv::Link* link = writer.lastLink()) {
                              fabrication::setLinkNumber(link, index + 1);
                              link->action().bind(&_page, &USILoginPage::selectCredential);

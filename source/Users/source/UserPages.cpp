@@ -361,10 +361,11 @@ void EditUserPage::writeLoginNotes(fabrication::Marker*, fabrication::MarkerWrit
         return;
     writer.breakLine();
     writer.text(com::String::formatted("%s ", _lockOut.text()));
-    writer.link(com::String::formatted("Save with \"%s\"", Application::singleton()->loginName().text()));
+    // Each saves the user, as "Save Changes" does, by its rule.
+    writer.link(saveRule(), com::String::formatted("Save with \"%s\"", Application::singleton()->loginName().text()));
     writer.lastLink()->action().bind(this, &EditUserPage::saveWithPresentLogin);
     writer.text(com::String(" or "));
-    writer.link(com::String::formatted("Save with \"%s\"", loginEntry.text().text()));
+    writer.link(saveRule(), com::String::formatted("Save with \"%s\"", loginEntry.text().text()));
     writer.lastLink()->action().bind(this, &EditUserPage::saveWithTypedLogin);
 }
 

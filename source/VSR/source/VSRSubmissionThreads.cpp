@@ -10,6 +10,7 @@
 #include "core/comException.h"
 #include "core/comText.h"
 #include "definition/schemaHandles.h"
+#include "entries/LinkRule.h"
 #include "formats/Base64.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
@@ -253,9 +254,7 @@ qv::Menu* vsrCancelMenu(PageClass* page, void (PageClass::*cancel)(qv::Link*))
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
     write->setSpacingBefore(10);
-    write->link()->action().bind(page, cancel);
-    write->text("Cancel");
-    write->endLink();
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Cancel"))->action().bind(page, cancel);
     write->close();
     return menu;
 }

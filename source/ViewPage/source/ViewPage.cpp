@@ -432,10 +432,11 @@ void ViewPage::writeTabs(fabrication::SectWriter& section, fabrication::FormWrit
     form.setOptionStep(step);
     for (ViewPageTab* tab : strip)
         if (!tab->overflowed)
-            form.writeOptionLinkFor(_currentTab, tab, tab->caption, true);
+            // A tab shows another part of the record the page shows.
+            form.writeOptionLinkFor(fabrication::noRight(), _currentTab, tab, tab->caption, true);
     if (more) {
         form.optionAction().bind(this, &ViewPage::moreTabsClicked);
-        form.writeMoreLink();
+        form.writeMoreLink(fabrication::noRight());
     }
     form.setOptionStep(fabrication::FormWriter::OptionStep);
     if (_currentTab != nullptr)

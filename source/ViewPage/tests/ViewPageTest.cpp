@@ -231,8 +231,9 @@ TEST_F(ViewPageDesk, ThePrintLineIsGreyedWithoutAnIdentity)
         EXPECT_EQ(9, context->identity());
     }
     EXPECT_NE("", assertionOf([&] { page->printClicked(nullptr); }));
-    EXPECT_NE(std::string::npos,
-              assertionOf([&] { page->printClicked(qv::Link::create()); }).find("sender->parameterObject()"));
+    EXPECT_NE(std::string::npos, assertionOf([&] {
+                                     page->printClicked(qv::Link::create(qvtest::TestLinks::pass()));
+                                 }).find("sender->parameterObject()"));
     EXPECT_NE(std::string::npos, assertionOf([&] { page->printReportChosen(1, nullptr); }).find("object"));
 }
 

@@ -76,11 +76,9 @@ public:
     void writeReferValueWithLabel(ReferValue& value) override;
     void writeTextWithValueOnSide(int side, const com::String& text, Value& value);
     void writeTextWithValue(const com::String& text, Value& value) { writeTextWithValueOnSide(0, text, value); }
-    // The label itself is a link (remembered as lastLink).
-    void writeLinkLabelOnSide(int side, const com::String& text);
-    void writeLinkLabel(const com::String& text) { writeLinkLabelOnSide(0, text); }
-    // As the link label, written by its rule (LinkRule) when the application shows the item: a
-    // greyed label link while the rule greys it; only the label and field cells when it refuses.
+    // The label itself is a link (remembered as lastLink), written by its rule (LinkRule) when the
+    // application shows the item: a greyed label link while the rule greys it; only the label and
+    // field cells when it refuses.
     void writeOptionalLinkLabelOnSide(int side, const LinkRule& rule, const com::String& text);
     void writeOptionalLinkLabel(const LinkRule& rule, const com::String& text)
     {
@@ -156,10 +154,12 @@ public:
 
     // ---- Option strips -------------------------------------------------------------------------
     // One option of a strip: the current one as text, the others as links running optionAction
-    // with the option's number (or object).
-    void writeOptionLinks(int current, int value, const com::String& text, bool enabled);
-    void writeOptionLinkFor(com::Object* currentObject, com::Object* object, const com::String& text, bool enabled);
-    void writeMoreLink();
+    // with the option's number (or object), written by their rule (LinkRule) and disabled, as
+    // plain links, where the option has nothing to show.
+    void writeOptionLinks(const LinkRule& rule, int current, int value, const com::String& text, bool enabled);
+    void writeOptionLinkFor(const LinkRule& rule, com::Object* currentObject, com::Object* object,
+                            const com::String& text, bool enabled);
+    void writeMoreLink(const LinkRule& rule);
     // The width those calls give a strip of the texts on one line at the size step, with "More"
     // at its end when asked: the texts as localized, the separators and the gap after "More".
     int optionStripWidth(const std::vector<com::String>& texts, bool more, int step) const;
@@ -192,6 +192,9 @@ private:
     void labelText(const com::String& text, bool optional);
     void optionSeparator();
     void linkOrGreyed(const LinkRule& rule, const com::String& text, Value* value, const com::String& caption);
+    // An option's link follows its rule: disabled where the option has nothing to show, greyed
+    // while the rule greys it.
+    static void optionFollows(qv::Link& link, const LinkRule& rule, const com::String& text, bool enabled);
 
     qv::Grid* _grid = nullptr;
     bool _adding;

@@ -12,6 +12,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
@@ -91,9 +92,11 @@ public:
     void writeField(EntryWithFocus& entry);
     void writeValueTitle(const Value& value);
     void writeValueAbbreviation(const Value& value);
-    void writeValueLink(Value& value);
-    void writeTextLink(const com::String& text);
-    void writeTextLinkFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A link written by its rule (LinkRule), greyed while the rule greys it (remembered as lastLink
+    // either way); a value's link is refused in the caption given (its text when none).
+    void writeValueLink(const LinkRule& rule, Value& value, const com::String& caption = com::String());
+    void writeTextLink(const LinkRule& rule, const com::String& text);
+    void writeTextLinkFormat(const LinkRule& rule, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void writeGreyedValue(Value& value);
     void writeGreyedField(EntryWithFocus& entry);
     void writeGreyedText(const com::String& text);

@@ -129,5 +129,10 @@ void guardLink(qv::Link& link, const LinkRule& rule, const com::String& caption)
 // A link of the text (localised) written by the rule where a page writes through the toolkit's
 // writer itself: greyed while the rule greys it, and guarded as guardLink says.
 qv::Link* writeLink(qv::Write& write, const LinkRule& rule, const com::String& text);
+// As writeLink, for a link whose text the page writes itself (as it stands, in fonts of its own)
+// until it ends the link; refused in the caption given.
+qv::Link* openLink(qv::Write& write, const LinkRule& rule, const com::String& caption, int shortCut = 0);
+// As openLink, for a paragraph a page puts together itself (qv::Para::appendPart).
+qv::Link* makeLink(const LinkRule& rule, const com::String& caption, int shortCut = 0);
 
 }  // namespace fabrication

@@ -75,10 +75,10 @@ public:
     // " ", the text, ": " in bold.
     void label(const com::String& text);
     void entryLabel(ValueEntry& entry);
-    void link(const com::String& text);
-    // A link written by its rule (LinkRule): greyed while the rule greys it, and asked when followed.
+    // A link written by its rule (LinkRule): greyed while the rule greys it, and asked when followed;
+    // a value's link is refused in the caption given (its text when none).
     void link(const LinkRule& rule, const com::String& text);
-    void valueLink(Value& value);
+    void valueLink(const LinkRule& rule, Value& value, const com::String& caption = com::String());
     void writeValue(Value& value);
     void tick(qv::TickValue& value);
     void setTickEnabled(bool enabled);

@@ -55,8 +55,9 @@ public:
     void headingFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void subheading(const com::String& text);
     void subheadingFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void headingLink(const com::String& text) { headingLinkAligned(text, qv::Para::Left); }
-    void headingLinkAligned(const com::String& text, int alignment);
+    // A heading that is a link, written by its rule (LinkRule) as the running links are.
+    void headingLink(const LinkRule& rule, const com::String& text) { headingLinkAligned(rule, text, qv::Para::Left); }
+    void headingLinkAligned(const LinkRule& rule, const com::String& text, int alignment);
     // A hanging paragraph that starts with the bullet (or the lead text in bold) and stays open
     // for the item's text.
     void bullet();

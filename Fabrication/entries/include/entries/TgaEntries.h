@@ -206,7 +206,8 @@ private:
         writer.text(com::String(" - "));
         writer.boldText(code);
         writer.text(com::String(" "));
-        writer.link((this->record()->*_member).description);
+        // Takes the register's code into the form.
+        writer.link(noRight(), (this->record()->*_member).description);
         this->bindLastLink(writer, this, &TgaCodeEntryOf::takeCodeClicked);
     }
 

@@ -69,9 +69,9 @@ public:
                 form.writeFieldLabel(com::String::formatted("Detail %d", row - 3), row % 2 == 0);
                 form.writeFormat("Value of detail %d", row - 3);
             }
-            form.writeOptionLinks(1, 1, com::String("Detail"), true);
-            form.writeOptionLinks(1, 2, com::String("Common {Agent|s}"), true);
-            form.writeMoreLink();
+            form.writeOptionLinks(fabrication::noRight(), 1, 1, com::String("Detail"), true);
+            form.writeOptionLinks(fabrication::noRight(), 1, 2, com::String("Common {Agent|s}"), true);
+            form.writeMoreLink(fabrication::noRight());
             form.writeStarredHeading(com::String("{Office|s}"));
         }
         page.writeGridEntry(_grid);

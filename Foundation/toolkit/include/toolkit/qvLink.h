@@ -15,6 +15,14 @@
 // lock with the link retained, so the action may rebuild the document that holds it; an exception
 // from either passes on after the lock ends.
 //
+// A link is made only with a pass (Link::Pass), which the toolkit gives to a few doors, each a
+// class of its module's own sources that no module above can include: the entries' writers
+// (fabrication::WriterLinks), which write every link of the application's pages by its rule, so
+// that a page cannot write a link that does not say the right it asks or that it needs none; and,
+// below the signed-in user's rights, the toolkit's own dialogs and page chain (ToolkitLinks), the
+// sign-on page (SignOnLinks) and the shell's pages of data sources, sign-in and pickers
+// (framework::ShellLinks); and the toolkit's tests (qvtest::TestLinks).
+//
 // Rectangle nodes come from one process-wide pool, allocated 100 at a time and never given back.
 // GUI thread only.
 #pragma once
@@ -25,10 +33,33 @@
 #include "system/comClosure.h"
 #include "toolkit/qvField.h"
 
+namespace fabrication {
+class WriterLinks;
+}
+namespace framework {
+class ShellLinks;
+}
+namespace qvtest {
+class TestLinks;
+}
+
 namespace qv {
+
+class SignOnLinks;
+class ToolkitLinks;
 
 class Link : public Field {
 public:
+    // What making a link takes: held by the doors alone (above).
+    class Pass {
+        Pass() = default;
+        friend class ToolkitLinks;
+        friend class SignOnLinks;
+        friend class framework::ShellLinks;
+        friend class fabrication::WriterLinks;
+        friend class qvtest::TestLinks;
+    };
+
     struct RectNode {
         RectNode* next;
         win::Rect rect;
@@ -48,8 +79,8 @@ public:
         com::Retained<Link> _link;
     };
 
-    static Link* create(int shortCut = 0);
-    explicit Link(int shortCut = 0) : _shortCut(shortCut) {}
+    static Link* create(const Pass& pass, int shortCut = 0);
+    explicit Link(const Pass&, int shortCut = 0) : _shortCut(shortCut) {}
     void dealloc() override;
 
     // While a tip is looked for under the mouse, a greyed link with a tip answers hit tests too:

@@ -144,8 +144,9 @@ public:
     // An empty grid (selection mode 1: single; other values: multiple), for a lay to fill.
     Grid* grid(int selectionMode);
     Label* label();
-    // Its text is what is written until the link is closed.
-    Link* link(int shortCutKey = 0);
+    // Its text is what is written until the link is closed. Made with a pass (Link::Pass): the
+    // application's pages write their links through the entries' writers, each by its rule.
+    Link* link(const Link::Pass& pass, int shortCutKey = 0);
     // Ends an open link (followed by the caps of its shortcut) and an open label.
     void endLink();
     // Ends an open link with a small down arrow after it (a link that opens a list); an open

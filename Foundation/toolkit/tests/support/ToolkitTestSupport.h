@@ -32,6 +32,16 @@
 #include "ui/winBitmap.h"
 #include "ui/winFont.h"
 
+namespace qvtest {
+
+// The tests make links of their own.
+class TestLinks {
+public:
+    static qv::Link::Pass pass() { return qv::Link::Pass(); }
+};
+
+}  // namespace qvtest
+
 namespace testing_support {
 
 // A headless desk with a theme over a private key store.

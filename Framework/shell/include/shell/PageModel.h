@@ -47,9 +47,9 @@ struct PageParagraph {
 // A paragraph of the model in a new paragraph of the writer's section: its alignment, its spacing
 // as the wrap indent (so that a detail line wraps under its text, not under its bullet), and its
 // runs at 10 points; an indent run is `indentWidth` pixels of room (an indent space when 0). A
-// link's text is written inside a link whose action the caller binds: `link` receives each one.
-void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth = 0,
-                    const std::function<void(qv::Link*)>& link = {});
+// link run is the shell's pages' own (assertion "run.kind!=PageRun::Link"): a page above writes its
+// links through the entries' writers, each by its rule.
+void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth = 0);
 
 // A new row of a form grid: the label bold and right-aligned in the first column; the writer is
 // left in a new paragraph of the second, in the plain font, for the value.

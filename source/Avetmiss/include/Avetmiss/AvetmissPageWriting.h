@@ -4,6 +4,7 @@
 
 #include "Avetmiss/AvetmissLayout.h"
 #include "entries/LinkNumber.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
@@ -91,7 +92,8 @@ void writePageNumbers(qv::Write* writer, int pages, int current, Bind bind)
             writer->plainFont(Bold);
             continue;
         }
-        qv::Link* link = writer->link(0);
+        // Another page of the rows the page lists.
+        qv::Link* link = fabrication::openLink(*writer, fabrication::noRight(), com::String("Page"));
         writer->format("%d", number);
         writer->endLink();
         fabrication::setLinkNumber(link, number);

@@ -29,6 +29,7 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "containers/adtSortedSet.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
@@ -438,7 +439,8 @@ public:
         for (const AvetmissRelatedList& related : _columns.related) {
             qv::Write* menu = menuWriter();
             menu->nextPara();
-            qv::Link* link = menu->link(0);
+            // Another list of the collection, which the page's opener asked the right to see.
+            qv::Link* link = fabrication::openLink(*menu, fabrication::noRight(), com::String(related.caption));
             menu->text(related.caption);
             menu->endLink();
             link->setEnabled(hasFocus);

@@ -7,6 +7,7 @@
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissCompare.h"
 #include "core/comException.h"
+#include "entries/LinkRule.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "system/comProgress.h"
@@ -292,9 +293,9 @@ qv::Menu* AvetmissExportComparePage::makeActionMenu()
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
     write->setSpacingBefore(10);
-    write->link()->action().bind(this, &AvetmissExportComparePage::cancelClicked);
-    write->text("Cancel");
-    write->endLink();
+    fabrication::writeLink(*write, fabrication::noRight(), com::String("Cancel"))
+        ->action()
+        .bind(this, &AvetmissExportComparePage::cancelClicked);
     write->close();
     return menu;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/comObject.h"
+#include "entries/LinkRule.h"
 #include "system/comProgress.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPage.h"
@@ -22,17 +23,15 @@ inline qv::Document* documentWithProgress(qv::Page& page, qv::Glyph*& focus, com
     return document;
 }
 
-// The side menu "I would like to..." with the one link of that text.
+// The side menu "I would like to..." with the one link of that text, written by its rule.
 template <class Page>
-qv::Menu* oneLinkMenu(Page* page, void (Page::*action)(qv::Link*), const char* text)
+qv::Menu* oneLinkMenu(Page* page, void (Page::*action)(qv::Link*), const fabrication::LinkRule& rule, const char* text)
 {
     qv::Menu* menu = qv::Menu::create(0);
     menu->setTitle(com::String("I would like to..."));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(page, action);
-    write->text(text);
-    write->endLink();
+    fabrication::writeLink(*write, rule, com::String(text))->action().bind(page, action);
     write->close();
     return menu;
 }
@@ -40,7 +39,7 @@ qv::Menu* oneLinkMenu(Page* page, void (Page::*action)(qv::Link*), const char* t
 template <class Page>
 qv::Menu* cancelMenu(Page* page, void (Page::*cancel)(qv::Link*))
 {
-    return oneLinkMenu(page, cancel, "Cancel");
+    return oneLinkMenu(page, cancel, fabrication::noRight(), "Cancel");
 }
 
 }  // namespace shared
