@@ -256,15 +256,18 @@ TEST_F(PellamImportWalk, CancelEndsTheRunAtItsNextStep)
     startHeldAtTheGrades(program, homeWindow, client);
     ASSERT_FALSE(HasFatalFailure());
     const std::string before = localSql("FirstDb", "select json from Setting where name = 'ImportPellam'");
-    // "Cancel" while the grade job waits: the stop is asked at once, and the job meets it at its
-    // next step once the lock is gone. Nothing drawn tells that the click was handled; the
-    // workbook's exception row below shows that it came before the lock went.
+    // "Cancel" while the grade job waits: the stop is asked at once, and the job's wait for the
+    // server is ended two seconds later, the lock still held. Nothing drawn tells that the click
+    // was handled; the workbook's exception row below shows that it came before the lock went.
     click(homeWindow, 43, 186);
     pause(1000);
     // The workbook of the run so far opens with its exception row; no restart point moved.
     const std::string rows = endOfTheRun(homeWindow, client);
     EXPECT_NE(std::string::npos, rows.find("s:Exception")) << rows;
-    EXPECT_NE(std::string::npos, rows.find("s:Thread has been terminated!")) << rows;
+    EXPECT_NE(std::string::npos,
+              rows.find("s: - The work was stopped while it waited for the database server: the connection to it "
+                        "was ended"))
+        << rows;
     EXPECT_EQ(before, localSql("FirstDb", "select json from Setting where name = 'ImportPellam'"));
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
