@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "odbc/odbcCommand.h"
@@ -64,6 +65,22 @@ Connection::Connection(Database* database, com::Critical* critical, bool isAlter
 
 Connection::~Connection() = default;
 
+bool refusesLoginAndPassword(const com::Exception& failure)
+{
+    const auto* odbc = dynamic_cast<const e::Odbc*>(&failure);
+    const Error* errors = odbc != nullptr ? odbc->errors() : nullptr;
+    for (int at = 0; errors != nullptr && at < errors->count(); ++at) {
+        const Error::Diagnostic& record = errors->record(at);
+        const std::string state = record.state;
+        if (state == "28000" || state == "28P01")
+            return true;
+        if (state == "08001" && record.message != nullptr &&
+            std::strstr(record.message, "password authentication failed") != nullptr)
+            return true;
+    }
+    return false;
+}
+
 void Connection::allocate(void* environment)
 {
     SQLHDBC handle = SQL_NULL_HDBC;
@@ -94,6 +111,13 @@ void Connection::connect(const com::String& connectionString, const com::String&
         if (signOn && signOn->usesSharedPassword() && signOn->sharedPassword().isEmpty())
             exception.add(" - The shared password of this data source was never typed on this workstation: type it "
                           "once in Manage Data Sources > Edit Data Source");
+        // The shared password is typed once on each workstation and kept: a password changed on
+        // the server since is typed there again.
+        else if (signOn && signOn->usesSharedPassword() && refusesLoginAndPassword(exception))
+            exception.add(" - The database server refused the shared login \"%s\" with the shared password kept on "
+                          "this workstation: where its password was changed on the server, type the new one as "
+                          "\"Shared Password:\" in Manage Data Sources > Edit Data Source",
+                          signOn->sharedUser().cString());
         throw;
     }
     // A connection made this moment has nothing to test: its command was attached before the

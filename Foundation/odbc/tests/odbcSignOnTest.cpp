@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -14,6 +17,7 @@
 #include "OdbcIniFixture.h"
 #include "TestDatabase.h"
 #include "core/comException.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "platform/LocalDbServer.h"
@@ -376,6 +380,113 @@ TEST(OdbcSignOnTest, AFailedConnectionWithoutItsSharedPasswordSaysWhereToTypeIt)
             EXPECT_EQ(each.hinted, text.find(hint) != std::string::npos) << text;
         }
     }
+}
+
+// A shared login the server refuses by its password, with the shared password this workstation
+// keeps (changed on the server since it was typed), says where to type it again beside the driver's
+// words; with the password the server takes, it connects.
+TEST(OdbcIniChild, ASharedLoginRefusedByItsPasswordSaysToTypeItAgain)
+{
+    ODBC_INI_CHILD_ONLY();
+    // The database opened lives until the scope ends, and uses the critical section to its end.
+    com::Critical critical;
+    com::AutoreleaseScope scope;
+    const std::string hint = "The database server refused the shared login \"vanto_odbc1\" with the shared "
+                             "password kept on this workstation: where its password was changed on the server, type "
+                             "the new one as \"Shared Password:\" in Manage Data Sources > Edit Data Source";
+    for (const char* kept : {"changed-since", "a;b}c{d=e"}) {
+        SCOPED_TRACE(kept);
+        SignOn* source = makeSignOn(SignOn::ODBC, SignOn::SharedAuthentication, SignOn::UserNameAndPassword);
+        source->setDataSource("maria");
+        source->setSharedUser("vanto_odbc1");
+        source->setSharedPassword(kept);
+        try {
+            com::Retained<odbc::Database> opened(
+                odbc::Database::openSignOn(&critical, source->withCredentials("ann", "her-own")));
+            EXPECT_STREQ("a;b}c{d=e", kept) << "opened";
+        } catch (const com::Exception& failure) {
+            const std::string text = failure.traceText().cString();
+            EXPECT_STRNE("a;b}c{d=e", kept) << text;
+            EXPECT_NE(std::string::npos, text.find("Access denied for user 'vanto_odbc1'")) << text;
+            EXPECT_NE(std::string::npos, text.find(hint)) << text;
+        }
+    }
+}
+
+namespace {
+
+// The failure of a connect through the driver, as the connection layer raises it; null when it
+// connects.
+std::unique_ptr<e::Odbc> failedConnect(const std::string& text)
+{
+    SQLHENV env;
+    SQLHDBC dbc;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+    std::unique_ptr<e::Odbc> failure;
+    if (SQL_SUCCEEDED(
+            SQLDriverConnect(dbc, nullptr, (SQLCHAR*)text.c_str(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+        SQLDisconnect(dbc);
+    else
+        failure = std::make_unique<e::Odbc>("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return failure;
+}
+
+}  // namespace
+
+// A login the server refuses by its password is told from the other failed connects by the
+// driver's own diagnostics, on both servers: MariaDB's SQLSTATE 28000, PostgreSQL's 28P01 as
+// psqlODBC gives it (08001 with the server's words). A database that is not there is no such
+// refusal. PostgreSQL's refusal needs a server that asks for a password: a server of the test's own,
+// its login asked for one by a line of its own.
+TEST(OdbcSignOnServer, ALoginRefusedByItsPasswordIsToldFromOtherFailedConnects)
+{
+    com::AutoreleaseScope scope;
+    testsupport::runSql(testsupport::Server::MariaDB, "",
+                        "create user if not exists 'vanto_refused'@'localhost' identified by 'right-pw'");
+    const std::string maria =
+        "Driver={MariaDB Unicode};Socket=" + testsupport::serverAddress(testsupport::Server::MariaDB) +
+        ";User=vanto_refused;";
+    testsupport::OwnServer own(testsupport::Server::PostgreSQL);
+    const std::string folder = testsupport::serverAddress(testsupport::Server::PostgreSQL);
+    {
+        std::ifstream read(folder + "/data/pg_hba.conf");
+        std::stringstream rules;
+        rules << "local all vanto_refused scram-sha-256\n" << read.rdbuf();
+        read.close();
+        std::ofstream(folder + "/data/pg_hba.conf", std::ios::trunc) << rules.str();
+    }
+    testsupport::runSql(testsupport::Server::PostgreSQL, "",
+                        "create role vanto_refused login password 'right-pw'; select pg_reload_conf()");
+    const std::string postgres =
+        "Driver={PostgreSQL Unicode};Servername=" + folder + ";Port=5432;Username=vanto_refused;";
+    const struct {
+        const char* what;
+        std::string connection;
+        const char* refused;  // "yes", "no", or "connects"
+    } cases[] = {
+        {"MariaDB, a wrong password", maria + "Password=wrong;", "yes"},
+        {"MariaDB, a database not there", maria + "Password=right-pw;Database=vanto_not_there;", "no"},
+        {"MariaDB, the password it takes", maria + "Password=right-pw;", "connects"},
+        {"PostgreSQL, a wrong password", postgres + "Password=wrong;Database=postgres;", "yes"},
+        {"PostgreSQL, a database not there", postgres + "Password=right-pw;Database=vanto_not_there;", "no"},
+        {"PostgreSQL, the password it takes", postgres + "Password=right-pw;Database=postgres;", "connects"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::unique_ptr<e::Odbc> failure = failedConnect(each.connection);
+        if (std::string(each.refused) == "connects") {
+            EXPECT_EQ(nullptr, failure) << failure->traceText().cString();
+            continue;
+        }
+        ASSERT_NE(nullptr, failure);
+        EXPECT_EQ(std::string(each.refused) == "yes", odbc::refusesLoginAndPassword(*failure))
+            << failure->traceText().cString();
+    }
+    testsupport::runSql(testsupport::Server::MariaDB, "", "drop user 'vanto_refused'@'localhost'");
 }
 
 }  // namespace odbc_sign_on_test

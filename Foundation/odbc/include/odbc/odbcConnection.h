@@ -41,6 +41,11 @@ std::uint32_t tickCount();
 using TickSource = std::uint32_t (*)();
 void setTickSource(TickSource source);
 
+// Whether a failed connect is the server refusing the login and password it was given (MariaDB's
+// SQLSTATE 28000, PostgreSQL's 28P01, which psqlODBC reports as 08001 with the server's words),
+// rather than a server not reached or a database missing.
+bool refusesLoginAndPassword(const com::Exception& failure);
+
 // Tests: the next commit of this thread that reaches the server (the next for which `when`, when
 // given, holds) loses its answer as a link that breaks at that moment does, after the server
 // committed the work (Committed) or rolled it back (RolledBack). It fails as a lost one
