@@ -285,6 +285,20 @@ Application::LoginCheck Application::loginCheckOf(const odbc::SignOn& signOn)
     }
 }
 
+com::String Application::settingThatTakesPassword(const odbc::SignOn& signOn)
+{
+    if (signOn.hasLoginPassword())
+        return com::String();
+    if (signOn.mode() != odbc::SignOn::ServerAuthentication)
+        return com::String("\"Prompt for:\" to \"User name and password\"");
+    // The password it asks for is the server's: a server login kept in the data source connects,
+    // and the one typed is then the Vanto user's.
+    return com::String::formatted("\"Mode:\" to \"Shared Authentication\", with the server's login as its shared one%s",
+                                  signOn.prompt() == odbc::SignOn::UserNameAndPassword
+                                      ? ""
+                                      : ", and \"Prompt for:\" to \"User name and password\"");
+}
+
 void Application::connected(odbc::Database* database, com::Progress* progress)
 {
     FrameworkApplication::prepareDatabase(database, progress);
@@ -386,7 +400,7 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     if (rows.fetch())
         rows.getInteger(1, users);
     const com::String* typedPassword = signOn.hasLoginPassword() ? &signOn.password() : nullptr;
-    logInUser(found ? &user : nullptr, sought, typedPassword, users.value() > 0, loginCheckOf(signOn));
+    logInUser(found ? &user : nullptr, sought, typedPassword, users.value() > 0, loginCheckOf(signOn), &signOn);
 
     // 6. Role Inheritance
     progress->nextStep();

@@ -15,6 +15,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcLongData.h"
+#include "odbc/odbcSignOn.h"
 #include "records/MultipleCommand.h"
 
 namespace {
@@ -28,6 +29,24 @@ const char* const LoginWithoutPassword =
     "through it: give the User a password (\"Set Password\" with \"Required?\" ticked), signed in through a data "
     "source that checks the login itself (\"Mode:\" \"Server Authentication\", or LocalDB's own, which signs in with "
     "your account's name), then sign in here again";
+
+// The way this data source would take the user's Vanto password: what was typed went elsewhere,
+// or nothing was asked (the data source of an upgraded installation asks for nothing).
+void addPasswordRemedy(e::Failure& failure, const odbc::SignOn* signOn)
+{
+    if (signOn == nullptr) {
+        failure.add(" - Or set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit "
+                    "Data Source");
+        return;
+    }
+    const com::String setting = Application::settingThatTakesPassword(*signOn);
+    if (setting.isEmpty())
+        return;
+    if (signOn->mode() == odbc::SignOn::ServerAuthentication && signOn->prompt() != odbc::SignOn::Nothing)
+        failure.add(" - The password typed here is the database server's own (\"Mode:\" is \"Server "
+                    "Authentication\"), never a Vanto password");
+    failure.add(" - For this User's Vanto password, set %s in Manage Data Sources > Edit Data Source", setting.text());
+}
 
 e::Failure refusal(const char* message, const com::String& login)
 {
@@ -77,7 +96,7 @@ void Application::takeLoginSettings(const std::vector<LoginSetting>& rows)
 }
 
 void Application::logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
-                            bool databaseHasUsers, LoginCheck check)
+                            bool databaseHasUsers, LoginCheck check, const odbc::SignOn* signOn)
 {
     _loginName = loginName;
     if (!row) {
@@ -99,9 +118,7 @@ void Application::logInUser(const UserRow* row, const com::String& loginName, co
         if (!password) {
             e::Failure failure{com::String("Password not supplied")};
             failure.add(" - Use a Data Source with Mode of Shared Authentication or Single Sign-On (Shared)");
-            // The data source of an upgraded installation asks for nothing: the way to be asked.
-            failure.add(" - Or set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit "
-                        "Data Source");
+            addPasswordRemedy(failure, signOn);
             throw failure;
         }
         if (!com::Pass::check(row->pass, *password))

@@ -112,7 +112,12 @@ TEST_P(SignInServerTest, TheUserTheirPasswordAndTheirRights)
         std::vector<const char*> lines;
     } refusals[] = {
         {"ann", "Secret", "", {"Incorrect password", " - Current login: ann"}},
-        {nullptr, nullptr, "ann", {"Password not supplied", " - Use a Data Source with Mode of Shared Authentication"}},
+        {nullptr,
+         nullptr,
+         "ann",
+         {"Password not supplied", " - Use a Data Source with Mode of Shared Authentication",
+          " - For this User's Vanto password, set \"Prompt for:\" to \"User name and password\" in Manage Data "
+          "Sources > Edit Data Source"}},
         {"cy", "secret", "", {"User has been disabled (archived)", " - Current login: cy"}},
         {"zed", "secret", "", {"User not found", " - Current login: zed"}},
     };

@@ -121,6 +121,25 @@ bool anotherUserHasLogin(const com::String& login, std::int32_t user)
                      });
 }
 
+com::String loginHeldByAnother(const com::String& login, std::int32_t user)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = Application::singleton()->queryCommand();
+    odbc::Char<200> given, held;
+    given.setString(login);
+    odbc::Integer except(user);
+    command->bindCharParameter(1, fabrication::InputParameter, given);
+    command->bindIntegerParameter(2, fabrication::InputParameter, except);
+    // Compared as the server's key compares them, archived users included: the key holds them.
+    command->execute(com::String("select [login] from [User] where [login] = ? and [_identity] <> ?"));
+    const bool fetched = command->fetch();
+    if (fetched)
+        command->getChar(1, held);
+    command->reset();
+    command->resetParameters();
+    return fetched ? held.toString() : com::String();
+}
+
 bool signsInWithServersLogins()
 {
     odbc::SignOn* source = currentSource();
@@ -139,7 +158,9 @@ com::String lockOutWarning(const com::String& login, std::int32_t user)
 {
     Application* application = Application::singleton();
     const com::String& present = application->loginName();
-    if (application->loginEnforced() || login.equals(present) || anotherUserHasLogin(present, user))
+    // No user's login is empty: a sign-in that typed none is no login a save could keep.
+    if (application->loginEnforced() || present.isEmpty() || login.equals(present) ||
+        anotherUserHasLogin(present, user))
         return com::String();
     return com::String::formatted("Once this {User} is saved, only {User|s}' logins can sign in to this database: the "
                                   "present login \"%s\" would then be refused.",
@@ -160,28 +181,33 @@ com::String loginRefusal(bool firstOrSelf, const com::String& login)
         current.text());
 }
 
+com::String passwordElsewhere()
+{
+    odbc::SignOn* source = currentSource();
+    const com::String setting = source != nullptr ? Application::settingThatTakesPassword(*source) : com::String();
+    if (setting.isEmpty())
+        return com::String();
+    return com::String::formatted(
+        "Given one, this {User} is refused here (\"Password not supplied\") and signs in with "
+        "it once you set %s in Manage Data Sources > Edit Data Source on the login page.",
+        setting.text());
+}
+
 com::String passwordRefusal(bool firstOrSelf, bool hasPassword)
 {
-    const com::String never = passwordNeverGiven();
-    if (firstOrSelf && !hasPassword && passwordAloneChecksLogin()) {
-        // Where no password is handed over either, nobody signs in through this data source.
-        const char* handOver = never.isEmpty() ? ""
-                                               : ", and set \"Prompt for:\" to \"User name and password\" in "
-                                                 "Manage Data Sources > Edit Data Source on the login page";
-        return com::String::formatted("%s Without a password this {User} could not sign in again: tick "
-                                      "\"Required?\" and give one%s.",
-                                      passwordAloneNote().text(), handOver);
-    }
-    if (!firstOrSelf || !hasPassword || never.isEmpty())
+    if (hasPassword || !passwordAloneChecksLogin())
+        // A password this data source does not take is given all the same: the other setting
+        // signs its user in with it, and without it the switch to that setting would refuse the
+        // user for having none.
         return com::String();
-    // What would hand the typed password over: a prompt for it, or (where the server checks the
-    // one asked) the server's login kept in the data source.
-    const char* setting = currentSource()->prompt() == odbc::SignOn::Nothing
-        ? "\"Prompt for:\" to \"User name and password\""
-        : "\"Mode:\" to \"Shared Authentication\", with the server's login as its shared one,";
-    return com::String::formatted("%s Untick \"Required?\" to sign in without one or, for a password, set %s in Manage "
-                                  "Data Sources > Edit Data Source on the login page, then sign in again.",
-                                  never.text(), setting);
+    // Where no password is handed over either, nobody signs in through this data source.
+    const char* handOver = passwordNeverGiven().isEmpty()
+        ? ""
+        : ", and set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit Data Source on "
+          "the login page";
+    return com::String::formatted("%s Without a password this {User} could not sign in %s: tick \"Required?\" and "
+                                  "give one%s.",
+                                  passwordAloneNote().text(), firstOrSelf ? "again" : "through it", handOver);
 }
 
 bool mayEditRoles() { return entryPermission(schema::item::Entry_role).edit == 0; }
@@ -282,8 +308,10 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
     form.writeEntryAs(_confirm, !_request->askOld);
     // A tick is never empty: a "*" would ask for what it always has.
     form.writeEntryAutoLabel(_required);
-    form.writeEntry(_change);
-    form.writeEntry(_verify);
+    // Marked exactly while asked for: unticked, both are greyed and may stay empty.
+    const bool asked = _required.booleanValue();
+    form.writeEntryAs(_change, !asked);
+    form.writeEntryAs(_verify, !asked);
     const com::String never = userlogin::passwordNeverGiven();
     const com::String alone = userlogin::passwordAloneNote();
     if (!never.isEmpty() || !alone.isEmpty()) {
@@ -295,6 +323,12 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
             section.writeText(com::String::formatted("%s A user with a password cannot sign in through it (\"Password "
                                                      "not supplied\"), so \"Required?\" starts unticked.",
                                                      never.text()));
+        // Whoever signs in next through it learns, before a password is given, where it is taken.
+        if (_request->signsInHere && !userlogin::passwordElsewhere().isEmpty()) {
+            section.endParagraph();
+            section.openParagraph();
+            section.writeText(userlogin::passwordElsewhere());
+        }
         section.endParagraph();
     }
     _confirm.setEnabled(_request->askOld);
@@ -320,9 +354,12 @@ void SetPasswordPage::enableNew()
 
 void SetPasswordPage::entryChanged(fabrication::Entry* entry, bool empty, bool valid)
 {
-    if (entry == &_required)
-        enableNew();
     EntryPage::entryChanged(entry, empty, valid);
+    if (entry != &_required)
+        return;
+    enableNew();
+    // The two are marked "*" exactly while they are asked for: their labels are written again.
+    refresh();
 }
 
 bool SetPasswordPage::allowsNull(fabrication::Entry* entry)

@@ -19,6 +19,7 @@
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/PersonWords.h"
 #include "records/Record.h"
+#include "records/RefusedKey.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
@@ -324,8 +325,18 @@ bool EditUserPage::check()
         showAttention(refusal);
         return false;
     }
-    // Said before anything is saved: once the user is, the present login would be refused.
     const com::String typed = loginEntry.text();
+    // A login another user holds, as the server compares them, is said at its field before the
+    // password is asked for, rather than by the save that follows the password page.
+    const com::String held = userlogin::loginHeldByAnother(typed, row.isNew() ? 0 : row.identity());
+    if (!held.isEmpty()) {
+        loginEntry.store();
+        setFocusEntry(&loginEntry, false);
+        loginEntry.focus();
+        showAttention(fabrication::textTakenWords(row.login, held));
+        return false;
+    }
+    // Said before anything is saved: once the user is, the present login would be refused.
     if (!typed.equals(_keptLogin)) {
         _lockOut = userlogin::lockOutWarning(typed, row.isNew() ? 0 : row.identity());
         if (!_lockOut.isEmpty()) {
@@ -435,8 +446,12 @@ void EditUserPage::afterSave(odbc::Transaction&)
     const com::String login = userlogin::loginRefusal(first || row.identity() == me, row.login.displayText());
     if (!login.isEmpty())
         throw e::Failure(login);
-    const com::String password =
-        userlogin::passwordRefusal(first || row.identity() == me, !row.pass.displayText().equals(NoPasswordHash));
+    // The password page keeps every other user from going without a password where that locks
+    // them out; here only whoever signs in next is held to it, so that another user's other fields
+    // still save.
+    const com::String password = first || row.identity() == me
+        ? userlogin::passwordRefusal(true, !row.pass.displayText().equals(NoPasswordHash))
+        : com::String();
     if (!password.isEmpty()) {
         // The password page is asked again at the next save, where it can be mended.
         row.pass.setNull();

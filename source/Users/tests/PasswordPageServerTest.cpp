@@ -47,6 +47,26 @@ protected:
         pump();
         return saved;
     }
+    // The session's data source set to the mode and prompt until the object goes.
+    class SourceAs {
+    public:
+        SourceAs(odbc::SignOn& source, odbc::SignOn::Mode mode, odbc::SignOn::Prompt prompt)
+            : _source(source), _mode(source.mode()), _prompt(source.prompt())
+        {
+            source.setMode(mode);
+            source.setPrompt(prompt);
+        }
+        ~SourceAs()
+        {
+            _source.setMode(_mode);
+            _source.setPrompt(_prompt);
+        }
+
+    private:
+        odbc::SignOn& _source;
+        odbc::SignOn::Mode _mode;
+        odbc::SignOn::Prompt _prompt;
+    };
     static std::string enabled(SetPasswordPage& page)
     {
         return std::string(page.oldEntry().fieldCanTakeFocus() ? "old" : "-") + " " +
@@ -57,6 +77,10 @@ protected:
 
 TEST_P(PasswordPageServer, TheRequestsHashWriteOrRefuse)
 {
+    // A data source whose server checks the login and which hands the password typed to Vanto (the
+    // machine's own login, "Password only"): a user may have a password, or go without one.
+    ASSERT_NE(nullptr, application->dataSource());
+    SourceAs takesBoth(*application->dataSource(), odbc::SignOn::SingleSignOn, odbc::SignOn::PasswordOnly);
     const std::string known = hashOf("old-one");
     enum Kind { New, Set, Reset };
     const struct {
@@ -135,22 +159,24 @@ TEST_P(PasswordPageServer, TheRequestsHashWriteOrRefuse)
 
 // The password is the Vanto user's only where the data source hands over what its login page
 // typed. Where it asks for nothing, or the password it asks for is the server's, "Required?"
-// starts unticked and the page says why; a password for whoever signs in next through it is
-// refused on this page, naming the setting that would ask for it, and unticking mends it. Someone
-// else may still be given one (another data source of the database may ask for it).
+// starts unticked and the page says why; whoever signs in next through it may still be given one,
+// and is told, before it is given, which setting signs them in with it, as someone else may.
 TEST_P(PasswordPageServer, WhereNoPasswordCanBeGivenRequiredStartsUntickedAndSaysWhy)
 {
     odbc::SignOn* source = application->dataSource();
     ASSERT_NE(nullptr, source);
     const odbc::SignOn::Mode mode = source->mode();
     const odbc::SignOn::Prompt prompt = source->prompt();
+    const char* const elsewhere =
+        "Given one, this User is refused here (\"Password not supplied\") and signs in with it "
+        "once you set ";
     const struct {
         const char* what;
         odbc::SignOn::Prompt prompt;
         odbc::SignOn::Mode mode;
         bool signsInHere;
         const char* note;  // in the page's text; "" for none, and "Required?" then starts ticked
-        const char* refusal;  // the refusal of a typed password, in the attention panel; "" when saved
+        const char* setting;  // the setting the note names to whoever signs in next; "" for none
     } cases[] = {
         {"the Vanto user's password", odbc::SignOn::UserNameAndPassword, odbc::SignOn::SharedAuthentication, true, "",
          ""},
@@ -158,15 +184,16 @@ TEST_P(PasswordPageServer, WhereNoPasswordCanBeGivenRequiredStartsUntickedAndSay
          "This data source asks for nothing at sign-in (\"Prompt for:\" is \"Nothing\"), so no password could be "
          "given there. A user with a password cannot sign in through it (\"Password not supplied\"), so "
          "\"Required?\" starts unticked.",
-         "This data source asks for nothing at sign-in (\"Prompt for:\" is \"Nothing\"), so no password could be "
-         "given there. Untick \"Required?\" to sign in without one or, for a password, set \"Prompt for:\" to \"User "
-         "name and password\" in Manage Data Sources > Edit Data Source on the login page, then sign in again."},
+         "\"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit Data Source on the login page."},
         {"the server's password", odbc::SignOn::UserNameAndPassword, odbc::SignOn::ServerAuthentication, true,
          "The password this data source asks for at sign-in is the database server's own (\"Mode:\" is \"Server "
          "Authentication\"), so no Vanto password could be given there.",
-         "Untick \"Required?\" to sign in without one or, for a password, set \"Mode:\" to \"Shared "
-         "Authentication\", with the server's login as its shared one, in Manage Data Sources > Edit Data Source on "
-         "the login page, then sign in again."},
+         "\"Mode:\" to \"Shared Authentication\", with the server's login as its shared one in Manage Data Sources > "
+         "Edit Data Source on the login page."},
+        {"the server's, asked for nothing", odbc::SignOn::Nothing, odbc::SignOn::ServerAuthentication, true,
+         "This data source asks for nothing at sign-in",
+         "\"Mode:\" to \"Shared Authentication\", with the server's login as its shared one, and \"Prompt for:\" to "
+         "\"User name and password\" in Manage Data Sources"},
         {"someone else through a prompt for nothing", odbc::SignOn::Nothing, odbc::SignOn::SingleSignOn, false,
          "A user with a password cannot sign in through it", ""},
     };
@@ -184,26 +211,19 @@ TEST_P(PasswordPageServer, WhereNoPasswordCanBeGivenRequiredStartsUntickedAndSay
         } else {
             EXPECT_NE(std::string::npos, text.find(each.note)) << text;
         }
+        if (*each.setting == 0) {
+            EXPECT_EQ(std::string::npos, text.find(elsewhere)) << text;
+        } else {
+            EXPECT_NE(std::string::npos, text.find(elsewhere + std::string(each.setting))) << text;
+        }
         EXPECT_EQ(*each.note == 0, page->requiredEntry().booleanValue());
         EXPECT_EQ(*each.note == 0 ? "- new verify" : "- - -", enabled(*page));
         page->requiredEntry().setValue(true);
         pump();
         type(page->newEntry(), "secret-8");
         type(page->verifyEntry(), "secret-8");
-        const bool saved = trySave(*page);
-        EXPECT_EQ(*each.refusal == 0, saved);
-        if (*each.refusal == 0) {
-            EXPECT_TRUE(userstest::opensslAgrees(request->hash.text(), "secret-8")) << request->hash.text();
-        } else {
-            EXPECT_NE(std::string::npos, attention().find(each.refusal)) << attention();
-            EXPECT_EQ(static_cast<fabrication::Entry*>(&page->requiredEntry()), focused(*page));
-            EXPECT_STREQ("$0$", request->hash.text());
-            // Unticked, the same page saves.
-            page->requiredEntry().setValue(false);
-            pump();
-            EXPECT_TRUE(page->save());
-            EXPECT_STREQ("$0$", request->hash.text());
-        }
+        EXPECT_TRUE(trySave(*page)) << attention();
+        EXPECT_TRUE(userstest::opensslAgrees(request->hash.text(), "secret-8")) << request->hash.text();
         page->previousStep();
         pump();
     }
@@ -213,8 +233,8 @@ TEST_P(PasswordPageServer, WhereNoPasswordCanBeGivenRequiredStartsUntickedAndSay
 
 // Where the Vanto password alone checks the login (a shared server login, or a user name typed that
 // the server did not check), the page says that a user without one cannot sign in through the data
-// source and "Required?" starts ticked; unticked for whoever signs in next through it, the save is
-// refused on the page, and someone else may still go without one.
+// source and "Required?" starts ticked; unticked, the save is refused on the page, for whoever signs
+// in next through it as for anyone else.
 TEST_P(PasswordPageServer, WhereThePasswordAloneChecksTheLoginNoneKeepsItsUserOut)
 {
     odbc::SignOn* source = application->dataSource();
@@ -235,7 +255,8 @@ TEST_P(PasswordPageServer, WhereThePasswordAloneChecksTheLoginNoneKeepsItsUserOu
          "Without a password this User could not sign in again"},
         {odbc::SignOn::SharedAuthentication, odbc::SignOn::Nothing, true,
          "and set \"Prompt for:\" to \"User name and password\""},
-        {odbc::SignOn::SharedAuthentication, odbc::SignOn::UserNameAndPassword, false, ""},
+        {odbc::SignOn::SharedAuthentication, odbc::SignOn::UserNameAndPassword, false,
+         "Without a password this User could not sign in through it: tick \"Required?\" and give one."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(::testing::Message() << each.mode << " " << each.prompt << " " << each.signsInHere);
@@ -339,16 +360,27 @@ TEST_P(PasswordPageServer, TwoHashesOfOnePasswordDifferAndBothSignIn)
     EXPECT_NE(hashes[0], hashes[1]);
 }
 
-// The labels as a person reads them: the tick asks "Required?" with no "*", the new password's
-// fields are marked as needed.
-TEST_P(PasswordPageServer, TheTickAsksWithoutTheRequiredMark)
+// The labels as a person reads them: the tick is never empty and carries no mark; the new password and its check are marked exactly
+// while the tick asks for them, through a data source that takes a password or none.
+TEST_P(PasswordPageServer, TheTickAsksWithoutTheRequiredMarkAndTheNewPasswordIsMarkedWhileAsked)
 {
+    ASSERT_NE(nullptr, application->dataSource());
+    SourceAs takesBoth(*application->dataSource(), odbc::SignOn::SingleSignOn, odbc::SignOn::PasswordOnly);
     SetPasswordPage* page = SetPasswordPage::create(SetPassword::forNewUser(com::String("gail"), com::String("G")));
     open(page);
-    const std::string text = document();
+    std::string text = document();
     EXPECT_NE(std::string::npos, text.find("|Required?:|")) << text;
     EXPECT_EQ(std::string::npos, text.find("?*")) << text;
-    EXPECT_NE(std::string::npos, text.find("|New Password*:|")) << text;
+    for (bool required : {true, false, true}) {
+        SCOPED_TRACE(required);
+        page->requiredEntry().setValue(required);
+        pump();
+        text = document();
+        EXPECT_EQ(required, text.find("|New Password*:|") != std::string::npos) << text;
+        EXPECT_EQ(required, text.find("|Verify Password*:|") != std::string::npos) << text;
+        EXPECT_EQ(!required, text.find("|New Password:|") != std::string::npos) << text;
+        EXPECT_EQ(required ? "- new verify" : "- - -", enabled(*page));
+    }
 }
 
 TEST_P(PasswordPageServer, TheFieldsTakeFortyCharacters)

@@ -389,6 +389,115 @@ TEST_P(UserPagesServer, ASaveThatWouldRefuseThePresentLoginSaysSoBeforeItSaves)
     EXPECT_EQ("2", count("User"));
 }
 
+// A college with one administrator moves from the server's logins to a shared login by the
+// README's steps: signed in through the server's logins, she gives herself a password of her own
+// choosing there (the page says, before it is given, which setting signs her in with it); that data
+// source then refuses her in words that name the setting; through the shared login she signs in
+// with it. The guest adding a first user on the server's logins may give it one too.
+TEST_P(UserPagesServer, TheOnlyAdministratorMovesToASharedLoginWithAPasswordOfHerOwn)
+{
+    const int jo = user("jo", admins);
+    ASSERT_EQ("", signInWith("jo", "server-pw", odbc::SignOn::ServerAuthentication));
+    ASSERT_EQ(jo, application->loginIdentity());
+    open(ViewUserPage::create(var::Identity::create(jo), nullptr));
+    click("Set Password");
+    auto* password = dynamic_cast<SetPasswordPage*>(fore());
+    ASSERT_NE(nullptr, password);
+    EXPECT_NE(std::string::npos,
+              document().find("Given one, this User is refused here (\"Password not supplied\") and signs in with it "
+                              "once you set \"Mode:\" to \"Shared Authentication\", with the server's login as its "
+                              "shared one in Manage Data Sources > Edit Data Source on the login page."))
+        << document();
+    password->requiredEntry().setValue(true);
+    pump();
+    password->newEntry().buffer().setString(com::String("her-own-1"));
+    password->verifyEntry().buffer().setString(com::String("her-own-1"));
+    pump();
+    password->saveAndFinish();
+    pump();
+    EXPECT_EQ("", attention());
+    EXPECT_NE(password, fore());
+    EXPECT_TRUE(userstest::opensslAgrees(passOf(jo), "her-own-1")) << passOf(jo);
+
+    // The server's logins no longer take her, and say what would: the prompt is set already.
+    const std::string refused = signInWith("jo", "server-pw", odbc::SignOn::ServerAuthentication);
+    for (const char* line :
+         {"Password not supplied",
+          " - The password typed here is the database server's own (\"Mode:\" is \"Server Authentication\"), never "
+          "a Vanto password",
+          " - For this User's Vanto password, set \"Mode:\" to \"Shared Authentication\", with the server's login as "
+          "its shared one in Manage Data Sources > Edit Data Source"})
+        EXPECT_NE(std::string::npos, refused.find(line)) << refused;
+    EXPECT_EQ(std::string::npos, refused.find("Or set \"Prompt for:\"")) << refused;
+    EXPECT_EQ(0, application->loginIdentity());
+    // The switch: her login and her password, through the shared login.
+    EXPECT_NE(std::string::npos,
+              signInWith("jo", "not-hers", odbc::SignOn::SharedAuthentication).find("Incorrect password"));
+    ASSERT_EQ("", signInWith("jo", "her-own-1", odbc::SignOn::SharedAuthentication));
+    EXPECT_EQ(jo, application->loginIdentity());
+
+    // A database of no user yet, on the server's logins: the guest's first user is given a password.
+    other("delete from " + quoted("User"));
+    other("delete from " + quoted("Setting") + " where " + quoted("name") + " = 'Login'");
+    ASSERT_EQ("", signInWith("ann", "server-pw", odbc::SignOn::ServerAuthentication));
+    ASSERT_EQ(0, application->loginIdentity());
+    EditUserPage* first = editor(0);
+    EXPECT_EQ("not saved", trySave(*first, "ann", admins, nullptr));
+    password = dynamic_cast<SetPasswordPage*>(fore());
+    ASSERT_NE(nullptr, password);
+    EXPECT_NE(std::string::npos, document().find("Given one, this User is refused here")) << document();
+    password->requiredEntry().setValue(true);
+    pump();
+    password->newEntry().buffer().setString(com::String("first-pw"));
+    password->verifyEntry().buffer().setString(com::String("first-pw"));
+    pump();
+    password->saveAndFinish();
+    pump();
+    EXPECT_EQ("1", count("User"));
+    EXPECT_TRUE(userstest::opensslAgrees(single("select " + quoted("pass") + " from " + quoted("User")), "first-pw"));
+    ASSERT_EQ("", signInWith("ann", "first-pw", odbc::SignOn::SharedAuthentication));
+    EXPECT_NE(0, application->loginIdentity());
+}
+
+// A login another user holds, as the server compares logins (MariaDB takes "JO" for "jo",
+// PostgreSQL does not), is said at the login's field before the password is asked for; and a guest
+// who typed no login is offered no "Save with" an empty one.
+TEST_P(UserPagesServer, ATakenLoginIsSaidAtItsFieldAndNoEmptyLoginIsOffered)
+{
+    // The present login is a user's: no other login would refuse it.
+    user("admin", admins);
+    user("jo", admins);
+    for (const char* login : {"jo", "JO"}) {
+        SCOPED_TRACE(login);
+        EditUserPage* page = editor(0);
+        EXPECT_EQ("not saved", trySave(*page, login, admins, nullptr));
+        const bool taken = std::string(login) == "jo" || isMariaDB();
+        EXPECT_EQ(taken, fore() == page) << "the password page was asked";
+        if (taken) {
+            EXPECT_EQ(shelltest::attentionLines(window()),
+                      (std::vector<std::string>{"Login \"" + std::string(login) +
+                                                "\" is already used: another User holds \"jo\""}));
+        } else {
+            fore()->previousStep();
+            pump();
+        }
+        page->discard();
+        pump();
+    }
+    other("delete from " + quoted("User"));
+    ASSERT_EQ("", signInWith("", "", odbc::SignOn::SharedAuthentication));
+    ASSERT_EQ("", std::string(application->loginName().text()));
+    EditUserPage* page = editor(0);
+    EXPECT_EQ("not saved", trySave(*page, "kim", admins, nullptr));
+    EXPECT_EQ(std::string::npos, document().find("Save with")) << document();
+    auto* password = dynamic_cast<SetPasswordPage*>(fore());
+    ASSERT_NE(nullptr, password) << "the password page was asked";
+    password->discard();
+    pump();
+    page->discard();
+    pump();
+}
+
 TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)
 {
     const int alice = user("alice", admins, "$0$", person("Alice", "Smith", "0412 345 678", "alice@example.org"));
@@ -548,7 +657,8 @@ void UserPagesServer::guardCases()
     EXPECT_EQ("0", count("User"));
     // Through a data source that asks for no user name the first login must be the current one,
     // refused where it is typed, before the password page is asked; through one that could never
-    // hand a password over, a password is refused and asked for again at the next save.
+    // hand a password over, the first user may still be given one, with which it signs in once
+    // the data source takes it.
     odbc::SignOn* source = application->dataSource();
     ASSERT_NE(nullptr, source);
     source->setPrompt(odbc::SignOn::Nothing);
@@ -568,21 +678,9 @@ void UserPagesServer::guardCases()
     source->setPrompt(odbc::SignOn::UserNameAndPassword);
     com::String hash;
     com::Pass::hash(hash, com::String("pw"));
-    {
-        EditUserPage* page = editor(0);
-        EXPECT_NE(std::string::npos,
-                  trySave(*page, "admin", admins, hash.text())
-                      .find("The password this data source asks for at sign-in is the database server's own "
-                            "(\"Mode:\" is \"Server Authentication\"), so no Vanto password could be given there. "
-                            "Untick \"Required?\""));
-        EXPECT_TRUE(page->row.pass.isNull());
-        page->discard();
-        pump();
-    }
-    EXPECT_EQ("0", count("User"));
-    source->setMode(odbc::SignOn::SharedAuthentication);
     EXPECT_EQ("", saveUser(*editor(0), "admin", admins, hash.text()));
     EXPECT_EQ("1", count("User"));
+    source->setMode(odbc::SignOn::SharedAuthentication);
     const int admin = std::stoi(single("select " + quoted("_identity") + " from " + quoted("User")));
 
     // The last administrator turned "browse", given a role without edit of users, archived, or

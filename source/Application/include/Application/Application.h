@@ -261,6 +261,10 @@ public:
     // password alone a user without one cannot sign in.
     enum class LoginCheck { Server, PasswordAlone };
     static LoginCheck loginCheckOf(const odbc::SignOn& signOn);
+    // What a data source that hands Vanto no password at sign-in (it asks for nothing, or the
+    // password it asks for is the database server's) needs set to take a user's Vanto password, as
+    // the words after "set" ("\"Prompt for:\" to \"User name and password\""); empty where it takes one.
+    static com::String settingThatTakesPassword(const odbc::SignOn& signOn);
     // The logins of the users who have no password and are not disabled, in order, read on the
     // command: those the password alone would leave unchecked.
     static std::vector<com::String> loginsWithoutPassword(odbc::Command& command);
@@ -300,8 +304,9 @@ public:
     // A database that holds users refuses a login that names none of them. Failures: "Password
     // not supplied", "Incorrect password", "User has no password" (checked by the password alone),
     // "User has been disabled (archived)", "User not found".
+    // The data source, where given, words the way to a refusal's remedy.
     void logInUser(const UserRow* row, const com::String& loginName, const com::String* password, bool databaseHasUsers,
-                   LoginCheck check);
+                   LoginCheck check, const odbc::SignOn* signOn = nullptr);
     // The training organisation with its report-to bodies and brands, read again in one batch
     // (the organisation's view page shows edits at once).
     void reloadTrainingOrganisation();

@@ -17,9 +17,10 @@
 // source hands over what was typed on the login page: not where it asks for nothing, nor where
 // the password it asks for is the database server's own (server authentication). There a user
 // with a password cannot sign in ("Password not supplied"), so "Required?" starts unticked and the
-// page says why; a password for the person who signs in next through it (the first user of a
-// guest-mode database, or the signed-in user's own row) is refused on the page, naming the
-// data source's setting that would ask for it.
+// page says why; the person who signs in next through it (the first user of a guest-mode
+// database, or the signed-in user's own row) may still be given one, and the page names the data
+// source's setting that would take it, so that a college moves to a shared login with its own
+// users' passwords. Where the password alone checks the login, no user is left without one.
 //
 // The request is a counted object the page retains and hands back as its answer. GUI thread only.
 #pragma once
@@ -146,13 +147,19 @@ com::String lockOutWarning(const com::String& login, std::int32_t user);
 // Whether the user being added is the first of a guest-mode database: the session signed in as
 // nobody and the database holds no user.
 bool addsFirstUser();
-// The refusals of a change that would lock its user out at the next start, for the first user of
-// a guest-mode database or the signed-in user's own row (firstOrSelf); each is the text of the
-// refusal, empty where the change may pass: a login that is not the current one where the data
-// source asks for no user name, a password where none could be given, and no password where the
-// password alone checks the login.
+// The refusals of a change that would lock its user out at the next start; each is the text of the
+// refusal, empty where the change may pass: for the first user of a guest-mode database or the
+// signed-in user's own row (firstOrSelf), a login that is not the current one where the data source
+// asks for no user name; for any user, no password where the password alone checks the login. A
+// password where none could be given passes: the setting that takes it signs its user in.
 com::String loginRefusal(bool firstOrSelf, const com::String& login);
 com::String passwordRefusal(bool firstOrSelf, bool hasPassword);
+// Where that data source takes no Vanto password, the setting that would take one, said to whoever
+// signs in next through it before a password is given; empty where it takes one.
+com::String passwordElsewhere();
+// The login of another user (0 for none), archived or not, that equals this one as the server
+// compares text ("Ann" and "ann" on MariaDB); empty when none holds it.
+com::String loginHeldByAnother(const com::String& login, std::int32_t user);
 // The signed-in user's rights allow edit of roles, and edit and delete of users.
 bool mayEditRoles();
 // The rights "Reset Password" is written by: editing and deleting users and editing roles.
