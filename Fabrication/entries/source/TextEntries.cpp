@@ -266,18 +266,20 @@ void StringEntry::enterPressed(qv::Edit*) { validateAndAcceptShowing(*this); }
 
 bool StringEntry::validate(bool enter)
 {
+    // A stored text nobody changed is saved as it was stored: the normal form its checks give a
+    // typed text (a phone number laid out, blanks trimmed) is not forced on a text nobody touched,
+    // and one they refuse is flagged under the field; either way refusing or rewriting it would
+    // only change what nobody touched and refuse the record's other changes.
+    if (_edit.showsValue()) {
+        _edit.report(*this, false, true, false);
+        return acceptedByParent(*this);
+    }
     com::EditText& buffer = _edit.buffer();
     buffer.trim();
     if (buffer.isEmpty() && _blankIsNull) {
         if (!mayBeEmpty())
             return showAttentionFormat("%s cannot be left blank!", captionOf(_value));
         _value.setNull();
-        return acceptedByParent(*this);
-    }
-    // A stored text its checks refuse stands as it was stored until it is changed: it is flagged
-    // under the field, and refusing it here would only refuse the record's other changes.
-    if (!storedRefusal().isEmpty()) {
-        _edit.report(*this, false, true, false);
         return acceptedByParent(*this);
     }
     try {
@@ -427,6 +429,11 @@ void IdentifierEntry::enterPressed(qv::Edit*) { validateAndAcceptShowing(*this);
 
 bool IdentifierEntry::validate(bool enter)
 {
+    // A stored identifier nobody changed is saved as it was stored, blanks and all.
+    if (_edit.showsValue()) {
+        _edit.report(*this, false, true, true);
+        return true;
+    }
     com::EditText& buffer = _edit.buffer();
     buffer.trim();
     if (buffer.isEmpty()) {
@@ -500,13 +507,16 @@ void MemoEntry::makeField(qv::Write* write)
     release();
     _memo = made;
     made->setString(memoText(_value));
+    _shown = made->text();
     made->onReturn.bind(this, &MemoEntry::enterPressed);
 }
 
 void MemoEntry::refresh()
 {
-    if (_memo)
-        _memo->setString(memoText(_value));
+    if (!_memo)
+        return;
+    _memo->setString(memoText(_value));
+    _shown = _memo->text();
 }
 
 void MemoEntry::enterPressed(qv::Memo*) { validateAndAcceptShowing(*this); }
@@ -523,7 +533,7 @@ bool MemoEntry::validate(bool enter)
 
 void MemoEntry::storeField()
 {
-    if (!_memo)
+    if (!_memo || _memo->text().equals(_shown))
         return;
     if (_memo->isEmpty() && fieldAllowsNull(_value))
         _value.setNull();

@@ -67,6 +67,7 @@ void TypedEntry::show(bool initial)
         _buffer.initialiseStored(text);
     else
         _buffer.setStored(text);
+    _shown = _buffer.text();
     _valid = null ? mayBeEmpty() : valueIsAcceptable();
 }
 
@@ -118,6 +119,10 @@ void TypedEntry::textChanged()
 
 bool TypedEntry::validate(bool enter)
 {
+    // The text shown from the value and changed by nobody leaves the value as it was stored: read
+    // back, the text would lose what it does not show (a time's fraction of a second), and its
+    // full form is for what a person types. It is still checked as a typed one would be.
+    const bool unchanged = !value().isNull() && !_shown.isEmpty() && _buffer.text().equals(_shown);
     {
         com::String text = _buffer.text();
         com::String trimmed = text;
@@ -146,8 +151,10 @@ bool TypedEntry::validate(bool enter)
         _valid = false;
         return showCheckFailure();
     }
-    storePending();
     _valid = true;
+    if (unchanged)
+        return acceptsContent();
+    storePending();
     setText(pendingText());
     return acceptsContent();
 }

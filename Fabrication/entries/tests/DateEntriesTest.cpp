@@ -127,6 +127,28 @@ TEST_F(DateEntries, TimesReadADateAndAnOptionalTimeOfDay)
     }
 }
 
+// A time nobody changed since it was shown is saved as it was stored, its fraction of a second
+// with it, which its text does not show; the same text typed is read as typed.
+TEST_F(DateEntries, AStoredTimeNobodyChangedIsSavedAsStored)
+{
+    com::Calendar at;
+    at.year = 2024;
+    at.month = 2;
+    at.day = 1;
+    at.hour = 9;
+    at.minute = 5;
+    sample.seen.time().setCalendar(at);
+    sample.seen.time().setFraction(250000000);
+    fabrication::TimeEntry entry(root, sample.seen);
+    entry.prepare(false);
+    written(entry);
+    EXPECT_EQ(text(entry.buffer().text()), "01/02/2024 09:05:00");
+    EXPECT_TRUE(entry.validate(false));
+    EXPECT_EQ(sample.seen.time().fraction(), 250000000u);
+    EXPECT_EQ(entered(entry, "01/02/2024 09:05:00"), "01/02/2024 09:05:00");
+    EXPECT_EQ(sample.seen.time().fraction(), 0u);
+}
+
 TEST_F(DateEntries, ARequiredDateReportsItsLossOnce)
 {
     root.allowsEmpty = 0;

@@ -171,7 +171,8 @@ TEST_P(IdentifierEntryTest, WithoutNumberingTheUserTypesTheIdentifier)
 TEST_P(IdentifierEntryTest, AStoredIdentifierIsShownAsStored)
 {
     run("update [FrameworkIdentifier] set [isEnabled] = 0");
-    for (const char* stored : {"s0001", "S 0002"}) {
+    // Blanks around it, which a typed one loses, kept too while nobody changes it.
+    for (const char* stored : {"s0001", "S 0002", "S0003 "}) {
         SCOPED_TRACE(stored);
         Student student(tables);
         student.number.set(com::String(stored));

@@ -355,9 +355,11 @@ TEST_F(TextEntries, PrepareRefreshAndCopyShowTheValueWithoutReporting)
     EXPECT_FALSE(year.yearIfSet(number));
 }
 
-// A stored text is shown as it was stored, whatever its field lets a person type. One its checks
-// refuse is flagged under the field in the checks' words and, unchanged, is valid and stored again
-// as it is, so that the rest of its record saves; a text typed over it is checked whole.
+// A stored text is shown as it was stored, whatever its field lets a person type, and saved again
+// as it is while nobody changes it: one its checks refuse is flagged under the field in the
+// checks' words, so that the rest of its record saves, and one they take is not put in their
+// normal form (an imported phone number without its brackets). A text typed is checked whole and
+// normalised.
 TEST_F(TextEntries, AStoredTextIsShownAsStoredAndOneItsChecksRefuseIsFlaggedAndKept)
 {
     const struct {
@@ -374,6 +376,8 @@ TEST_F(TextEntries, AStoredTextIsShownAsStoredAndOneItsChecksRefuseIsFlaggedAndK
         {"usi", "BCDFGHJKLZ", ""},
         {"email", "fred smith@example.com", "Invalid email address!"},
         {"phone", "0412 345 678 ext 2", nullptr},
+        {"phone", "03 9111 1111", ""},
+        {"phone", " 0412345678", ""},
         {"postcode", "30a0", "Postcode can only contain digits!"},
         {"year", "19x9", nullptr},
     };
@@ -409,6 +413,14 @@ TEST_F(TextEntries, AStoredTextIsShownAsStoredAndOneItsChecksRefuseIsFlaggedAndK
         entry.storeField();
         EXPECT_EQ(text(value->string()), c.stored);
     }
+
+    // Typed, the same phone number takes its normal form.
+    fabrication::StringEntry phone(root, person.phone);
+    phone.prepare(false);
+    type(make(phone), "03 9111 1111");
+    EXPECT_TRUE(phone.validate(false));
+    phone.storeField();
+    EXPECT_EQ(text(person.phone.string()), "(03) 9111 1111");
 
     // Typed over, the text is checked whole: the USI that the entry used to make of the stored one
     // is refused.
@@ -522,6 +534,17 @@ TEST_F(TextEntries, MemoEntryShowsChecksAndStoresItsText)
     person.remarks.storage().setString(com::String("Changed"));
     remarks.refresh();
     EXPECT_EQ(text(remarks.memo()->text()), "Changed");
+
+    // Stored with Windows line ends, which the memo shows without their "\r": untouched, stored
+    // again as it was; typed in, as typed.
+    person.remarks.storage().setString(com::String("One\r\nTwo"));
+    remarks.refresh();
+    EXPECT_EQ(text(remarks.memo()->text()), "One\nTwo");
+    root.storeAll();
+    EXPECT_EQ(text(person.remarks.displayText()), "One\r\nTwo");
+    remarks.memo()->setString(com::String("One\nTwo\nThree"));
+    root.storeAll();
+    EXPECT_EQ(text(person.remarks.displayText()), "One\nTwo\nThree");
 }
 
 TEST_F(TextEntries, StringEntryAsOptionFollowsTheSelection)

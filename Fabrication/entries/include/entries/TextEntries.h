@@ -94,9 +94,10 @@ private:
 };
 
 // A single-line edit of a text value. The framework type of the value's field decides which
-// characters can be typed and how validation checks and normalises the text (e-mail addresses,
-// phone numbers, postcodes, years, business and student identifiers). Validation leaves the value
-// alone except for setting an empty one null; storing copies the text into the value.
+// characters can be typed and how validation checks and normalises a typed text (e-mail addresses,
+// phone numbers, postcodes, years, business and student identifiers); a stored text nobody changed
+// is neither checked nor normalised. Validation leaves the value alone except for setting an empty
+// one null; storing copies the text into the value.
 class StringEntry : public ValueEntry {
 public:
     StringEntry(EntryContainer* parent, StringValue& value, bool reportEveryChange = false, bool masked = false);
@@ -201,7 +202,8 @@ private:
 };
 
 // A multi-line memo of a memo value. The memo field keeps the text; Enter breaks lines, so the
-// field's accept callback runs only for a memo that a page sets to accept on Enter.
+// field's accept callback runs only for a memo that a page sets to accept on Enter. A stored text
+// nobody changed is stored again as it was, its "\r\n" line ends included.
 class MemoEntry : public ValueEntry {
 public:
     MemoEntry(EntryContainer* parent, MemoValue& value);
@@ -228,6 +230,9 @@ private:
 
     com::Retained<qv::Memo> _memo;
     MemoValue& _value;
+    // What the memo made of the value when it last showed it (its line ends without "\r"): while
+    // the memo still holds it, the value is stored again as it was.
+    com::String _shown;
 };
 
 // An option menu over texts that the page supplies, bound to a text value. The value follows the

@@ -1,7 +1,8 @@
 // The typed entries of numbers and dates: one single-line edit over an edit buffer of their own,
 // whose bound value follows the text while the user types. Every text that reads as an acceptable
 // content is put into the value at once and every other text makes the value null, so storing has
-// nothing left to do; validation rewrites the text in its full form.
+// nothing left to do; validation rewrites a typed text in its full form, and leaves a value whose
+// text nobody changed since it was shown as it was stored.
 //
 // The entry does not own its value (a member of the record the page edits) and retains its edit
 // from makeField until releaseFields. The `valid` flag says whether the value holds what the text
@@ -38,7 +39,8 @@ public:
     void refresh() override;
     void store() override { storeField(); }
     // Blanks around the text are removed; an empty text is acceptable where the entry may be
-    // empty; otherwise the text is read, checked, stored and written back in full.
+    // empty; otherwise the text is read, checked, and (unless it is the value's as shown) stored
+    // and written back in full.
     bool validate(bool enter) override;
 
     com::EditText& buffer() { return _buffer; }
@@ -85,6 +87,8 @@ private:
     int _width;
     bool _valid = false;
     bool _writing = false;
+    // The text last shown from the value.
+    com::String _shown;
 };
 
 }  // namespace fabrication
