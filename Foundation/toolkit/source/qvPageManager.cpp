@@ -435,7 +435,7 @@ void PageManager::dimPage(Canvas& canvas)
         throw e::Win32(win::gdi::lastError(), com::String("AlphaBlend"));
 }
 
-void PageManager::paint(Canvas& canvas, int x, int y)
+void PageManager::layoutPending()
 {
     if (_documentNeedsLayout) {
         _documentNeedsLayout = false;
@@ -449,6 +449,11 @@ void PageManager::paint(Canvas& canvas, int x, int y)
         _lightboxNeedsLayout = false;
         layoutLightbox();
     }
+}
+
+void PageManager::paint(Canvas& canvas, int x, int y)
+{
+    layoutPending();
     const win::Size size = clientSize();
     canvas.fill(win::Rect(size.width, size.height), theme::named::desk.brush());
     win::Point at;
@@ -519,6 +524,9 @@ void PageManager::paint(Canvas& canvas, int x, int y)
 
 Glyph* PageManager::glyphAt(int x, int y)
 {
+    // A press that comes before the paint of what was just shown (a question put up by the click
+    // before, the pointer still) finds it where it will be drawn, not the page under it.
+    layoutPending();
     const win::Size size = clientSize();
     if (x < 0 || y < 0 || x >= size.width || y >= size.height)
         return nullptr;

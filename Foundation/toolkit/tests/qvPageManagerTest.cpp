@@ -9,6 +9,7 @@
 #include "io/comFileStream.h"
 #include "io/filePath.h"
 #include "toolkit/qvEdit.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvMenuFrame.h"
 #include "toolkit/qvPageManager.h"
@@ -263,6 +264,52 @@ TEST_F(PageWindows, ALightboxSitsAtLeastAt50OverTheDimmedPageAndTakesTheFocusAnd
     EXPECT_EQ(content->dismissals, 1);
     EXPECT_EQ(manager->lightbox(), nullptr);
     EXPECT_TRUE(behind->hasFocus());
+}
+
+// A question put up over the page takes the press that comes before its first paint, as one
+// follows at once the click that asked it, the pointer still where its link appears: the press
+// finds the link it will be drawn with, not the page under it.
+TEST_F(PageWindows, ALightboxsLinkTakesAPressThatComesBeforeItsFirstPaint)
+{
+    open();
+    manager->setDocument(documentOf(3), nullptr);
+    pump();
+    struct Clicks {
+        void clicked(qv::Link*) { ++count; }
+        int count = 0;
+    };
+    Clicks clicks;
+    auto question = [&]() {
+        qv::Document* box = qv::Document::create();
+        qv::Para* para = qv::Para::create();
+        qv::Link* link = qv::Link::create();
+        link->action().bind(&clicks, &Clicks::clicked);
+        para->appendPart(link);
+        para->appendText(win::Font::plain(1000), "No, Keep Database", -1);
+        para->appendPart(qv::EndOfLink::create(false));
+        box->appendPara(para);
+        return std::make_pair(box, link);
+    };
+    // Where the link stands once drawn.
+    auto [shown, drawn] = question();
+    ASSERT_TRUE(manager->showLightbox(shown, nullptr));
+    pump();
+    ASSERT_NE(nullptr, drawn->rects());
+    win::Point at;
+    drawn->origin(at);
+    const win::Rect piece = drawn->rects()->rect;
+    const win::Point press(at.x + piece.left + 3, at.y + (piece.top + piece.bottom) / 2);
+    manager->closeLightbox();
+    pump();
+
+    // The same question again, pressed before anything paints it.
+    auto [again, link] = question();
+    ASSERT_TRUE(manager->showLightbox(again, nullptr));
+    EXPECT_EQ(manager->glyphAt(press.x, press.y), link);
+    com::Retained<win::Capture> capture = manager->mouseDown(1, 0, press.x, press.y);
+    ASSERT_TRUE(capture);
+    capture->mouseUp(press.x, press.y);
+    EXPECT_EQ(1, clicks.count);
 }
 
 TEST_F(PageWindows, ALightboxLargerThanTheClientStartsAt50)

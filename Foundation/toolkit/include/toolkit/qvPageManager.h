@@ -224,6 +224,10 @@ private:
     std::vector<Body*> liveBodies();
     void layoutMenus();
     void layoutLightbox();
+    // What was shown but not laid out yet (a question over the page, a document or menus built
+    // again), laid out as the next paint would: a press hit-tests what the person sees once drawn,
+    // though it came before the paint.
+    void layoutPending();
     void placeContent();
     void repaintNow();
     void scrollBarToShow(ScrollBar* bar, int top, int bottom, int viewStart);
