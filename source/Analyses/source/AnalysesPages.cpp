@@ -100,6 +100,8 @@ void registerAnalysesPages()
     PageFactories::addPage(
         ReportModuleEnrolmentStatisticsExcelPage::FactoryName,
         [](const PageArguments&) -> qv::Page* { return ReportModuleEnrolmentStatisticsExcelPage::create(); });
-    PageFactories::addPage(MonthlyEnrolmentStatisticsPage::FactoryName,
-                           [](const PageArguments&) -> qv::Page* { return MonthlyEnrolmentStatisticsPage::create(); });
+    // The home page's two links pass this year and last year.
+    PageFactories::addPage(MonthlyEnrolmentStatisticsPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        return MonthlyEnrolmentStatisticsPage::create(given.number);
+    });
 }

@@ -174,9 +174,10 @@ std::int32_t difference(const Course& totals, int month)
 
 }  // namespace monthly
 
-MonthlyEnrolmentStatisticsThread* MonthlyEnrolmentStatisticsThread::create(qv::Page* page, com::Progress* progress)
+MonthlyEnrolmentStatisticsThread* MonthlyEnrolmentStatisticsThread::create(qv::Page* page, com::Progress* progress,
+                                                                           int year)
 {
-    auto* thread = com::autorelease(new MonthlyEnrolmentStatisticsThread(page));
+    auto* thread = com::autorelease(new MonthlyEnrolmentStatisticsThread(page, year));
     thread->setProgress(progress);
     return thread;
 }
@@ -184,18 +185,19 @@ MonthlyEnrolmentStatisticsThread* MonthlyEnrolmentStatisticsThread::create(qv::P
 int32_t MonthlyEnrolmentStatisticsThread::run(com::Progress* progress)
 {
     progress->setCaption(com::String(Title));
-    openWritten(writeWorkbook(progress));
+    openWritten(writeWorkbook(progress, _year));
     return 0;
 }
 
-file::Path MonthlyEnrolmentStatisticsThread::writeWorkbook(com::Progress* progress)
+file::Path MonthlyEnrolmentStatisticsThread::writeWorkbook(com::Progress* progress, int asked)
 {
     using namespace monthly;
     namespace i = schema::item;
     com::AutoreleaseScope scope;
     com::Calendar day;
     day.setToday();
-    const int year = day.year;
+    const int year = asked != 0 ? asked : day.year;
+    day.setYear(year);
     day.setDay(1);
     day.setMonth(1);
     const com::Clock yearStart(day);
@@ -324,11 +326,11 @@ file::Path MonthlyEnrolmentStatisticsThread::writeWorkbook(com::Progress* progre
     return path;
 }
 
-MonthlyEnrolmentStatisticsPage* MonthlyEnrolmentStatisticsPage::create()
+MonthlyEnrolmentStatisticsPage* MonthlyEnrolmentStatisticsPage::create(int year)
 {
-    return com::autorelease(new MonthlyEnrolmentStatisticsPage());
+    return com::autorelease(new MonthlyEnrolmentStatisticsPage(year));
 }
 
-MonthlyEnrolmentStatisticsPage::MonthlyEnrolmentStatisticsPage()
-    : WorkbookReportPage(com::String(MonthlyEnrolmentStatisticsThread::Title))
+MonthlyEnrolmentStatisticsPage::MonthlyEnrolmentStatisticsPage(int year)
+    : WorkbookReportPage(com::String(MonthlyEnrolmentStatisticsThread::Title)), _year(year)
 {}

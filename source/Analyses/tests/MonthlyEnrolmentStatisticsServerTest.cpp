@@ -47,9 +47,11 @@ protected:
     {
         insert(schema::table::Event, {{"enrolment", id(ofEnrolment)}, {"date", text(day)}, {"type", item(type)}});
     }
-    Lines sheet()
+    // The workbook of the year (0: this year, 2021 here).
+    Lines sheet(int year = 0)
     {
-        const file::Path written = MonthlyEnrolmentStatisticsThread::writeWorkbook(com::ProgressBlackHole::progress());
+        const file::Path written =
+            MonthlyEnrolmentStatisticsThread::writeWorkbook(com::ProgressBlackHole::progress(), year);
         path = written.cString();
         return linesOf(spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + firstSheet, path));
     }
@@ -102,6 +104,15 @@ TEST_P(MonthlyServer, TheSectionsCountTheYearsEnrolments)
                      "s:Difference for Month:|n:0|n:-1|n:1|n:2|n:0|n:-1|n:0|n:0|n:0|n:0|n:0|n:0|n:1", "",
                      "s:Active at end of Month:|n:2|n:1|n:2|n:4|n:4|n:3|n:3|n:3|n:3|n:3|n:3|n:3|n:3"}))
         << ::testing::PrintToString(read);
+
+    // Last year's, as the home page's "Last Year" asks it: its own sheet, those commenced in it
+    // by their month, the one before it opening the year.
+    const Lines last = sheet(2020);
+    EXPECT_EQ(lineOf(last, "sheet:"), "sheet:2020");
+    EXPECT_EQ(lineOf(last, "s:Monthly"), "s:Monthly Enrolment Statistics 2020");
+    EXPECT_EQ(lineOf(last, "s:BSB1 Business"), "s:BSB1 Business|n:0|n:0|n:0|n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:1");
+    EXPECT_EQ(lineOf(last, "s:Active at end of Month:"),
+              "s:Active at end of Month:|n:1|n:1|n:1|n:2|n:2|n:2|n:2|n:2|n:2|n:2|n:2|n:2|n:2");
 }
 
 // Each suspension's rows: begun, ended, and open at the end of each month.

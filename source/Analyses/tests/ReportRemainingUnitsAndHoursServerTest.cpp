@@ -209,7 +209,9 @@ TEST_P(RemainingServer, ThePageRunsAndCancels)
     EXPECT_NE(opener.opened(true).find("/Remaining Units and Hours.xls"), std::string::npos) << opener.opened();
     EXPECT_NE(fore(), shown.get());
 
-    // Saved but not opened, with no desktop opener to be found: the page that offers its folder.
+    // Saved but not opened, with no desktop opener to be found: the page that offers its folder,
+    // in place of the report's page, which held nothing more; back from it, the page it was opened
+    // from.
     {
         testing_support::EnvironmentScope environment;
         environment.set("PATH", std::string(privateHome.folder) + "/nowhere");
@@ -222,6 +224,8 @@ TEST_P(RemainingServer, ThePageRunsAndCancels)
                   std::string::npos);
         notOpened->previousStep();
         pump();
+        EXPECT_NE(fore(), unopened.get());
+        EXPECT_EQ(fore(), home.get());
     }
 
     // Enrolments in training of one student and course, a day each, with a funding row each.

@@ -262,7 +262,7 @@ void ReportEventsEnteredLatePage::threadDidFinish(e::Trace* trace)
         _thread.clear();
         refresh();
     }
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace, true))
         ProgressPage::threadDidFinish(trace);
 }
 

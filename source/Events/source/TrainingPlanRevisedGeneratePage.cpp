@@ -195,7 +195,7 @@ qv::Thread* TrainingPlanRevisedGeneratePage::makeThread()
 
 void TrainingPlanRevisedGeneratePage::threadDidFinish(e::Trace* trace)
 {
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace, true))
         ProgressPage::threadDidFinish(trace);
 }
 

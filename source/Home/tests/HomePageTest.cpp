@@ -115,8 +115,9 @@ TEST_F(HomePages, ReportToStatesAddTheirLinks)
         {"Victoria",
          {2},
          "{}",
-         {"Victorian Student Register", "Worksafe Victoria Export", "SVTS Student Summary", "Tuition Fee Summary",
-          "Last Year"}},
+         // Its "Last Year" beside "Tuition Fee Summary" is a caption the quietest page holds too, beside
+         // "Monthly Enrolment Statistics".
+         {"Victorian Student Register", "Worksafe Victoria Export", "SVTS Student Summary", "Tuition Fee Summary"}},
         {"NCVER alone", {9}, "{}", {localized("{AvetmissSystem.NCVER} {Avetmiss}")}},
         {"NCVER alone, reporting to NCVER", {9}, R"({"reportToNCVER":true})", {}},
         {"NCVER with Victorian student numbers",

@@ -117,7 +117,7 @@ qv::Thread* ReportAgreedNominalHoursPage::makeThread()
 
 void ReportAgreedNominalHoursPage::threadDidFinish(e::Trace* trace)
 {
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace, true))
         ProgressPage::threadDidFinish(trace);
 }
 

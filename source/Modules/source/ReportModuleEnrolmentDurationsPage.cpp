@@ -269,7 +269,7 @@ qv::Thread* ReportModuleEnrolmentDurationsPage::makeThread()
 
 void ReportModuleEnrolmentDurationsPage::threadDidFinish(e::Trace* trace)
 {
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace, true))
         ProgressPage::threadDidFinish(trace);
 }
 

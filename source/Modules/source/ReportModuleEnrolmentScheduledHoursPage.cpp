@@ -332,7 +332,7 @@ qv::Thread* ReportModuleEnrolmentScheduledHoursPage::makeThread()
 
 void ReportModuleEnrolmentScheduledHoursPage::threadDidFinish(e::Trace* trace)
 {
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace, true))
         ProgressPage::threadDidFinish(trace);
 }
 

@@ -11,7 +11,7 @@ qv::Thread* WorkbookReportPage::makeThread()
 
 void WorkbookReportPage::threadDidFinish(e::Trace* trace)
 {
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace, true))
         ProgressPage::threadDidFinish(trace);
 }
 

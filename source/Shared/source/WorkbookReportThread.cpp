@@ -8,11 +8,23 @@
 #include "system/comProgress.h"
 #include "toolkit/qvPage.h"
 
-bool WorkbookReportThread::showNotOpened(qv::Page& page, const WorkbookReportThread* thread, e::Trace* trace)
+bool WorkbookReportThread::showNotOpened(qv::Page& page, const WorkbookReportThread* thread, e::Trace* trace,
+                                         bool pageMakesWay)
 {
     if (trace != nullptr || thread == nullptr || thread->notOpened() == nullptr)
         return false;
-    page.pushPageOnFore(fabrication::DocumentNotOpenedPage::create(*thread->notOpened()));
+    com::Retained<qv::Page> said = fabrication::DocumentNotOpenedPage::create(*thread->notOpened());
+    if (!pageMakesWay) {
+        page.pushPageOnFore(said);
+        return true;
+    }
+    com::Retained<qv::Page> keep = &page;
+    qv::Page* home = nullptr;
+    page.homePage(home);
+    com::Retained<qv::Page> root = home;
+    page.nextStep();
+    if (root)
+        root->pushPageOnFore(said);
     return true;
 }
 

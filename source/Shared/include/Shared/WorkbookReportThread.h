@@ -28,8 +28,11 @@ public:
     const fabrication::DocumentNotOpened* notOpened() const { return _notOpened.get(); }
 
     // On the page, at the end of a run: a clean end whose workbook was not opened shows the page
-    // that offers its folder; true when it did.
-    static bool showNotOpened(qv::Page& page, const WorkbookReportThread* thread, e::Trace* trace);
+    // that offers its folder; true when it did. A page whose run was all it held (one whose clean
+    // end moves its process on) makes way for it, as that end would, so that "Where am I" leads
+    // back to no empty page; a form the person runs again stays under it.
+    static bool showNotOpened(qv::Page& page, const WorkbookReportThread* thread, e::Trace* trace,
+                              bool pageMakesWay = false);
 
     // The rows of a run counted on a step of its progress. Every row tests the stop request, so
     // "Cancel" ends the run at the next row; the display moves a block of rows at a time, as
