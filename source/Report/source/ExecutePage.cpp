@@ -444,11 +444,11 @@ void ExecuteReportPage::buildAsks()
         const char* kind = row->kind().text();
         _refusal = forRecord
             ? framework::localize(com::String::formatted(
-                  "%s asks for {a %s}, but is printed for {a %s}: its template must ask for {a %s}",
+                  "%s asks for {a %s}, but is printed for {a %s}: its template must ask for {a %s}.",
                   _detail->name.text(), kind, _detail->contextName.text(), _detail->contextName.text()))
             : framework::localize(
                   com::String::formatted("%s asks for {a %s}, which only the page of {a %s} answers: run it there "
-                                         "with \"Print {%s}\"",
+                                         "with \"Print {%s}\".",
                                          _detail->name.text(), kind, kind, kind));
         break;
     }

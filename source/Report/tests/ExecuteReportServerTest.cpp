@@ -340,12 +340,12 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
         // enrolment would have every field blank, so the page says where it is run.
         {"a record no context answers", "{Ask For Enrolment}{Ask For Note As String}Hello", "", 0,
          "asks for an Enrolment, which only the page of an Enrolment answers: run it there with \"Print "
-         "Enrolment\""},
+         "Enrolment\"."},
         {"a record for a date", "{Ask For Enrolment}Hello", "date", 0,
          "asks for an Enrolment, which only the page of an Enrolment answers"},
         // An event printing an enrolment's letter: the refusal says what the template must ask for.
         {"a record of another kind than the context's", "{Ask For Enrolment}Hello", "Event", 7,
-         "asks for an Enrolment, but is printed for an Event: its template must ask for an Event"},
+         "asks for an Enrolment, but is printed for an Event: its template must ask for an Event."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

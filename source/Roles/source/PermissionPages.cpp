@@ -19,6 +19,7 @@
 #include "records/SequenceValue.h"
 #include "records/StringValue.h"
 #include "schema/Framework.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
@@ -229,6 +230,12 @@ void ManagePermissionsPage<Traits>::dealloc()
 template <class Traits>
 void ManagePermissionsPage<Traits>::writeBody(fabrication::SectWriter& writer)
 {
+    // Rights are read at sign-in: a rule changed here reaches nobody signed in now.
+    writer.openParagraph();
+    writer.writeText(framework::localize(com::String(
+        "A change here counts for each {User} from their next sign-in: whoever is signed in now keeps the rights "
+        "they signed in with until they sign in again.")));
+    writer.endParagraph();
     writer.writeGridEntry(_grid);
 }
 

@@ -21,6 +21,9 @@ namespace permissionpagestest {
 using rolestest::Lines;
 using EntryRow = ManageEntryPermissionsPage::Permission;
 
+const char* const NextSignIn = "A change here counts for each User from their next sign-in: whoever is signed in now "
+                               "keeps the rights they signed in with until they sign in again.";
+
 const Lines OnlyAdd = {"[Add Permission]", "(Edit Permission)", "(Move Permission Up)", "(Move Permission Down)",
                        "(Delete Permission)"};
 
@@ -50,10 +53,11 @@ protected:
         return page;
     }
     // The rows of the grid after the heading, as text.
+    // The rows below the title, the note on when a change counts and the grid's heading.
     static Lines gridRows(const Lines& shown)
     {
         Lines rows;
-        for (size_t i = 2; i < shown.size(); ++i)
+        for (size_t i = 3; i < shown.size(); ++i)
             rows.push_back(shown[i]);
         return rows;
     }
@@ -120,7 +124,9 @@ TEST_P(PermissionPagesServer, ADatabaseWithoutRules)
     const Lines shown = document();
     ASSERT_GT(shown.size(), 6u);
     EXPECT_EQ("Entry Permissions", shown[0]);
-    EXPECT_EQ("Entry|Role|Add?|Edit?|Delete?|View?", shown[1]);
+    // A rule changed reaches nobody signed in now, which the page says.
+    EXPECT_EQ(NextSignIn, shown[1]);
+    EXPECT_EQ("Entry|Role|Add?|Edit?|Delete?|View?", shown[2]);
     const Lines rows = gridRows(shown);
     EXPECT_EQ("Default|||||", rows[0]);
     EXPECT_EQ("AVETMISS|||||", rows[1]);
@@ -150,11 +156,12 @@ TEST_P(PermissionPagesServer, ADatabaseWithoutRules)
     for (framework::ModelOfChoice::Items::Iterate walk(schema::EventType_); walk.next();)
         ++eventTypes;
     EXPECT_EQ(static_cast<size_t>(eventTypes + 1), events->grid().rows().size());
-    EXPECT_EQ("Event|Role|Add?|Edit?|Delete?|View?", document().at(1));
+    EXPECT_EQ("Event|Role|Add?|Edit?|Delete?|View?", document().at(2));
     backHome();
 
     showPage<ManageFeaturePermissionsPage>();
-    EXPECT_EQ((Lines{"Feature Permissions", "Feature|Role|Execute?", "Default||", "Backup Local DB||"}), document());
+    EXPECT_EQ((Lines{"Feature Permissions", NextSignIn, "Feature|Role|Execute?", "Default||", "Backup Local DB||"}),
+              document());
     backHome();
 
     // Every report once, with its rules or with empty cells; the defaults' placeholder first.
@@ -166,8 +173,9 @@ TEST_P(PermissionPagesServer, ADatabaseWithoutRules)
             {"sequence", "1"},
             {"execute", std::to_string(CHOICE(Permission, deny)->identity())}});
     auto* reports = showPage<ManageReportPermissionsPage>();
-    EXPECT_EQ((Lines{"Report Permissions", "Report|Role|Execute?", "Default||", "Alpha||", "Zeta|Clerk|Deny"}),
-              document());
+    EXPECT_EQ(
+        (Lines{"Report Permissions", NextSignIn, "Report|Role|Execute?", "Default||", "Alpha||", "Zeta|Clerk|Deny"}),
+        document());
     ASSERT_TRUE(
         rolestest::selectRow(reports->grid(), rolestest::reportRow<ManageReportPermissionsPage::Permission>(alpha)));
     EXPECT_EQ(OnlyAdd, rolestest::gridMenu(reports->grid(), true));
