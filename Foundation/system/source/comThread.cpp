@@ -301,6 +301,9 @@ void Thread::setErrorFromCurrentException()
         _endedByStop = true;
         _errorTrace = stop.trace();
     } catch (const Exception& exception) {
+        // A wait the stop ended fails in its own words (which server, which call), and the worker
+        // ends by the stop all the same: its page takes it as a cancel, not as an error.
+        _endedByStop = exception.endedByStop() && stopRequested();
         _errorTrace = exception.trace();
     } catch (const std::exception& exception) {
         _errorTrace = e::Trace::create(exception.what());

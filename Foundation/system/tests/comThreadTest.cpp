@@ -221,6 +221,36 @@ TEST_F(ThreadTest, AStopEndsAWorkersWaitWithThreadTerminated)
     worker->release();
 }
 
+// A wait that the stop ended inside another layer (a database call's, whose words say which
+// server and call) fails in its own words; the worker still ends by the stop, as its page takes it,
+// and the same failure with no stop asked stays a failure.
+TEST_F(ThreadTest, AFailureOfAWaitTheStopEndedEndsTheWorkerByTheStop)
+{
+    struct StoppedWait : com::Exception {
+        void describe(com::Retained<e::Trace>& list) const override { writeLine(list, "The wait was ended"); }
+        bool endedByStop() const override { return true; }
+    };
+    for (const bool stop : {true, false}) {
+        std::atomic<bool> waiting{false};
+        std::atomic<bool> go{false};
+        auto* worker = new Worker([&](Worker&) {
+            waiting = true;
+            while (!go)
+                std::this_thread::sleep_for(1ms);
+            throw StoppedWait();
+        });
+        worker->threadStart();
+        ASSERT_TRUE(pumpUntil(process, [&] { return waiting.load(); }));
+        if (stop)
+            worker->terminate();
+        go = true;
+        ASSERT_TRUE(pumpUntil(process, [&] { return worker->finished.load(); }));
+        EXPECT_EQ(worker->endedByStop(), stop);
+        EXPECT_EQ(worker->finishTrace, "The wait was ended");
+        worker->release();
+    }
+}
+
 TEST_F(ThreadTest, AStopRequestedBeforeTheStartIsSeenByTheFirstWait)
 {
     bool waitTerminated = false, waitFor = false;

@@ -282,7 +282,7 @@ TEST_F(PageWindows, ALightboxsLinkTakesAPressThatComesBeforeItsFirstPaint)
     auto question = [&]() {
         qv::Document* box = qv::Document::create();
         qv::Para* para = qv::Para::create();
-        qv::Link* link = qv::Link::create();
+        qv::Link* link = qv::Link::create(qvtest::TestLinks::pass());
         link->action().bind(&clicks, &Clicks::clicked);
         para->appendPart(link);
         para->appendText(win::Font::plain(1000), "No, Keep Database", -1);

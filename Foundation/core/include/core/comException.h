@@ -97,6 +97,9 @@ public:
     void clear();
 
     bool isInContext() const { return _context; }
+    // The failure is the work's own stop met where it waited (a wait for a server the stop ended),
+    // so that a worker asked to stop and ending by it ends as stopped, whatever it waited on.
+    virtual bool endedByStop() const { return false; }
 
 private:
     e::Trace* _mark = nullptr;

@@ -130,7 +130,7 @@ public:
     // call sent may have reached the server: it is not sent again by itself.
     int unansweredFor() const { return _unanswered; }
     // The wait was ended because the work was asked to stop (AnswerLimits::stopped).
-    bool endedByStop() const { return _stopped; }
+    bool endedByStop() const override { return _stopped; }
 
 private:
     com::Retained<odbc::Error> _errors;
