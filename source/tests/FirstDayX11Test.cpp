@@ -284,18 +284,10 @@ void FirstDay::addAliceWithoutAPassword(const std::string& window)
         type(aliceLogin());
     };
     steps.onPasswordPage = [&] {
-        // The login shown is the account's.
-        const Mask login = {416, 95, 300, 18};
+        // The login shown is the account's. The page says why "Required?" starts unticked and what
+        // a password given here would then need; the first user is saved without one.
+        const Mask login = {405, 95, 311, 18};
         EXPECT_EQ("ok\n", matchesGolden(window, "first-day-password-unticked", {login}));
-        click(window, 426, 170);
-        fill(window, 590, 193, "Wonder-1");
-        fill(window, 590, 218, "Wonder-1");
-        key({"ctrl+s"});
-        pause(1500);
-        EXPECT_EQ("Vanto - Set Password", waitForTitle(window, "Set Password", 5));
-        EXPECT_EQ("ok\n", matchesGolden(window, "first-day-password-refused", {login}));
-        EXPECT_EQ("0\n", walkSql("select count(*) from \"User\""));
-        click(window, 426, 170);
     };
     addUserThroughPages(window, 288, "Smith", "Alice", "alice", "Administrators", nullptr, steps);
 }

@@ -257,10 +257,9 @@ TEST_F(PellamImportWalk, CancelEndsTheRunAtItsNextStep)
     ASSERT_FALSE(HasFatalFailure());
     const std::string before = localSql("FirstDb", "select json from Setting where name = 'ImportPellam'");
     // "Cancel" while the grade job waits: the stop is asked at once, and the job's wait for the
-    // server is ended two seconds later, the lock still held. Nothing drawn tells that the click
-    // was handled; the workbook's exception row below shows that it came before the lock went.
+    // server is ended two seconds later, the lock still held: the run ends before the lock goes.
     click(homeWindow, 43, 186);
-    pause(1000);
+    EXPECT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
     // The workbook of the run so far opens with its exception row; no restart point moved.
     const std::string rows = endOfTheRun(homeWindow, client);
     EXPECT_NE(std::string::npos, rows.find("s:Exception")) << rows;

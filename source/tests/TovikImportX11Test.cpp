@@ -134,9 +134,9 @@ TEST_F(TovikImportWalk, TheFileComesInThroughItsScratchCopyAndTheRunEndsOnTheErr
     click(console, 46, 84);
     ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
 
-    // The same file again, cancelled while the run waits: the stop is asked at once and met at the
-    // next step once the lock is gone, the errors page lists the file as not imported, and the copy
-    // is dropped. Nothing drawn tells that the click was handled before the lock went.
+    // The same file again, cancelled while the run waits: the stop is asked at once and its wait for
+    // the server ended two seconds later, the lock still held; the errors page lists the file as not
+    // imported in the words of that wait, and the copy is dropped.
     const char* const counted = "select (select count(*) from TrainingOrganisation), (select count(*) from Student), "
                                 "(select count(*) from ModuleEnrolment)";
     const std::string before = localSql("FirstDb", counted);
@@ -145,11 +145,11 @@ TEST_F(TovikImportWalk, TheFileComesInThroughItsScratchCopyAndTheRunEndsOnTheErr
     client = startHeld(console);
     ASSERT_FALSE(HasFailure());
     click(console, 43, 303);
-    pause(1000);
+    const std::string cancelled = waitForTitle(console, "Import Errors", 30);
     release(client);
-    ASSERT_EQ("Vanto - Import Errors", waitForTitle(console, "Import Errors", 60));
-    // The path is the list's widest line: its box ends where the path does.
-    EXPECT_EQ("ok\n", matches(console, "cancelled", {{288, 111, 300, 17}, {520, 95, 80, 55}}));
+    ASSERT_EQ("Vanto - Import Errors", cancelled);
+    // The scratch copy's path and the driver's words, which name the server's version.
+    EXPECT_EQ("ok\n", matches(console, "cancelled", {{288, 128, 300, 17}, {288, 333, 665, 17}}));
     EXPECT_TRUE(copiesGone(20)) << scratchCopies();
     EXPECT_EQ(before, localSql("FirstDb", counted));
 

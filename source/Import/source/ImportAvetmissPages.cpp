@@ -299,7 +299,9 @@ void ImportStepPage::threadDidFinish(e::Trace* trace)
     // run that ended on a server that did not answer leaves them: the window would wait as long.
     if (_tally && _tally->unanswered()) {
         _errors->append(e::Trace::create(
-            com::String("The pages already open were not read again: the database server did not answer")));
+            com::String(_tally->unansweredByTheStop()
+                            ? "The pages already open were not read again: the database still kept the import waiting"
+                            : "The pages already open were not read again: the database server did not answer")));
     } else {
         try {
             qv::PageController* own = nullptr;

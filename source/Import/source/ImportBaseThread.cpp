@@ -210,7 +210,7 @@ void ImportBaseThread::addError(const com::Exception& exception)
     _lostToTheStop = lost->endedByStop();
     // The window's reads after the run would wait for the server as long.
     if (lost->unansweredFor() > 0 && _tally)
-        _tally->noteUnanswered();
+        _tally->noteUnanswered(_lostToTheStop);
     _errors->append(e::Trace::createWithNext(
         com::String(_lostToTheStop ? "The import was cancelled while it waited for the database"
                                    : "The import stopped: the connection to the database was lost"),

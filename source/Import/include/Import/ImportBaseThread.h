@@ -113,13 +113,20 @@ public:
     Kind of(const char* kind) const;
     // The run ended on a wait for the database server that the program ended (the server did not
     // answer, or the run was cancelled while it waited): the window's reads would wait as long.
-    void noteUnanswered() { _unanswered = true; }
+    void noteUnanswered(bool byTheStop)
+    {
+        _unanswered = true;
+        _unansweredByTheStop = byTheStop;
+    }
     bool unanswered() const { return _unanswered; }
+    // The wait was ended by the person's cancel, not for want of an answer.
+    bool unansweredByTheStop() const { return _unansweredByTheStop; }
 
 private:
     std::vector<Kind> _kinds;
     std::vector<com::String> _refusedWhole;
     bool _unanswered = false;
+    bool _unansweredByTheStop = false;
 };
 
 // The kinds of record the imports count, as the end page names them.
