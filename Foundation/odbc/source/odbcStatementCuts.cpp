@@ -64,6 +64,7 @@ void reach(Connection& connection, Kind kind)
             return;
         ++tally.points;
         ++tally.byKind[std::size_t(kind)];
+        tally.kinds.push_back(kind);
         if (tally.points != target || !armed)
             return;
         cut = std::exchange(armed, nullptr);

@@ -25,6 +25,19 @@ InTransaction::~InTransaction()
 
 namespace {
 std::atomic<int> defaultSessionEndWait{UnsettledCommit::SessionEndWait};
+thread_local SettlingLostCommits* innermostSettling = nullptr;
+}  // namespace
+
+SettlingLostCommits::SettlingLostCommits(Settle settle) : _settle(std::move(settle)), _outer(innermostSettling)
+{
+    innermostSettling = this;
+}
+
+SettlingLostCommits::~SettlingLostCommits() { innermostSettling = _outer; }
+
+bool SettlingLostCommits::storedAllTheSame(e::CommitOutcomeUnknown& unknown)
+{
+    return innermostSettling != nullptr && innermostSettling->_settle(unknown);
 }
 
 int UnsettledCommit::sessionEndWait() { return defaultSessionEndWait.load(); }
@@ -165,6 +178,9 @@ void Transaction::commit()
         connection->commit(this, mark);
     } catch (e::CommitOutcomeUnknown& unknown) {
         leaveUnsettled(unknown, mark);
+        // Stored: the participants keep what they wrote, as after a commit that answered.
+        if (SettlingLostCommits::storedAllTheSame(unknown))
+            return;
         throw;
     }
     if (outer) {

@@ -392,9 +392,7 @@ uint32_t unstatedDeliveryMethod(odbc::Command* command, const char* name, const 
 // A failed save is the enrolment's own error; the import goes on with the next.
 void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line, bool fromActivities)
 {
-    // Whether the enrolment's own save runs: a commit that lost its answer before it is another's (the
-    // delivery method's below), which tells nothing of the enrolment.
-    bool saving = false;
+    ImportBaseThread::OwnCommits commits(thread);
     try {
         bool methodNamed = false;
         for (ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment); ImportModuleEnrolment* module = each.next();)
@@ -407,24 +405,19 @@ void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const 
             enrolment.defaultDeliveryMethodIdentity = fromActivities
                 ? unstatedDeliveryMethod(thread.command(), "Recognition or credit transfer", "90", "N")
                 : unstatedDeliveryMethod(thread.command(), "Not specified", "", "");
-        saving = true;
         enrolment.save(thread.command());
         thread.countEnrolment(enrolment, true);
     } catch (e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {
-        // A commit of the enrolment that lost its answer and was stored all the same counts as saved.
-        auto* unknown = dynamic_cast<e::CommitOutcomeUnknown*>(&failure);
-        if (saving && unknown != nullptr && thread.storedAllTheSame(*unknown)) {
-            thread.countEnrolment(enrolment, true);
-            return;
-        }
         thread.countEnrolment(enrolment, false);
         ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
         failure.beginContext();
+        commits.failed(failure);
         failure.add("%s", line);
         thread.addError(failure);
     }
+    commits.ended();
 }
 
 }  // namespace

@@ -232,14 +232,32 @@ bool ImportBaseThread::settle(const e::CommitOutcomeUnknown& unknown)
     }
 }
 
-bool ImportBaseThread::storedAllTheSame(e::CommitOutcomeUnknown& unknown)
+ImportBaseThread::OwnCommits::OwnCommits(ImportBaseThread& thread)
+    : _thread(thread), _settling([this](e::CommitOutcomeUnknown& unknown) {
+          if (!_thread.settle(unknown))
+              return false;
+          if (!_stored)
+              _stored.emplace(unknown);
+          return true;
+      })
+{}
+
+void ImportBaseThread::OwnCommits::failed(com::Exception& failure) const
 {
-    if (!settle(unknown))
-        return false;
-    unknown.beginContext();
-    unknown.add("The record being saved was stored: read again once the connection was back");
-    addError(unknown);
-    return true;
+    if (_stored)
+        failure.add("Stored in part: a commit of the record whose connection was lost was stored (read again once "
+                    "the connection was back), and the rest of the record was not imported");
+}
+
+void ImportBaseThread::OwnCommits::ended()
+{
+    if (!_stored)
+        return;
+    e::CommitOutcomeUnknown loss(*_stored);
+    _stored.reset();
+    loss.beginContext();
+    loss.add("The record being saved was stored: read again once the connection was back");
+    _thread.addError(loss);
 }
 
 void ImportBaseThread::setTally(ImportTally* tally) { _tally = tally; }

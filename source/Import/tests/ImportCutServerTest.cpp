@@ -5,6 +5,7 @@
 // import after it that runs whole and doubles nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -95,6 +96,24 @@ protected:
         return text;
     }
 
+    // A record's body goes on after a commit of it read again as stored, as it would have after the
+    // commit's answer: the record is whole and says all a whole run says of it, or it is refused in
+    // words. What a cut run listed, the loss taken out, is what a whole run lists up to a place,
+    // in its order; and each value put in place of one the files do not give that the cut run
+    // stored is warned of, as the whole run warns of each it stores.
+    void saidAsAWholeRunSaysIt(std::vector<Lines> listed, const std::vector<Lines>& whole, int standInsBefore)
+    {
+        std::erase_if(listed, [](const Lines& each) {
+            return ::testing::PrintToString(each).find("Lost ODBC connection") != std::string::npos;
+        });
+        ASSERT_LE(listed.size(), whole.size()) << ::testing::PrintToString(listed);
+        EXPECT_EQ(listed, std::vector<Lines>(whole.begin(), whole.begin() + std::ptrdiff_t(listed.size())));
+        const auto warned = std::count_if(listed.begin(), listed.end(), [](const Lines& each) {
+            return each.front().find("which the AVETMISS export warns of") != std::string::npos;
+        });
+        EXPECT_EQ(warned, std::stoi(count("ImportStandIn")) - standInsBefore) << ::testing::PrintToString(listed);
+    }
+
     streamtest::TemporaryFolder folder;
 };
 
@@ -120,6 +139,7 @@ TEST_P(ImportCutServer, AnImportCutAtAnyStatementSaysSoCountsWhatItStoredAndRuns
     ASSERT_NE(students, "0");
     putBack(written);
     const std::string peopleBefore = count("Person");
+    const int standIns = std::stoi(count("ImportStandIn"));
 
     auto whole = [&] {
         com::Retained<adt::List<e::Trace>> again;
@@ -140,11 +160,13 @@ TEST_P(ImportCutServer, AnImportCutAtAnyStatementSaysSoCountsWhatItStoredAndRuns
         [&](const testsupport::StatementCut& cut) {
             EXPECT_EQ(cut.failure, "") << "the import reports its failures itself";
             lostAlone(cut, importtest::errorLines(errors.get()), refused);
+            saidAsAWholeRunSaysIt(importtest::errorLines(errors.get()), refused, standIns);
             // What the tally counts imported is what the database holds: a client is stored with its
             // person or not at all.
             const int storedStudents = std::stoi(count("Student"));
             EXPECT_EQ(tally->of("Students").imported, storedStudents);
             EXPECT_EQ(tally->of("Enrolments").imported, std::stoi(count("Enrolment")));
+            EXPECT_EQ(tally->of("Module Enrolments").imported, std::stoi(count("ModuleEnrolment")));
             EXPECT_EQ(std::stoi(count("Person")) - std::stoi(peopleBefore), storedStudents);
             // The next import runs whole and doubles nothing; the one after starts as the first did.
             whole();
@@ -215,6 +237,7 @@ TEST_P(ImportCutServer, ARaptImportCutAtAnyStatementIsFoundAgainByTheNextImport)
     firstWritten.erase("FundingType");
     putBack(firstWritten);
     const std::map<std::string, std::string> before = lastIdentities();
+    const int standIns = std::stoi(count("ImportStandIn"));
 
     // A whole run, and the imports after it: merged, one that finds every enrolment again; not
     // merged, one that refuses each.
@@ -244,6 +267,8 @@ TEST_P(ImportCutServer, ARaptImportCutAtAnyStatementIsFoundAgainByTheNextImport)
             const int stored = std::stoi(count("Enrolment"));
             EXPECT_EQ(cutRun.tally->of("Students").imported, std::stoi(count("Student")));
             EXPECT_EQ(cutRun.tally->of("Enrolments").imported, stored) << listed;
+            EXPECT_EQ(cutRun.tally->of("Module Enrolments").imported, std::stoi(count("ModuleEnrolment"))) << listed;
+            saidAsAWholeRunSaysIt(cutRun.listed, whole.listed, standIns);
             // Merged, the next import finds again what the cut run stored and makes the rest; it
             // lists what a whole run, or a merged one after it, lists, and refuses nothing else.
             const Run next = run(true);
@@ -259,7 +284,7 @@ TEST_P(ImportCutServer, ARaptImportCutAtAnyStatementIsFoundAgainByTheNextImport)
             kept();
             putBack(written);
         },
-        testsupport::CutPlan{4, relay.get()});
+        testsupport::CutPlan{4, relay.get(), true});
     std::printf("[ cuts     ] a RAPT import of %s students on %s, %s\n", students.c_str(),
                 testsupport::serverName(GetParam()), testsupport::describe(cuts).c_str());
 }

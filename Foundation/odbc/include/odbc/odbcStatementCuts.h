@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace odbc {
 
@@ -40,6 +41,8 @@ void arm(int at, Cut cut = {});
 struct Tally {
     int points = 0;
     std::array<int, KindCount> byKind{};
+    // The kind of each point reached, the first first.
+    std::vector<Kind> kinds;
     // The kind of the point cut; whether one was.
     Kind cutKind = Kind::Text;
     bool cut = false;

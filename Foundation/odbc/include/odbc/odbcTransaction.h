@@ -147,6 +147,26 @@ private:
     com::Retained<UnsettledCommit> _unsettled;
 };
 
+// Work that can read a lost commit again at once and ends once it has (an import's record, whose run
+// stops at a lost connection) goes on after a commit found stored as after one that answered: what
+// follows the commit in its body runs, and the body's next statement meets the lost connection
+// itself. While the scope lives, a commit on this thread that loses its answer is handed to
+// `settle` once its participants wait in the unsettled commit; answering true (stored), the commit
+// returns as a made one, else the failure is thrown as without the scope. Scopes nest: the
+// innermost answers.
+class SettlingLostCommits : public com::DisableCopying {
+public:
+    using Settle = std::function<bool(e::CommitOutcomeUnknown&)>;
+    explicit SettlingLostCommits(Settle settle);
+    ~SettlingLostCommits() override;
+    // The innermost scope of this thread answers for the lost commit; false without one.
+    static bool storedAllTheSame(e::CommitOutcomeUnknown& unknown);
+
+private:
+    Settle _settle;
+    SettlingLostCommits* _outer;
+};
+
 class Transaction : public com::DisableCopying {
 public:
     explicit Transaction(Command* command);

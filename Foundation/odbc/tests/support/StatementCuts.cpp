@@ -91,7 +91,8 @@ odbc::cuts::Tally cutAtEveryStatement(Server server, const std::string& database
                                                          : testing_support::SocketRelay::Framing::PostgreSQL);
     odbc::cuts::Tally cuts;
     int made = 0;
-    for (int runs = 0, point = first; runs < Limit; ++runs, point += stride) {
+    // Cuts the point (in each way, where every way is asked for); whether a run reached it.
+    auto cutAt = [&](int point, odbc::cuts::Tally& reached) {
         for (int turn = 0;; ++turn) {
             CutWay way = CutWay::Before;
             // The sessions a loss through the relay ends: every one of the program's at its point.
@@ -117,9 +118,9 @@ odbc::cuts::Tally cutAtEveryStatement(Server server, const std::string& database
             } catch (const com::Exception& other) {
                 cut.failure = other.traceText().cString();
             }
-            const odbc::cuts::Tally tally = odbc::cuts::disarm();
-            cut.cut = tally.cut;
-            cut.kind = tally.cutKind;
+            reached = odbc::cuts::disarm();
+            cut.cut = reached.cut;
+            cut.kind = reached.cutKind;
             cut.way = way;
             if (cut.cut && way != CutWay::Before) {
                 // A loss armed where no bytes followed is given up. The server ends the sessions of
@@ -132,19 +133,46 @@ odbc::cuts::Tally cutAtEveryStatement(Server server, const std::string& database
             }
             SCOPED_TRACE(cut.cut ? "cut at point " + std::to_string(point) + ", a " + odbc::cuts::kindName(cut.kind) +
                                  " one, " + wayName(way)
-                                 : "run whole, " + describe(tally));
+                                 : "run whole, " + describe(reached));
             check(cut);
-            if (!cut.cut) {
-                cuts.points = tally.points;
-                return cuts;
-            }
+            if (!cut.cut)
+                return false;
             ++made;
             ++cuts.byKind[std::size_t(cut.kind)];
-            if (::testing::Test::HasFatalFailure())
-                return cuts;
-            if (!everyWay || !odbc::cuts::sends(cut.kind) || turn == 2)
-                break;
+            if (::testing::Test::HasFatalFailure() || !everyWay || !odbc::cuts::sends(cut.kind) || turn == 2)
+                return true;
         }
+    };
+    // The commits between the stride's points, each cut once a run has reached past it: what a run
+    // reached before its cut is what every run reaches there.
+    std::vector<int> commits;
+    int known = first - 1;
+    auto learn = [&](const odbc::cuts::Tally& reached, int upTo) {
+        for (int point = known + 1; point <= std::min(upTo, int(reached.kinds.size())); ++point)
+            if (plan.everyCommit && (point - first) % stride != 0 &&
+                reached.kinds[std::size_t(point - 1)] == odbc::cuts::Kind::Commit)
+                commits.push_back(point);
+        known = std::max(known, std::min(upTo, int(reached.kinds.size())));
+    };
+    bool whole = false;
+    for (int runs = 0, point = first; runs < Limit; ++runs) {
+        odbc::cuts::Tally reached;
+        if (!commits.empty()) {
+            const int commit = commits.back();
+            commits.pop_back();
+            cutAt(commit, reached);
+        } else if (whole) {
+            return cuts;
+        } else if (cutAt(point, reached)) {
+            learn(reached, point - 1);
+            point += stride;
+        } else {
+            learn(reached, reached.points);
+            cuts.points = reached.points;
+            whole = true;
+        }
+        if (::testing::Test::HasFatalFailure())
+            return cuts;
     }
     ADD_FAILURE() << "no run of the work went whole in " << Limit << " runs";
     return cuts;

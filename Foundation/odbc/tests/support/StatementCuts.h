@@ -44,9 +44,13 @@ struct StatementCut {
 // through (its path in their connection string, testsupport::connectionString), the cuts of points
 // that send take the three ways in turn, one a cut; VANTO_CUT_EVERY_WAY=1 cuts each such point in
 // each way, a run a way. VANTO_CUT_FROM=N begins at the N-th point (a run taken up again).
+// Cut at each commit (everyCommit), a case cuts every commit of the work whatever its stride, each
+// once a run has reached it: the commits are where a body's work may go on after a commit read
+// again as stored.
 struct CutPlan {
     int stride = 1;
     testing_support::SocketRelay* relay = nullptr;
+    bool everyCommit = false;
 };
 
 // Runs `work` again and again, the sessions on the database ended at its n-th point in the n-th run,

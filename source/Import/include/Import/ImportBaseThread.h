@@ -13,8 +13,10 @@
 // A lost connection (to the program's database or to the source's) is the one failure that ends a
 // run at once: every record after it would fail the same way. It is listed once, with the lines of
 // the record it met, and the run stops as at a stop request; what was committed before it stays,
-// counted as imported, and so does the record whose commit lost its answer when a read once the
-// connection is back finds it stored. Runs end it without a failure of the thread, so the page shows
+// counted as imported. A commit that lost its answer is read again at once (OwnCommits): found
+// stored, the record's body goes on after it as after an answered one, so that the record is
+// counted imported only where its body then went through, and said to be stored in part where it
+// met the lost connection again. Runs end it without a failure of the thread, so the page shows
 // its end.
 //
 // A run writes in the name of the signed-in user: the rights the user had when the thread was made
@@ -51,6 +53,7 @@
 #include "entries/Tga.h"
 #include "io/filePath.h"
 #include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
 #include "records/RememberRowsRead.h"
 #include "records/WriteRights.h"
 #include "toolkit/qvLightbox.h"
@@ -223,33 +226,50 @@ public:
         ~CountAtEnd() { thread.count(kind, imported); }
     };
 
+    // The commits of one body: a record's (carryOn), a step's, a staged enrolment's save. A commit
+    // of the body that loses its answer is read again at once; stored, it returns as a made one, so
+    // that the rest of the body runs as it would have (its warnings, the maps later records look in)
+    // and its next statement, if any, meets the lost connection. Whether the record is whole is
+    // thus decided at its end, never at the commit: a body that went through is whole and the loss
+    // is listed after it as the run's end; one that failed after a stored commit says it is stored
+    // in part, the rest of it not imported, so that the next import completes it.
+    class OwnCommits {
+    public:
+        explicit OwnCommits(ImportBaseThread& thread);
+        OwnCommits(const OwnCommits&) = delete;
+        OwnCommits& operator=(const OwnCommits&) = delete;
+        // The line that a stored commit of the body left the rest of the record unimported.
+        void failed(com::Exception& failure) const;
+        // Lists the stored commit's loss, once, as the run's end.
+        void ended();
+
+    private:
+        ImportBaseThread& _thread;
+        std::optional<e::CommitOutcomeUnknown> _stored;
+        odbc::SettlingLostCommits _settling;
+    };
+
     // Runs `body`; any failure but a stop gets the lines `describe` adds (it is handed the
     // exception in context mode) and is recorded. Answers whether the body went through.
     template <class Body, class Describe>
     bool carryOn(Body&& body, Describe&& describe)
     {
+        OwnCommits commits(*this);
         try {
             body();
+            commits.ended();
             return true;
         } catch (e::ThreadTerminated&) {
             throw;
-        } catch (e::CommitOutcomeUnknown& unknown) {
-            if (storedAllTheSame(unknown))
-                return true;
-            unknown.beginContext();
-            describe(unknown);
-            addError(unknown);
-            return false;
         } catch (com::Exception& exception) {
             exception.beginContext();
+            commits.failed(exception);
             describe(exception);
             addError(exception);
+            commits.ended();
             return false;
         }
     }
-    // A record whose commit lost its answer, read again once the connection is back: stored, the
-    // loss is listed as the run's end without the record, which counts as imported.
-    bool storedAllTheSame(e::CommitOutcomeUnknown& unknown);
     // Reads such a commit again (once: a settled one answers at once); whether it was stored, false
     // while the database cannot tell.
     bool settle(const e::CommitOutcomeUnknown& unknown);
@@ -273,18 +293,21 @@ public:
     void frameStep(const char* line, bool passOn, bool passStop, Body& body)
     {
         com::AutoreleaseScope scope;
+        OwnCommits commits(*this);
         try {
             body();
         } catch (com::Exception& failure) {
             if (passStop && dynamic_cast<e::ThreadTerminated*>(&failure) != nullptr)
                 throw;
             failure.beginContext();
+            commits.failed(failure);
             failure.add("%s", line);
             if (passOn)
                 throw;
             addError(failure);
             refuseWhole(com::String(line));
         }
+        commits.ended();
     }
     // Each row the command fetches in its own autorelease scope and handler (`carryOn`); the
     // command is reset at the end, also when a stop passes. A row whose value the driver cut to its
