@@ -210,15 +210,7 @@ protected:
         }
         if (each.system == 10 || each.system == 11 || each.system == 13) {
             // The claim systems export what their draft holds: the body's enrolments and type.
-            RawAvetmiss draft;
-            draft.reportTo.setIdentity(made->reportTo);
-            draft.system.set(avetmiss::AvetmissSystem(each.system));
-            draft.release.set(avetmiss::AvetmissRelease(each.release));
-            draft.year.storage().set(2019);
-            draft.isDraft.storage().set(1);
-            draft.zipSize.storage().set(0);
-            draft.exported.storage().setClock(com::Clock(com::localNow()));
-            const int history = saved(draft);
+            const int history = draftOf(made->reportTo, each.system, each.release);
             RawAvetmissFunding type;
             type.avetmiss.setIdentity(history);
             type.type.setIdentity(bodyOf(each.state).fundingType);

@@ -52,6 +52,7 @@ using importkind::ModuleEnrolments;
 constexpr int SystemVictoria = 2;
 constexpr int SystemQueensland = 3;
 constexpr int SystemWesternAustralia = 5;
+constexpr int SystemSouthAustralia = 4;
 constexpr int SystemTasmania = 6;
 constexpr int SystemEReporting = 14;
 constexpr int ReleaseEightPointZero = 3;
@@ -67,7 +68,7 @@ constexpr int StartDate = 5, EndDate = 6, ScheduledHoursBefore80 = 10, Scheduled
 // The titles of a program completed's fields: its commencement and its parchment's date.
 constexpr int CompletedCommencementDate = 10, ParchmentIssued = 6, ActivityCommencementDate = 33,
               ActivityEnrolmentIdentifier = 38, IsIssued = 5, ParchmentNumber = 7, UniqueSupervisedHours = 12,
-              CompletionDate = 4;
+              CompletionDate = 4, YearCompleted = 3;
 // The titles of a RAPT enrolment's.
 constexpr int RaptUnitHours = 4, RaptStartDate = 8, RaptEndDate = 9;
 // The title of a RAPT student's study reason.
@@ -283,6 +284,21 @@ void completedInPlace(const ImportAvetmissThread& thread, ImportEnrolment& enrol
                                       : com::String::formatted("\"%s\"", avetmissVisibleBytes(given).text())));
 }
 
+// Whether the program completed's line gives its parchment's date and number: release 8.0's, and
+// South Australia's of the releases before, the number first there.
+bool givesParchment(const AvetmissCollection& files)
+{
+    return files.release.identity() == ReleaseEightPointZero || files.system.identity() == SystemSouthAustralia;
+}
+int parchmentIssuedTitle(const AvetmissCollection& files)
+{
+    return files.release.identity() == ReleaseEightPointZero ? ParchmentIssued : 9;
+}
+int parchmentNumberTitle(const AvetmissCollection& files)
+{
+    return files.release.identity() == ReleaseEightPointZero ? ParchmentNumber : 8;
+}
+
 // The issued flag of neither Y nor N is no parchment: "N", and the parchment's date and number
 // the line gives are not kept.
 void notIssued(const ImportAvetmissThread& thread, ImportEnrolment& enrolment, const AvetmissQualification& completed)
@@ -290,14 +306,14 @@ void notIssued(const ImportAvetmissThread& thread, ImportEnrolment& enrolment, c
     if (!completed.issued.equalsText("N"))
         completedInPlace(thread, enrolment, completed, IsIssued, com::String("N"),
                          com::String("N, as the flag is neither Y nor N"), completed.issued);
-    if (thread.collection()->release.identity() != ReleaseEightPointZero)
+    if (!givesParchment(*thread.collection()))
         return;
     if (!completed.parchmentIssued.isNull())
-        completedInPlace(thread, enrolment, completed, ParchmentIssued, com::String(""),
+        completedInPlace(thread, enrolment, completed, parchmentIssuedTitle(*thread.collection()), com::String(""),
                          com::String("blank, as the record issues no parchment"),
                          ImportStandIn::writtenDate(completed.parchmentIssued));
     if (!completed.parchmentNumber.isEmpty())
-        completedInPlace(thread, enrolment, completed, ParchmentNumber, com::String(""),
+        completedInPlace(thread, enrolment, completed, parchmentNumberTitle(*thread.collection()), com::String(""),
                          com::String("blank, as the record issues no parchment"), completed.parchmentNumber);
 }
 
@@ -310,6 +326,8 @@ void issuesNone(const ImportAvetmissThread& thread, ImportEnrolment& enrolment, 
                                                           : com::String("N, as the flag is neither Y nor N"),
                          completed.issued);
 }
+
+void issueParchment(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const AvetmissQualification& completed);
 
 // A completion on the record's date: the enrolment completed, of the type given (Victoria's), with
 // its parchment when the record says it was issued. A date the checks refuse is recorded and the
@@ -326,19 +344,29 @@ void completeOnDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, co
     enrolment.completionKind.set(2);
     if (type != nullptr)
         enrolment.completionType = type;
+    issueParchment(thread, enrolment, completed);
+}
+
+// The parchment the record issues, of the date and number its line gives, or none.
+void issueParchment(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const AvetmissQualification& completed)
+{
     if (!(completed.issued == com::String("Y"))) {
         enrolment.isParchmentIssued.set(0);
         notIssued(thread, enrolment, completed);
         return;
     }
     enrolment.isParchmentIssued.set(-1);
+    if (!givesParchment(*thread.collection()))
+        return;
+    e::Failure failure;
     enrolment.parchmentIssuedDate.setClock(completed.parchmentIssued);
     // The award is then dated its completion, which stands in for the date the record lacks.
     if (completed.parchmentIssued.isNull())
-        enrolment.parchmentSource = thread.readOf(
-            AvetmissQualification::File, completed.lineRead, ParchmentIssued,
-            completed.fieldLine(thread.collection()->release, thread.collection()->system, ParchmentIssued),
-            com::String("blank"));
+        enrolment.parchmentSource =
+            thread.readOf(AvetmissQualification::File, completed.lineRead, parchmentIssuedTitle(*thread.collection()),
+                          completed.fieldLine(thread.collection()->release, thread.collection()->system,
+                                              parchmentIssuedTitle(*thread.collection())),
+                          com::String("blank"));
     if (ImportBaseThread::checkDate(failure, enrolment.parchmentIssuedDate, "Parchment Issued"))
         recordCompletionFailure(thread, failure, enrolment);
     else if (completed.parchmentNumber.isEmpty())
@@ -1357,7 +1385,27 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
     enrolment.yearCompleted.setString(completed->year);
     e::Failure failure;
     if (checkYear(failure, enrolment.yearCompleted, "Qualification Completed Year")) {
-        recordCompletionFailure(*this, failure, enrolment);
+        // The record completes nothing without its year: named where the year stands, and
+        // nothing of its line is kept.
+        enrolment.yearCompleted.setNull();
+        enrolment.standIns.erase(
+            std::remove_if(enrolment.standIns.begin(), enrolment.standIns.end(),
+                           [](const ImportStandIn& standIn) { return standIn.natFile == AvetmissQualification::File; }),
+            enrolment.standIns.end());
+        e::Failure refused(
+            "Warning: A program completed record was not imported: its year program completed is refused by the "
+            "checks");
+        addActivityLines(refused, activity);
+        refused.add(" - Read: %s",
+                    readOf(AvetmissQualification::File, completed->lineRead, YearCompleted,
+                           completed->fieldLine(release, system, YearCompleted),
+                           completed->year.isEmpty()
+                               ? com::String("blank")
+                               : com::String::formatted("\"%s\"", avetmissVisibleBytes(completed->year).text()))
+                        .text());
+        for (const e::Trace* line = failure.trace(); line != nullptr; line = line->next())
+            refused.add("%s", line->text().text());
+        addError(refused);
         return;
     }
     enrolment.completionKind.set(2);
@@ -1365,9 +1413,7 @@ void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const Avetmi
     // year is the qualification completed.
     if (victoria)
         enrolment.completionType = CHOICE(CompletionType, completed);
-    enrolment.isParchmentIssued.set(completed->issued == com::String("Y") ? -1 : 0);
-    if (!(completed->issued == com::String("Y")))
-        notIssued(*this, enrolment, *completed);
+    issueParchment(*this, enrolment, *completed);
 }
 
 void ImportAvetmissThread::completeVictorianProgram(ImportEnrolment& enrolment, const AvetmissActivity& activity,

@@ -49,7 +49,7 @@ constexpr const char* Australia = "1101";
 constexpr const char* Overseas = "0001";
 // The titles of the states of addresses: the client's (residential) and its postal details', and
 // a RAPT student line's.
-constexpr int ClientState = 17;
+constexpr int ClientState = 17, ClientPostcode = 6;
 // A client's gender and its flags of disabilities and prior educational achievements.
 constexpr int ClientGender = 4;
 constexpr int ClientBirthDate = 5;
@@ -523,6 +523,17 @@ void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const A
             stateInPlace(*this, client, AvetmissStudent::File, ClientState,
                          client.fieldLine(_option->avetmissRelease, _option->avetmissSystem, ClientState),
                          address.state.get(), from));
+    // Release 6.1 gives no state to keep: the export writes an address overseas by its postcode
+    // "OSPC", which then stands in for the postcode the files give.
+    else if (address.state.get().value() == com::State::Overseas && !client.postcode.equalsText("OSPC"))
+        standIns.emplace_back(
+            AvetmissStudent::File, AvetmissCollection::field(AvetmissStudent::File, ClientPostcode),
+            com::String("OSPC"), com::String::formatted("OSPC (overseas), %s", from.text()),
+            readOf(AvetmissStudent::File, client.lineRead, ClientPostcode,
+                   client.fieldLine(_option->avetmissRelease, _option->avetmissSystem, ClientPostcode),
+                   client.postcode.isEmpty()
+                       ? com::String("blank")
+                       : com::String::formatted("\"%s\"", avetmissVisibleBytes(client.postcode).text())));
 }
 
 void ImportAvetmissThread::readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line,

@@ -559,6 +559,7 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         whole(row.type).set(organisation->typeIdentifier);
         row.save(transaction);
         texts.unreadValues();
+        texts.notKept();
         // The export names the organisation by no row of its own.
         texts.write(transaction, CHOICE(AvetmissErrorType, trainingOrganisation), 0);
         transaction.commit();
@@ -803,6 +804,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     importfieldwarnings::FieldWarnings<AvetmissLocation> warnings(
                         *this, location, _option->avetmissRelease, _option->avetmissSystem);
                     warnings.unreadValues();
+                    warnings.notKept();
                     whole(row.name).set(location.name());
                     fabrication::AddressValue& address = row.address;
                     // Only Victoria's files carry a location's street: a row keeps its own
@@ -1059,6 +1061,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     whole(row.name).set(subject.name());
                     warnings.required(subject.name(), moduletitles::Name);
                     warnings.unreadValues();
+                    warnings.notKept();
                     row.isVet.storage().setBoolean(warnings.flag(subject.vetFlag, moduletitles::IsVet));
                     whole(row.type).set(subject.subjectFlag);
                     warnings.code(row.type, moduletitles::SubjectFlag);
@@ -1250,6 +1253,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCou
         whole(row.name).set(program.name());
         warnings.required(program.name(), coursetitles::Name);
         warnings.unreadValues();
+        warnings.notKept();
         row.isVet.storage().setBoolean(warnings.flag(program.vetFlag, coursetitles::IsVet));
         whole(row.fieldOfEducation).set(program.fieldOfEducation);
         whole(row.recognition).set(program.recognitionIdentifier);

@@ -53,6 +53,10 @@ struct NotKept {
 inline const std::vector<NotKept>& notKeptFields()
 {
     static const std::vector<NotKept> fields = {
+        {0, 14, "the AVETMISS export writes the organisation private (2)"},
+        {1, 7, "the AVETMISS export writes none"},
+        {2, 8, "the AVETMISS export writes the program's identifier"},
+        {3, 6, "the AVETMISS export writes the subject's identifier"},
         {4, 23, "the AVETMISS export writes none"},
         {4, 24, "the AVETMISS export writes none"},
         {8, 17, "the AVETMISS export writes its funding type's"},
@@ -62,6 +66,7 @@ inline const std::vector<NotKept>& notKeptFields()
          "the AVETMISS export writes the enrolment's other fees from its fee events, which the import does not "
          "make"},
         {8, 41, "the AVETMISS export writes none"},
+        {8, 31, "the AVETMISS export writes none"},
     };
     return fields;
 }

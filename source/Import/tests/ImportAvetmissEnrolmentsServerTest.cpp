@@ -866,7 +866,12 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
     const Case cases[] = {
         {"7.0", 9, "2024", "", "Y", "", "2|2024|-|-1|-|-|-|-|"},
         {"7.0", 9, "2024", "", "y", "", "2|2024|-|0|-|-|-|-|"},
-        {"7.0", 9, "1850", "", "Y", "", "-|1850|-|-|-|-|-|-|Invalid Qualification Completed Year in the past"},
+        {"7.0", 9, "1850", "", "Y", "",
+         "-|-|-|-|-|-|-|-|Warning: A program completed record was not imported: its year "
+         "program completed is refused by the checks"},
+        // South Australia's line before 8.0 gives its parchment too.
+        {"7.0", 4, "2024", "", "Y", "", "2|2024|-|-1|PARCH1|-|-|-|"},
+        {"7.0", 4, "2024", "", "N", "", "2|2024|-|0|-|-|-|-|"},
         {"7.0", 2, "@@@@", "", "Y", "", "-|-|-|-|-|-|withdrawnOfficial|-|"},
         {"7.0", 2, "2024", "", "Y", "", "2|2024|-|-1|-|completed|withdrawnOfficial|-|"},
         {"8.0", 9, "", "2024-12-01", "Y", "", "2|-|01/12/2024|-1|PARCH1|-|-|-|"},
@@ -895,6 +900,10 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         completed->completionDate = stagedenrolment::clockOf(each.date);
         completed->issued = com::String(each.issued);
         completed->enrolmentStatus = com::String(each.status);
+        if (each.system == 4) {
+            completed->parchmentNumber = com::String("PARCH1");
+            completed->parchmentIssued = stagedenrolment::clockOf("2024-12-05");
+        }
         errors.adopt(new adt::List<e::Trace>());
         thread->setErrors(errors);
         ImportEnrolment enrolment(thread->options());

@@ -9,7 +9,9 @@
 // that cannot be read, values the export refuses) go the same way, each against the plain set.
 // And each set's copy with every field of its layout broken in a record of its own, each way
 // (FieldCasesSupport.h): what became of every field, warned, refused or kept with its reason, is
-// kept beside the test too (round-trip-fields.txt), the same on both servers.
+// kept beside the test too (round-trip-fields.txt), the same on both servers; so are the field sets
+// of the layouts the four sets do not hold (South Australia's 6.1, Western Australia's and APL's
+// 8.0), written by the world's export for them alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,8 @@
 #include "StreamTestSupport.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
+#include "recordclasses/raw/RawAvetmissEnrolment.h"
+#include "recordclasses/raw/RawAvetmissFunding.h"
 #include "reference/comLocadex.h"
 
 namespace importavetmissroundtrip {
@@ -50,6 +54,8 @@ struct Case {
     int state;  // the body the import makes; NCVER's (9) is the national export's
     // The states whose bodies the first national export includes, as the export world's.
     std::vector<int> included = {};
+    // The state of the world's body the first export writes, where the world has none of `state`.
+    int from = 0;
 };
 const Case Queensland = {"Qld-8.0", 3, 3, "8.0", 3};
 const Case Victoria = {"Vic-7.0", 2, 2, "7.0", 2};
@@ -66,6 +72,16 @@ const Case NationalRefused = {"NCVER-8.0-refused", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalBlanks = {"NCVER-8.0-blanks", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalKeys = {"NCVER-8.0-keys", 9, 3, "8.0", 9, {1, 3}};
 const Case NationalUtf16 = {"NCVER-8.0-utf16", 9, 3, "8.0", 9, {1, 3}};
+// The sets whose layouts hold the fields of the other releases and systems the import reads,
+// written by the world's export for their field sets alone: South Australia's 6.1 (the release's
+// own fields, the plain systems' special program and the state's parchment), Western Australia's
+// 8.0 (its organisation's own field).
+const Case SouthAustralia61 = {"SA-6.1", 4, 1, "6.1", 4, {}, 1};
+const Case WesternAustralia = {"WA-8.0", 5, 3, "8.0", 5};
+// New South Wales' APL 8.0 (its activities' booking and course site), a claim system: each export
+// writes what a draft of its enrolments holds (claimDraft).
+const Case NewSouthWalesApl = {"APL-8.0", 10, 3, "8.0", 1};
+const Case FieldsOnly[] = {SouthAustralia61, WesternAustralia, NewSouthWalesApl};
 
 std::string lowered(std::string text)
 {
@@ -470,6 +486,8 @@ protected:
         made->release.setIdentity(each.release);
         made->kadastraError = false;
         made->asOf = 2;
+        if (each.system == 10)
+            made->setAvetmiss(claimDraft(each, body, checkFees));  // the world's export checks its fees
         // The second export's only body is the import's.
         const ReportToTable& bodies = application->reportToBodies();
         for (int at = 0; at < bodies.count() && at < int(std::size(made->include)); ++at) {
@@ -487,6 +505,45 @@ protected:
                 rows += std::string(held.isWarning ? "warning: " : "") + held.natFile.text() + " " +
                     held.natField.text() + " " + held.message.text() + "\n";
         return trace.empty() ? folder() : std::string();
+    }
+    // A claim system exports what its draft holds: a draft of the body's year of every funding type
+    // of the body, claiming the body's first enrolment of each client in each program (a second
+    // would end in the year too, which one line of the program completed file holds), in the world
+    // none of the program it gives no code (the last made), which no program completed line names.
+    int claimDraft(const Case& each, int body, bool world)
+    {
+        const int history = draftOf(body, each.system, each.release);
+        const auto identities = [&](const std::string& sql) {
+            com::AutoreleaseScope scope;
+            odbc::Command* command = Application::singleton()->database()->queryCommand();
+            command->execute(sql.c_str());
+            std::vector<int> found;
+            odbc::Integer identity;
+            while (command->fetch()) {
+                command->getInteger(1, identity);
+                found.push_back(identity.value());
+            }
+            command->reset();
+            return found;
+        };
+        const std::string of = std::to_string(body);
+        for (int type : identities("select [_identity] from [FundingType] where [reportTo] = " + of)) {
+            RawAvetmissFunding funding;
+            funding.avetmiss.setIdentity(history);
+            funding.type.setIdentity(type);
+            save(funding);
+        }
+        for (int enrolment :
+             identities("select min(e.[_identity]) from [Enrolment] e join [Course] c on c.[_identity] = e.[course] "
+                        "where e.[reportTo] = " +
+                        of + (world ? " and c.[_identity] < (select max([_identity]) from [Course])" : "") +
+                        " group by e.[student], e.[course]")) {
+            RawAvetmissEnrolment claimed;
+            claimed.avetmiss.setIdentity(history);
+            claimed.enrolment.setIdentity(enrolment);
+            save(claimed);
+        }
+        return history;
     }
     fs::path caseFolder(const Case& each) const
     {
@@ -608,11 +665,13 @@ TEST_P(ImportAvetmissRoundTripChild, ExportsTheWorld)
     if (!platform::system::environmentValue(OutFolder))
         GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
     buildWorld();
-    for (const Case& each : Cases) {
+    std::vector<Case> all(std::begin(Cases), std::end(Cases));
+    all.insert(all.end(), std::begin(FieldsOnly), std::end(FieldsOnly));
+    for (const Case& each : all) {
         SCOPED_TRACE(each.name);
         int reported = 0;
         for (const Body& body : world_.bodies)
-            if (body.state == each.state)
+            if (body.state == (each.from ? each.from : each.state))
                 reported = body.reportTo;
         std::string rows;
         const std::string written = exportCase(each, reported, rows);
@@ -652,9 +711,16 @@ struct FieldSet {
     const char* client;
     // The organisation's fields broken the other way round.
     bool flip;
+    // Western Australia's NAT import takes the organisation, locations, programs and subjects
+    // alone (its clients and enrolments come in the RAPT files), and the export writes the
+    // programs, subjects and locations of enrolments alone: its set breaks the organisation's
+    // fields only.
+    bool groups = true;
 };
-const FieldSet FieldSets[] = {
-    {Victoria8, "W104", false}, {Victoria, "W104", true}, {Queensland, "W113", true}, {National, "W113", false}};
+const FieldSet FieldSets[] = {{Victoria8, "W104", false},       {Victoria, "W104", true},
+                              {Queensland, "W113", true},       {National, "W113", false},
+                              {SouthAustralia61, "W116", true}, {WesternAustralia, "W105", false, false},
+                              {NewSouthWalesApl, "W117", true}};
 
 // The set of FieldSets of that index with every field of its layout broken, in a record of its own,
 // each way (FieldCasesSupport.h), imported into an empty database and exported again: what became
@@ -670,9 +736,9 @@ void ImportAvetmissRoundTripChild::importFields(size_t index)
         format.release = avetmiss::AvetmissRelease(each.release);
         format.system = avetmiss::AvetmissSystem(each.system);
         const fs::path folder = caseFolder(each) / "fields";
-        const fieldcases::FieldSet set =
-            fieldcases::makeFieldSet(format, caseFolder(each) / "first", folder, FieldSets[index].client,
-                                     FieldSets[index].flip, [](int number) { return usiOf(1000 + number); });
+        const fieldcases::FieldSet set = fieldcases::makeFieldSet(
+            format, caseFolder(each) / "first", folder, FieldSets[index].client, FieldSets[index].flip,
+            [](int number) { return usiOf(1000 + number); }, FieldSets[index].groups);
         const std::vector<std::vector<std::string>> imported = importSet(each, folder);
         // What the import listed and what the export would write, beside the report, for a look
         // at a verdict.
@@ -738,6 +804,12 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsQueenslandFields) { importFields(2);
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcverFields) { importFields(3); }
 
+TEST_P(ImportAvetmissRoundTripChild, ImportsSouthAustraliaFields) { importFields(4); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsWesternAustraliaFields) { importFields(5); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsAplFields) { importFields(6); }
+
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
 std::vector<std::string> namesIn(const fs::path& folder)
@@ -778,9 +850,11 @@ std::string withoutComments(const std::string& kept)
 }
 
 // A new report to keep, each comment of the kept one before the first line it preceded that is
-// still in the report (at the end when none is).
-std::string withComments(const std::string& report, const std::string& kept)
+// still in the report (at the end when none is); a line of the fields report whatever sets give
+// it now (`bySets`).
+std::string withComments(const std::string& report, const std::string& kept, bool bySets = false)
 {
+    const auto verdict = [&](const std::string& line) { return bySets ? line.substr(0, line.rfind(" (")) : line; };
     std::vector<std::pair<std::string, std::string>> notes;  // line, the comments before it
     std::string pending;
     std::istringstream old(kept);
@@ -796,7 +870,7 @@ std::string withComments(const std::string& report, const std::string& kept)
     std::istringstream in(report);
     for (std::string line; std::getline(in, line);) {
         for (auto note = notes.begin(); note != notes.end(); ++note)
-            if (note->first == line) {
+            if (verdict(note->first) == verdict(line)) {
                 merged += note->second;
                 notes.erase(note);
                 break;
@@ -944,7 +1018,8 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
             std::future<std::string> fields = std::async(std::launch::async, [server, runChildren] {
                 return runChildren(server,
                                    {"ImportsVictoria8Fields", "ImportsVictoriaFields", "ImportsQueenslandFields",
-                                    "ImportsNcverFields"});
+                                    "ImportsNcverFields", "ImportsSouthAustraliaFields",
+                                    "ImportsWesternAustraliaFields", "ImportsAplFields"});
             });
             failed +=
                 runChildren(server,
@@ -1024,7 +1099,7 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     bool foundFields = false;
     if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN")) {
         const std::string before = nationaltest::fileBytes(keptFields, foundFields);
-        std::ofstream(keptFields, std::ios::binary) << withComments(fields, before);
+        std::ofstream(keptFields, std::ios::binary) << withComments(fields, before, true);
     }
     const std::string keptText = nationaltest::fileBytes(keptFields, foundFields);
     EXPECT_TRUE(foundFields);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ModuleEnrolmentRowsSupport.h"
+#include "recordclasses/raw/RawAvetmiss.h"
 #include "recordclasses/raw/RawBrand.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawCourseFolder.h"
@@ -140,6 +141,21 @@ protected:
             fill(*part);
         save(record);
         return record.identity();
+    }
+
+    // A claim system exports what a draft holds: a draft of 2019 for the body, the funding types
+    // and enrolments it claims added by the caller; its identity.
+    int draftOf(int body, int system, int release)
+    {
+        RawAvetmiss draft;
+        draft.reportTo.setIdentity(body);
+        draft.system.set(avetmiss::AvetmissSystem(system));
+        draft.release.set(avetmiss::AvetmissRelease(release));
+        draft.year.storage().set(2019);
+        draft.isDraft.storage().set(1);
+        draft.zipSize.storage().set(0);
+        draft.exported.storage().setClock(com::Clock(com::localNow()));
+        return saved(draft);
     }
 
     int reportToOf(int state)

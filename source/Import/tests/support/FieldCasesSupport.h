@@ -271,10 +271,11 @@ struct FieldSet {
 // Makes the set of every field broken from the plain set, into `changed`, each group a copy of the
 // client `baseClient`, one whose records the import and the export bring back. `flip` gives the
 // organisation's fields the other way of breaking them (blank where the other sets make them
-// unreadable). `usi` gives the copied client number n a USI of its own. A set without that client
-// or its activities breaks nothing.
+// unreadable). `usi` gives the copied client number n a USI of its own. `groups` false breaks the
+// organisation's fields alone. A set without that client or its activities breaks nothing.
 inline FieldSet makeFieldSet(const AvetmissLineFormat& format, const fs::path& plain, const fs::path& changed,
-                             const std::string& baseClient, bool flip, const std::function<std::string(int)>& usi)
+                             const std::string& baseClient, bool flip, const std::function<std::string(int)>& usi,
+                             bool groups = true)
 {
     FieldSet set;
     set.format = format;
@@ -332,7 +333,7 @@ inline FieldSet makeFieldSet(const AvetmissLineFormat& format, const fs::path& p
         }
     };
     int number = 0;
-    for (int file = 1; file < 10; ++file)
+    for (int file = 1; groups && file < 10; ++file)
         for (const Column& field : set.layout[size_t(file)]) {
             if (field.kind == 'k' || field.kind == 'l')
                 continue;
@@ -664,9 +665,11 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                 return original(one->course() ? one->course()->identifier() : com::String(""));
             });
         }
-        // A group the export wrote nothing of: once, refused at the import or lost.
-        if (!pairs.empty() && pairs.front().originalWritten && !pairs.front().mineWritten) {
-            report.push_back(named + ": not written: " + (refusedAtImport() ? "refused at import" : "LOST"));
+        // A group the export wrote nothing of: once, refused at the import or lost; or, where the
+        // export wrote nothing of the original either, nothing to set beside it.
+        if (!pairs.empty() && !pairs.front().mineWritten) {
+            report.push_back(named + ": not written" + (pairs.front().originalWritten ? "" : ", nor its original") +
+                             ": " + (refusedAtImport() ? "refused at import" : "LOST"));
             continue;
         }
         for (const Pair& pair : pairs) {
