@@ -8,7 +8,9 @@
 // files hold a line for each; completes the enrolment and prints its certificate from the shipped
 // template, through a report, a certificate rule and the policy of a college without the USI
 // service; prints the shipped welcome letter from the enrolment's page, every field of it filled
-// in; then a second database, made and signed into from the pages, takes the exported files over
+// in; on PostgreSQL, the first database's data source is switched from the server's logins to a
+// shared login, its only administrator signing in with the password she gave herself before; then
+// a second database, made and signed into from the pages, takes the exported files over
 // through the console's import, whose end page counts what it imported. Each step is taken on the
 // pages with keys and clicks, but for the lookups that have no pages yet; what the database holds
 // is read with the server's own client.
@@ -76,6 +78,16 @@ protected:
     // with its database made on the view page, or an ODBC one naming the DSN "VantoSecond", and
     // back on the log-in page, where the new one is chosen in the list.
     void addSecondDataSource(const std::string& login);
+    // The day's data source of the server's logins switched to the shared login as docs/linux.md
+    // gives it to a college whose only administrator signs in through them. Before the day ends:
+    // on her own user's view, "Set Password" with "Required?" ticked, which the page takes while
+    // saying that this data source then refuses her and which setting signs her in with it.
+    void giveAliceAPassword(const std::string& homeWindow);
+    // Then, at the next start: her login and that password refused on the login page as the page
+    // said; Manage Data Sources > Edit Data Source with "Shared Authentication" and the shared
+    // login's name and password, and "Log in" with her login and that password; the program ends
+    // again.
+    void switchToTheSharedLogin();
     // From alice's home page through Management and its link at x, y to the list page `list`, then
     // its add link at addX, addY to the page `adding`, ready for typing.
     void openAddPage(const std::string& homeWindow, int x, int y, const char* list, int addX, int addY,
@@ -213,6 +225,8 @@ protected:
     // The PostgreSQL data source signs in with the server's own logins (as "Add ODBC Data Source"
     // makes it), not the shared login's Vanto users.
     bool serversLogins = false;
+    // The password the day's only administrator gives herself before the switch to the shared login.
+    const char* const alicesPassword = "Wonder-3";
 };
 
 std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* consoleOut,
@@ -355,6 +369,74 @@ void FirstDay::addSecondDataSource(const std::string& login)
     EXPECT_EQ("ok\n", matchesGolden(login, std::string("first-day-login-two-") + kind));
     ASSERT_TRUE(choose(login, 420, 105, 124));
     EXPECT_EQ("ok\n", matchesGolden(login, std::string("first-day-login-second-") + kind));
+}
+
+void FirstDay::giveAliceAPassword(const std::string& homeWindow)
+{
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, managementY - homeRise, "Management", 20));
+    click(homeWindow, 351, 245);
+    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    pause(1000);
+    // Her row, the only one, and "View User".
+    click(homeWindow, 500, 301);
+    pause(500);
+    click(homeWindow, 56, 310);
+    ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
+    pause(500);
+    click(homeWindow, 62, 309);
+    ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
+    pause(500);
+    // "Required?", then the password twice.
+    click(homeWindow, 418, 170);
+    fill(homeWindow, 590, 193, alicesPassword);
+    fill(homeWindow, 590, 218, alicesPassword);
+    pause(500);
+    EXPECT_EQ("ok\n", matchesGolden(homeWindow, "first-day-password-before-switch"));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
+    EXPECT_EQ("postgres $1$\n", walkSql("select concat_ws(' ', login, substr(pass, 1, 3)) from \"User\""));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::switchToTheSharedLogin()
+{
+    const std::size_t program = start();
+    const std::string login = waitForWindow("Log in", 60);
+    ASSERT_FALSE(login.empty());
+    // Until the switch, the data source of the server's logins refuses her, saying which setting
+    // takes her password.
+    typeLogin(login, "postgres", alicesPassword);
+    ASSERT_EQ("Vanto - Error", waitForTitle(login, "Error", 60));
+    EXPECT_EQ("ok\n", matchesGolden(login, "first-day-refused-before-switch"));
+    click(login, 40, 116);
+    ASSERT_EQ("Vanto - Log in", waitForTitle(login, "Log in", 20));
+    pause(500);
+    click(login, 88, 208);
+    ASSERT_EQ("Vanto - Manage Data Sources", waitForTitle(login, "Manage Data Sources", 20));
+    pause(500);
+    // The day's data source, the only one, is chosen.
+    click(login, 74, 272);
+    ASSERT_EQ("Vanto - Edit Data Source", waitForTitle(login, "Edit Data Source", 20));
+    pause(500);
+    // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
+    ASSERT_TRUE(choose(login, 515, 170, 189));
+    fill(login, 600, 216, "postgres");
+    fill(login, 600, 239, sharedPassword);
+    pause(500);
+    EXPECT_EQ("ok\n", matchesGolden(login, "first-day-switch-to-shared"));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Manage Data Sources", waitForTitle(login, "Manage Data Sources", 20));
+    // "Log in" of "Where am I".
+    click(login, 41, 116);
+    ASSERT_EQ("Vanto - Log in", waitForTitle(login, "Log in", 20));
+    pause(500);
+    const std::string homeWindow = signIn(login, "postgres", alicesPassword);
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(login);
+    // The session is her user's, signed in through the shared login.
+    EXPECT_EQ("postgres\n",
+              walkSql("select login from \"Session\" join \"User\" on \"User\"._identity = \"Session\".\"user\""));
+    ASSERT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
 void FirstDay::setUpTheRto(const std::string& homeWindow)
@@ -897,7 +979,15 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     ASSERT_FALSE(HasFatalFailure());
     printTheWelcomeLetter(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
+    if (serversLogins) {
+        giveAliceAPassword(homeWindow);
+        ASSERT_FALSE(HasFatalFailure());
+    }
     ASSERT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
+    if (serversLogins) {
+        switchToTheSharedLogin();
+        ASSERT_FALSE(HasFatalFailure());
+    }
     importIntoAnEmptyDatabase();
 }
 
@@ -911,8 +1001,10 @@ TEST_F(FirstDay, OnLocalDB)
 
 // Through an ODBC data source as "Add ODBC Data Source" makes it, which signs in with the server's
 // own logins: the first user takes the present login, offered when another is typed, and signs in
-// with it after the restart. The second database's data source is a shared login's, whose login
-// page asks for the Vanto user's name and password.
+// with it after the restart. At the end of the day she gives herself a Vanto password, and the
+// data source is switched to a shared login, through which she signs in with it. The second
+// database's data source is a shared login's, whose login page asks for the Vanto user's name and
+// password.
 TEST_F(FirstDay, OnPostgreSQL)
 {
     homeRise = 21;
