@@ -33,9 +33,11 @@
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportOptions.h"
 #include "ImportThreadSupport.h"
+#include "StandInEndSupport.h"
 #include "StreamTestSupport.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
+#include "recordclasses/ImportStandInRows.h"
 #include "recordclasses/raw/RawAvetmissEnrolment.h"
 #include "recordclasses/raw/RawAvetmissFunding.h"
 #include "reference/comLocadex.h"
@@ -653,6 +655,7 @@ protected:
         importAndExportAgain(each, "changed", mend);
     }
     void importFields(size_t index);
+    std::vector<std::string> standInsEnded(const Case& each, int body);
     void importFaulty(const Case& each, const char* mend = nullptr)
     {
         importCopy(
@@ -792,8 +795,51 @@ void ImportAvetmissRoundTripChild::importFields(size_t index)
         }
         for (const std::string& line : fieldcases::verdicts(set, national_->collection(), imported, held))
             report += std::string(each.name) + " " + line + "\n";
+        for (const std::string& line : standInsEnded(each, std::stoi(body)))
+            report += std::string(each.name) + " " + line + "\n";
     }
     std::ofstream(caseFolder(each) / "fields-report.txt", std::ios::binary) << report;
+}
+
+// Every field the import made a stand-in for (one record each): the field of the record that a
+// page saves and the NAT field writes (importstandins::standInFields) handed to the program as a
+// page's save hands it, with the value it holds; the next export then warns of none of them, and
+// no row of them is left. Each such field, a line: the field that ended it, or what did not. Then
+// each record's delete takes the rows of every stand-in left.
+std::vector<std::string> ImportAvetmissRoundTripChild::standInsEnded(const Case& each, int body)
+{
+    std::vector<standintest::Made> made = standintest::made(viewtest::ViewServerTest::rows(standintest::StandInRows));
+    standintest::giveFields(made, [this](const std::string& sql) { return single(sql); });
+    std::string rows;
+    exportCase(each, body, rows, false);
+    std::vector<std::string> lines;
+    for (const standintest::Made& standIn : made) {
+        const std::string named = standIn.natFile + " " + standIn.natField + " stand-in: ";
+        if (standIn.given.empty()) {
+            lines.push_back(named +
+                            (standIn.unheld.empty() ? "no field a page saves ends it"
+                                                    : "no row of " + standIn.unheld + " holds it"));
+            continue;
+        }
+        const bool left = single(standintest::countOf(standIn)) != "0";
+        const bool warned =
+            std::any_of(national_->held().begin(), national_->held().end(), [&](const AvetmissHeldError& held) {
+                std::string file = held.natFile.text();
+                if (file.size() == 9 && file.back() == 'A')
+                    file.pop_back();
+                return held.isWarning && held.type != nullptr && held.type->identity() == standIn.type &&
+                    held.identity == standIn.record && file == standIn.natFile &&
+                    standIn.natField == held.natField.text() &&
+                    std::string(held.message.text()).find(" stands in for ") != std::string::npos;
+            });
+        lines.push_back(named + "saved as " + standIn.given +
+                        (left         ? ": its row left"
+                             : warned ? ": warned still"
+                                      : ": ended by the save"));
+    }
+    standintest::forgetOneOfEachKind([this](const std::string& sql) { return viewtest::ViewServerTest::rows(sql); },
+                                     [this](const std::string& sql) { return single(sql); });
+    return lines;
 }
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria8Fields) { importFields(0); }
@@ -983,8 +1029,8 @@ std::string unreasoned(const std::string& kept)
         begun = true;
         const std::string verdict = line.substr(0, line.rfind(" ("));
         bool sound = false;
-        for (const char* said :
-             {": warned", ": refused at import", ": refused at export", ": not kept, warned at import"})
+        for (const char* said : {": warned", ": refused at import", ": refused at export",
+                                 ": not kept, warned at import", ": ended by the save"})
             sound = sound ||
                 (verdict.size() >= std::strlen(said) &&
                  verdict.compare(verdict.size() - std::strlen(said), std::strlen(said), said) == 0);

@@ -11,6 +11,7 @@
 
 #include "AvetmissImportSupport.h"
 #include "Import/ImportMaps.h"
+#include "StandInEndSupport.h"
 #include "ViewServerSupport.h"
 #include "odbc/odbcCommand.h"
 #include "reference/comLocadex.h"
@@ -563,6 +564,15 @@ TEST_P(ImportAvetmissStudentsServer, APostcodeIsKeptAsTheFilesGiveItAndAStatePut
         standIns(),
         (Lines{"RAPT Student.txt line 4, Postal State (field 15): blank: 99 (Overseas), " + letters,
                "RAPT Student.txt line 4, Residential State (field 10): blank: 05 (Western Australia), " + system}));
+    // Each state a RAPT line's stand-in holds ends once a person gives its field from its page.
+    std::vector<standintest::Made> raptStandIns = standintest::made(rows(standintest::StandInRows));
+    std::erase_if(raptStandIns, [](const standintest::Made& made) { return made.natFile.rfind("RAPT", 0) != 0; });
+    ASSERT_EQ(raptStandIns.size(), 2u);
+    standintest::giveFields(raptStandIns, [this](const std::string& sql) { return single(sql); });
+    for (const standintest::Made& made : raptStandIns) {
+        EXPECT_NE(made.given, "") << made.natField;
+        EXPECT_EQ(single(standintest::countOf(made)), "0") << made.natField;
+    }
     // The residential address, then the postal: the suburb never joined to its postcode.
     EXPECT_EQ(persons("[residentialSuburb], [residentialPostcode], [residentialState], [residentialCountry], "
                       "[postalSuburb], [postalPostcode], [postalState], [postalCountry]"),

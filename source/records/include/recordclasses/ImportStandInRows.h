@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/comString.h"
 
@@ -21,8 +23,25 @@ class Transaction;
 
 namespace importstandins {
 
+// A field of a record a page saves, with the fields of a NAT file that write its value and that an
+// import can put a value in place of: the one list of them, from which a save's end of its
+// stand-ins and the tests that every stand-in an import makes is ended so both follow. A stand-in
+// names the record the export writes (its error type and identity); the field may lie in another
+// row, which `recordOf` (a select of those records by the row's identity) and `rowOf` (the row by
+// the record's) relate, empty where it is the record's own.
+struct StandInField {
+    const char* natFile;
+    const char* natField;
+    const framework::ModelOfChoiceItem* type;
+    const framework::ModelOfTableField* field;
+    std::string recordOf;
+    std::string rowOf;
+};
+std::vector<StandInField> standInFields();
+
 // The rows of the record of the table (a module enrolment, a student, a course ...) that its
-// delete removed, in the delete's transaction; nothing for a table no stand-in names.
+// delete removed, in the delete's transaction: those of the error type named after the table
+// ("moduleEnrolment" of ModuleEnrolment); nothing for a table no error type is named after.
 void forgetRecord(odbc::Transaction& transaction, const framework::ModelOfTable& table, std::int32_t identity);
 
 // A person saved the field of the row of the identity from the page that shows it: the stand-ins
