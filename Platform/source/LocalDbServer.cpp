@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -25,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/Event.h"
 #include "platform/Files.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
@@ -92,11 +94,12 @@ std::string logTail(const std::string& path)
 }
 
 // Whether something accepts connections on the socket.
-bool answers(const std::string& socketPath)
+// A connect to the socket, or none where nothing takes it.
+std::optional<FileDescriptor> connectedTo(const std::string& socketPath)
 {
     sockaddr_un address{};
     if (socketPath.size() >= sizeof address.sun_path)
-        return false;
+        return std::nullopt;
     Result<FileDescriptor> fd = system::socket(AF_UNIX, SOCK_STREAM, 0);
     if (!fd)
         throwSystemError(fd.error().code(), "socket");
@@ -106,8 +109,12 @@ bool answers(const std::string& socketPath)
     do {
         connected = system::connect(fd->get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
     } while (!connected && connected.error().code() == EINTR);
-    return connected.ok();
+    if (!connected)
+        return std::nullopt;
+    return std::move(*fd);
 }
+
+bool answers(const std::string& socketPath) { return connectedTo(socketPath).has_value(); }
 
 pid_t readPid(const std::string& path)
 {
@@ -406,7 +413,17 @@ std::string LocalDbServer::userName()
     return found->pw_name;
 }
 
-bool LocalDbServer::isAnswering(const std::string& instance) { return answers(places(instance).socket); }
+bool LocalDbServer::isAnswering(const std::string& instance)
+{
+    std::optional<FileDescriptor> fd = connectedTo(places(instance).socket);
+    if (!fd)
+        return false;
+    if (waitReadable({fd->get()}, 1000) < 0)
+        return true;
+    char first = 0;
+    Result<std::size_t> greeted = system::recv(fd->get(), &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    return greeted && *greeted > 0;
+}
 
 std::string LocalDbServer::ensureRunning(const std::string& instance)
 {

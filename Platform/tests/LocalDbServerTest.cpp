@@ -232,6 +232,46 @@ TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt)
 
 // A program killed while it used the server leaves the server running: the next program finds it
 // and uses it, and, the last user now, stops it when it lets go.
+// What stands at the socket is the server only where it greets, or keeps a connect silently: a
+// connect taken and ended without a word is a server killed a moment ago, whose process the
+// system is still tearing down, and is not answering.
+TEST_F(LocalDbServerTest, AConnectEndedWithoutTheGreetingIsNoServer)
+{
+    const std::string socketPath = LocalDbServer::places(Instance).socket;
+    std::filesystem::create_directories(std::filesystem::path(socketPath).parent_path());
+    struct Case {
+        const char* what;
+        int greeting;  // -1: the connect is ended unanswered; 0: kept silently; 1: greeted
+        bool answering;
+    };
+    for (const Case& c :
+         {Case{"ended unanswered", -1, false}, Case{"kept silently", 0, true}, Case{"greeted", 1, true}}) {
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(listener, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        ::unlink(socketPath.c_str());
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+        ASSERT_EQ(::listen(listener, 4), 0);
+        std::thread server([&] {
+            const int taken = ::accept(listener, nullptr, nullptr);
+            if (taken < 0)
+                return;
+            if (c.greeting > 0) {
+                EXPECT_EQ(::write(taken, "J", 1), 1);
+            }
+            if (c.greeting == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            ::close(taken);
+        });
+        EXPECT_EQ(LocalDbServer::isAnswering(Instance), c.answering) << c.what;
+        server.join();
+        ::close(listener);
+        ::unlink(socketPath.c_str());
+    }
+}
+
 TEST_F(LocalDbServerTest, AKilledProgramsServerIsReusedAndStoppedByTheNext)
 {
     platform::LocalDbPlaces places = LocalDbServer::places(Instance);

@@ -67,7 +67,10 @@ public:
     // Makes sure the instance's server runs and that this process counts as one of its users;
     // answers the socket. A call while the server answers costs one connect.
     static std::string ensureRunning(const std::string& instance);
-    // Whether something answers on the instance's socket.
+    // Whether the instance's server is there: a connect to its socket that the server does not end
+    // unanswered. A server killed a moment ago still takes a connect while its process is torn
+    // down, and ends it without the greeting every server sends; one that is stopped, or too busy
+    // to greet within a second, counts as there.
     static bool isAnswering(const std::string& instance);
     // This process stops using the instance; the last user stops a server a program started.
     static void release(const std::string& instance);
