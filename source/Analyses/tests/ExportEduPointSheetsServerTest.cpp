@@ -19,6 +19,7 @@
 #include "Application/Application.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "odbc/odbcAnswers.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "system/comProgress.h"
 #include "toolkit/qvProgress.h"
@@ -818,6 +819,9 @@ TEST_P(EduPointSheetsServer, ATableLongerThanASheetIsRefused)
     ExportEduPointColumnQuery modules(sheet, schema::table::Module);
     ExportEduPointColumnString code(modules, "Code", "Code", schema::column::Module_identifier);
     try {
+        // On the export's thread, as the program runs it: the sheet's limit is what is asked here,
+        // not how long a loaded machine's server takes over a sheet's rows.
+        const odbc::UnboundedWaits asTheExportsThread;
         sheet.write(book, modules.query, com::String("1. Module"), com::ProgressBlackHole::progress());
         ADD_FAILURE() << "no failure";
     } catch (const e::Failure& failure) {

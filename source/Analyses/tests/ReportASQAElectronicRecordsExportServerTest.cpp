@@ -14,6 +14,7 @@
 #include "AnalysesTestSupport.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "odbc/odbcAnswers.h"
 #include "system/comProgress.h"
 
 using namespace analysestest;
@@ -207,8 +208,12 @@ TEST_P(RecordsServer, MoreRowsThanASheetHoldsGoOnInASecondSheet)
                 {"module", "{n}"},
                 {"uuid", "{text}"},
                 {"status", item(schema::item::ModuleEnrolmentStatus_training)}});
-    const file::Path written =
-        ReportASQAElectronicRecordsExportThread::writeWorkbook(com::ProgressBlackHole::progress(), false);
+    // On the export's thread, as the program runs it: the sheets are what is asked here, not how
+    // long a loaded machine's server takes over them.
+    const file::Path written = [] {
+        const odbc::UnboundedWaits asTheExportsThread;
+        return ReportASQAElectronicRecordsExportThread::writeWorkbook(com::ProgressBlackHole::progress(), false);
+    }();
     const Lines read = linesOf(spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + R"(
 book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
 for sheet in book.sheets():

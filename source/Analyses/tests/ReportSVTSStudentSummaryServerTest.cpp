@@ -15,6 +15,7 @@
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "core/comException.h"
+#include "odbc/odbcAnswers.h"
 #include "system/comProgress.h"
 
 using namespace analysestest;
@@ -163,6 +164,9 @@ TEST_P(SVTSServer, MoreRowsThanASheetHoldsAreRefused)
     other("update [Enrolment] set [completionDate] = null");
     bulkInsert(schema::table::Funding, 65536, {{"enrolment", "{n}"}, {"type", id(type)}});
     try {
+        // On the report's thread, as the program runs it: the sheet's limit is what is asked here,
+        // not how long a loaded machine's server takes over 65,536 rows.
+        const odbc::UnboundedWaits asTheReportsThread;
         workbook();
         ADD_FAILURE() << "no failure";
     } catch (const com::Exception& failure) {

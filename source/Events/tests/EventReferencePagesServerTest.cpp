@@ -30,6 +30,7 @@
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcAnswers.h"
 #include "odbc/odbcCommand.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -438,6 +439,9 @@ TEST_P(ReferencePagesTest, ARegisterLongerThanASheetIsRefused)
     Register& shown = openRegister();
     file::Path written;
     try {
+        // The sheet's limit is what is asked here, not how long a loaded machine's server takes
+        // over a sheet's rows.
+        const odbc::UnboundedWaits unbounded;
         shown.writeWorkbook(written);
         FAIL() << "written";
     } catch (const e::Failure& failure) {

@@ -14,6 +14,7 @@
 #include "PageTextSupport.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "odbc/odbcAnswers.h"
 #include "records/SqlSelect.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
@@ -487,6 +488,9 @@ TEST_P(DueToInvoiceServer, AModuleListLongerThanASheetIsRefused)
     DueToInvoicePage& list = showPage();
     file::Path written;
     try {
+        // The sheet's limit is what is asked here, not how long a loaded machine's server takes
+        // over a sheet's rows.
+        const odbc::UnboundedWaits unbounded;
         list.writeModuleEnrolmentsWorkbook(written);
         FAIL() << "written";
     } catch (const e::Failure& failure) {

@@ -24,6 +24,7 @@
 #include "Shared/WorkbookTableWriter.h"
 #include "SpreadsheetTestSupport.h"
 #include "formats/Json.h"
+#include "odbc/odbcAnswers.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "values/comCalendar.h"
@@ -641,6 +642,9 @@ TEST_P(SearchInvoicesServer, AListLongerThanASheetIsRefused)
     SearchInvoicesPage& list = showPage();
     file::Path written;
     try {
+        // The sheet's limit is what is asked here, not how long a loaded machine's server takes
+        // over a sheet's rows.
+        const odbc::UnboundedWaits unbounded;
         list.writeWorkbook(written, false);
         FAIL() << "written";
     } catch (const e::Failure& failure) {
