@@ -10,8 +10,8 @@
 // And each set's copy with every field of its layout broken in a record of its own, each way
 // (FieldCasesSupport.h): what became of every field, warned, refused or kept with its reason, is
 // kept beside the test too (round-trip-fields.txt), the same on both servers; so are the field sets
-// of the layouts the four sets do not hold (South Australia's 6.1, Western Australia's and APL's
-// 8.0), written by the world's export for them alone.
+// of the layouts the four sets do not hold (South Australia's 6.1, Western Australia's, APL's and
+// RAPT's 8.0), written by the world's export for them alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "AvetmissExport/AvetmissExportRAPTThread.h"
 #include "AvetmissFixture.h"
 #include "ChildTests.h"
 #include "ExportWorldSupport.h"
@@ -83,7 +84,11 @@ const Case WesternAustralia = {"WA-8.0", 5, 3, "8.0", 5};
 // New South Wales' APL 8.0 (its activities' booking and course site), a claim system: each export
 // writes what a draft of its enrolments holds (claimDraft).
 const Case NewSouthWalesApl = {"APL-8.0", 10, 3, "8.0", 1};
-const Case FieldsOnly[] = {SouthAustralia61, WesternAustralia, NewSouthWalesApl};
+// Western Australia's RAPT 8.0, whose two files give its clients and enrolments.
+const Case Rapt = {"RAPT-8.0", 12, 3, "8.0", 5};
+const Case FieldsOnly[] = {SouthAustralia61, WesternAustralia, NewSouthWalesApl, Rapt};
+
+using RaptThread = exporttest::WithoutPage<AvetmissExportRAPTThread>;
 
 std::string lowered(std::string text)
 {
@@ -498,11 +503,21 @@ protected:
                 std::find(each.included.begin(), each.included.end(), state) != each.included.end())
                 made->include[size_t(at)] = CHOICE(AvetmissSetupInclude, everything);
         }
-        const std::string trace = runOwn(made);
+        std::string trace;
+        if (each.system == 12) {
+            com::Retained<RaptThread> thread;
+            thread.adopt(new RaptThread());
+            thread->setDetail(made);
+            trace = runWorker(thread.get());
+            exported_ = thread.get();
+        } else {
+            trace = runOwn(made);
+            exported_ = national_.get();
+        }
         EXPECT_EQ(trace, "");
         // Its errors, and its warnings of values an import put in place of ones its files did not
         // give (the files of the world's own export hold none).
-        for (const AvetmissHeldError& held : national_->held())
+        for (const AvetmissHeldError& held : exported_->held())
             if (!held.isWarning || std::string(held.message.text()).find(" stands in for ") != std::string::npos)
                 rows += std::string(held.isWarning ? "warning: " : "") + held.natFile.text() + " " +
                     held.natField.text() + " " + held.message.text() + "\n";
@@ -546,6 +561,14 @@ protected:
             save(claimed);
         }
         return history;
+    }
+    // The thread of the last export run (the national one's, or RAPT's), let go before the
+    // database.
+    com::Retained<AvetmissExportBaseThread> exported_;
+    void TearDown() override
+    {
+        exported_.clear();
+        nationaltest::ExportWorldServer::TearDown();
     }
     fs::path caseFolder(const Case& each) const
     {
@@ -723,7 +746,7 @@ struct FieldSet {
 const FieldSet FieldSets[] = {{Victoria8, "W104", false},       {Victoria, "W104", true},
                               {Queensland, "W113", true},       {National, "W113", false},
                               {SouthAustralia61, "W116", true}, {WesternAustralia, "W105", false, false},
-                              {NewSouthWalesApl, "W117", true}};
+                              {NewSouthWalesApl, "W117", true}, {Rapt, "W119", false}};
 
 // The set of FieldSets of that index with every field of its layout broken, in a record of its own,
 // each way (FieldCasesSupport.h), imported into an empty database and exported again: what became
@@ -739,9 +762,24 @@ void ImportAvetmissRoundTripChild::importFields(size_t index)
         format.release = avetmiss::AvetmissRelease(each.release);
         format.system = avetmiss::AvetmissSystem(each.system);
         const fs::path folder = caseFolder(each) / "fields";
-        const fieldcases::FieldSet set = fieldcases::makeFieldSet(
-            format, caseFolder(each) / "first", folder, FieldSets[index].client, FieldSets[index].flip,
-            [](int number) { return usiOf(1000 + number); }, FieldSets[index].groups);
+        const auto usi = [](int number) { return usiOf(1000 + number); };
+        const fieldcases::FieldSet set = each.system == 12
+            ? fieldcases::makeRaptFieldSet(format, caseFolder(each) / "first", folder, FieldSets[index].client, usi)
+            : fieldcases::makeFieldSet(format, caseFolder(each) / "first", folder, FieldSets[index].client,
+                                       FieldSets[index].flip, usi, FieldSets[index].groups);
+        // The RAPT files give no organisation: the import takes the database's, as a NAT import
+        // leaves it. Nor does the shipped catalogue give a Western Australian funding code's
+        // national one: the body's funding type of the world's contract is the database's, of the
+        // code the world's export wrote for it.
+        if (each.system == 12) {
+            if (single("select count(*) from [TrainingOrganisation] where [_singleton] = 0") == "0")
+                other("update [TrainingOrganisation] set [_singleton] = 0 where [_identity] = " +
+                      std::to_string(organisation));
+            const std::string body =
+                single("select max(r.[_identity]) from [ReportTo] r join [TrainingOrganisation] o on o.[_identity] = "
+                       "r.[trainingOrganisation] where o.[_singleton] = 0 and r.[state] = 5");
+            fundingTypeOf(body.empty() ? reportToOf(5) : std::stoi(body), "World contract", "A1", "14");
+        }
         const std::vector<std::vector<std::string>> imported = importSet(each, folder);
         // What the import listed and what the export would write, beside the report, for a look
         // at a verdict.
@@ -764,11 +802,11 @@ void ImportAvetmissRoundTripChild::importFields(size_t index)
         {
             const fs::path again = caseFolder(each) / "fields-again";
             fs::create_directories(again);
-            national_->collection()->exportFolder(file::Path((again.string() + "/").c_str()), nullptr);
+            exported_->collection()->exportFolder(file::Path((again.string() + "/").c_str()), nullptr);
         }
         std::vector<fieldcases::Held> held;
         std::map<std::pair<int, int>, std::string> keys;
-        for (const AvetmissHeldError& row : national_->held()) {
+        for (const AvetmissHeldError& row : exported_->held()) {
             std::string& key = keys[{row.type ? row.type->identity() : 0, row.identity}];
             const std::string identity = std::to_string(row.identity);
             const std::string student = "select s.[identifier] from [Student] s ";
@@ -793,7 +831,7 @@ void ImportAvetmissRoundTripChild::importFields(size_t index)
                 file.pop_back();
             held.push_back({file, row.natField.text(), row.message.text(), key, row.isWarning});
         }
-        for (const std::string& line : fieldcases::verdicts(set, national_->collection(), imported, held))
+        for (const std::string& line : fieldcases::verdicts(set, exported_->collection(), imported, held))
             report += std::string(each.name) + " " + line + "\n";
         for (const std::string& line : standInsEnded(each, std::stoi(body)))
             report += std::string(each.name) + " " + line + "\n";
@@ -823,7 +861,7 @@ std::vector<std::string> ImportAvetmissRoundTripChild::standInsEnded(const Case&
         }
         const bool left = single(standintest::countOf(standIn)) != "0";
         const bool warned =
-            std::any_of(national_->held().begin(), national_->held().end(), [&](const AvetmissHeldError& held) {
+            std::any_of(exported_->held().begin(), exported_->held().end(), [&](const AvetmissHeldError& held) {
                 std::string file = held.natFile.text();
                 if (file.size() == 9 && file.back() == 'A')
                     file.pop_back();
@@ -855,6 +893,8 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsSouthAustraliaFields) { importFields
 TEST_P(ImportAvetmissRoundTripChild, ImportsWesternAustraliaFields) { importFields(5); }
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsAplFields) { importFields(6); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsRaptFields) { importFields(7); }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
@@ -1065,7 +1105,7 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
                 return runChildren(server,
                                    {"ImportsVictoria8Fields", "ImportsVictoriaFields", "ImportsQueenslandFields",
                                     "ImportsNcverFields", "ImportsSouthAustraliaFields",
-                                    "ImportsWesternAustraliaFields", "ImportsAplFields"});
+                                    "ImportsWesternAustraliaFields", "ImportsAplFields", "ImportsRaptFields"});
             });
             failed +=
                 runChildren(server,

@@ -70,6 +70,9 @@ public:
     {
         add(title, width, 'o');
     }
+    // The RAPT files' own: a strategy is two characters, and a glued one has no tab after it.
+    void strategy(int title, const com::String&) { add(title, 2, 't'); }
+    void glued(int title, const com::String&) { add(title, 1, 'g'); }
 
 private:
     void add(int title, int width, char kind)
@@ -106,14 +109,55 @@ void forEachNatKind(Each&& each)
     each(static_cast<AvetmissQualification*>(nullptr));
 }
 
+// The layouts by file: the ten NAT files', or for the RAPT system its two files' after them.
 inline std::vector<std::vector<Column>> layoutOf(const AvetmissLineFormat& format)
 {
-    std::vector<std::vector<Column>> files(10);
+    std::vector<std::vector<Column>> files(12);
+    if (format.system.identity() == avetmisslayout::RAPT) {
+        files[AvetmissRAPTStudent::File] = columnsOf<AvetmissRAPTStudent>(format);
+        files[AvetmissRAPTEnrolment::File] = columnsOf<AvetmissRAPTEnrolment>(format);
+        return files;
+    }
     forEachNatKind([&](auto* tag) {
         using Kind = std::remove_pointer_t<decltype(tag)>;
         files[Kind::File] = columnsOf<Kind>(format);
     });
     return files;
+}
+
+// A RAPT line's fields in title order, and the line of them again: tab-separated, a glued field
+// followed by the next with no tab between.
+inline std::vector<std::string> raptFieldsOf(const std::string& line, const std::vector<Column>& columns)
+{
+    std::vector<std::string> cells;
+    size_t from = 0;
+    for (size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+        cells.push_back(line.substr(from, tab - from));
+    cells.push_back(line.substr(from));
+    std::vector<std::string> fields;
+    size_t cell = 0;
+    for (const Column& column : columns) {
+        std::string& text = cell < cells.size() ? cells[cell] : cells.back();
+        if (column.kind == 'g') {
+            fields.push_back(text.substr(0, 1));
+            text = text.empty() ? text : text.substr(1);
+        } else {
+            fields.push_back(cell < cells.size() ? text : std::string());
+            ++cell;
+        }
+    }
+    return fields;
+}
+
+inline std::string raptLineOf(const std::vector<std::string>& fields, const std::vector<Column>& columns)
+{
+    std::string line;
+    for (size_t at = 0; at < columns.size(); ++at) {
+        line += fields[at];
+        if (columns[at].kind != 'g' && at + 1 < columns.size())
+            line += '\t';
+    }
+    return line;
 }
 
 inline const Column* columnOf(const std::vector<Column>& columns, int title)
@@ -157,7 +201,8 @@ inline std::vector<std::string> modesOf(int file, const Column& column)
     if (column.kind == 'n')
         return {"blank", "unreadable", "fraction", "negative"};
     std::vector<std::string> modes = {"blank", "unreadable"};
-    if (std::string(AvetmissCollection::field(file, column.title)) == "Postcode")
+    const std::string name = AvetmissCollection::field(file, column.title);
+    if (name.size() >= 8 && name.compare(name.size() - 8, 8, "Postcode") == 0)
         for (const auto& [mode, text] : PostcodeForms)
             modes.push_back(mode);
     return modes;
@@ -168,7 +213,7 @@ inline std::string broken(const Column& column, const std::string& mode, const s
 {
     const size_t width = column.width;
     if (mode == "blank")
-        return std::string(width, ' ');
+        return std::string(column.kind == 'g' ? 1 : width, ' ');
     if (mode == "fraction") {
         const std::string fraction = "12.5";
         return width >= fraction.size() ? std::string(width - fraction.size(), '0') + fraction
@@ -184,6 +229,7 @@ inline std::string broken(const Column& column, const std::string& mode, const s
     case 'd':
     case 'b': return "31022019";
     case 's': return "XX";
+    case 'g': return "\x01";
     default: {
         // A byte outside the character set, where the text began.
         std::string text = held.empty() ? std::string(width, ' ') : held;
@@ -239,6 +285,7 @@ inline std::vector<int> keyTitlesOf(int file)
     case 7:
     case 9: return {1};
     case 8: return {3, 4};
+    case 11: return {0, 1, 2};
     default: return {};
     }
 }
@@ -255,7 +302,10 @@ struct Group {
 inline bool isOwnField(int file, int title)
 {
     return (file == 4 && (title == 16 || title == 25 || title == 28)) || (file == 8 && (title == 38 || title == 42)) ||
-        (file == 9 && (title == 7 || title == 8 || title == 14));
+        (file == 9 && (title == 7 || title == 8 || title == 14)) ||
+        // A RAPT enrolment's student number, and the student's surname, given names and date of
+        // birth it repeats, which the export writes of the student.
+        (file == 11 && (title == 21 || title == 14 || title == 15 || title == 16));
 }
 
 // What the set is made of.
@@ -268,6 +318,45 @@ struct FieldSet {
     std::string baseClient, baseLocation, baseCourse, baseModule;
 };
 
+// Calls `each` for every field of the files given but keys and links, every way of breaking it,
+// with the group that breaks it so begun (its file, field, way and key, "F001") and its number.
+using EachBreak = std::function<void(Broken&, int, const Column&, const std::string&, int, const std::string&)>;
+inline void forEachBreak(const FieldSet& set, const std::vector<int>& files, const EachBreak& each)
+{
+    int number = 0;
+    for (int file : files)
+        for (const Column& field : set.layout[size_t(file)]) {
+            if (field.kind == 'k' || field.kind == 'l')
+                continue;
+            for (const std::string& mode : modesOf(file, field)) {
+                ++number;
+                char key[16];
+                std::snprintf(key, sizeof key, "F%03d", number);
+                Broken made;
+                made.file = file;
+                made.title = field.title;
+                made.mode = mode;
+                made.client = key;
+                each(made, file, field, mode, number, key);
+            }
+        }
+}
+
+// The set's format and layouts, the plain set copied into `changed`, and the plain set as read.
+inline com::Retained<AvetmissCollection> startFieldSet(FieldSet& set, const AvetmissLineFormat& format,
+                                                       const fs::path& plain, const fs::path& changed)
+{
+    set.format = format;
+    set.layout = layoutOf(format);
+    fs::create_directories(changed);
+    for (const fs::directory_entry& file : fs::directory_iterator(plain))
+        fs::copy_file(file.path(), changed / file.path().filename(), fs::copy_options::overwrite_existing);
+    com::Retained<AvetmissCollection> read;
+    read = AvetmissCollection::createFromFolder(format.release, format.system,
+                                                file::Path((plain.string() + "/").c_str()), nullptr);
+    return read;
+}
+
 // Makes the set of every field broken from the plain set, into `changed`, each group a copy of the
 // client `baseClient`, one whose records the import and the export bring back. `flip` gives the
 // organisation's fields the other way of breaking them (blank where the other sets make them
@@ -278,14 +367,7 @@ inline FieldSet makeFieldSet(const AvetmissLineFormat& format, const fs::path& p
                              bool groups = true)
 {
     FieldSet set;
-    set.format = format;
-    set.layout = layoutOf(format);
-    fs::create_directories(changed);
-    for (const fs::directory_entry& file : fs::directory_iterator(plain))
-        fs::copy_file(file.path(), changed / file.path().filename(), fs::copy_options::overwrite_existing);
-    com::Retained<AvetmissCollection> read;
-    read = AvetmissCollection::createFromFolder(format.release, format.system,
-                                                file::Path((plain.string() + "/").c_str()), nullptr);
+    com::Retained<AvetmissCollection> read = startFieldSet(set, format, plain, changed);
     std::vector<std::vector<std::string>> lines(10);
     for (int file = 0; file < 10; ++file) {
         set.fileNames.push_back(read->fileName(file).text());
@@ -332,103 +414,93 @@ inline FieldSet makeFieldSet(const AvetmissLineFormat& format, const fs::path& p
                 setFieldOf(line, *at, of(held));
         }
     };
-    int number = 0;
+    std::vector<int> files;
     for (int file = 1; groups && file < 10; ++file)
-        for (const Column& field : set.layout[size_t(file)]) {
-            if (field.kind == 'k' || field.kind == 'l')
-                continue;
-            for (const std::string& mode : modesOf(file, field)) {
-                ++number;
-                char key[16];
-                std::snprintf(key, sizeof key, "F%03d", number);
-                const std::string client = key;
-                Broken made;
-                made.file = file;
-                made.title = field.title;
-                made.mode = mode;
-                made.client = client;
-                std::map<int, std::vector<std::string>> copies;
-                for (const auto& [kind, at] : baseLines)
-                    for (int line : at)
-                        copies[kind].push_back(lines[size_t(kind)][size_t(line - 1)]);
-                // The client's parts of their own where the original has none: its first of another
-                // client's.
-                if ((file == 6 || file == 7) && copies[file].empty()) {
-                    if (lines[size_t(file)].empty())
-                        continue;
-                    copies[file].push_back(lines[size_t(file)][0]);
-                } else if (!copies[file].empty()) {
-                    for (int title : keyTitlesOf(file))
-                        made.originalKey += trimmedRight(fieldOf(copies[file][0], *column(file, title))) + " ";
-                }
-                for (auto& [kind, copied] : copies)
-                    for (std::string& line : copied) {
-                        set_(line, kind, kind == 8 || kind == 9 ? 2 : 0, client);
-                        if (kind == 4) {
-                            own(line, 4, 16, [&](const std::string&) { return usi(number); });
-                            own(line, 4, 25, [&](const std::string&) {
-                                char vsn[16];
-                                std::snprintf(vsn, sizeof vsn, "7%08d", number);
-                                return std::string(vsn);
-                            });
-                            own(line, 4, 28, [&](const std::string&) { return client + "Q"; });
-                        }
-                        const auto prefixed = [&](const std::string& held) { return client + "-" + held; };
-                        if (kind == 8) {
-                            own(line, 8, 38, prefixed);
-                            own(line, 8, 42, prefixed);
-                        }
-                        if (kind == 9) {
-                            own(line, 9, 7, prefixed);
-                            own(line, 9, 8, prefixed);
-                            own(line, 9, 14, prefixed);
-                        }
-                    }
-                // The location, program or subject of its own, named by the group's activities.
-                std::string ownLine;
-                if (file == 1) {
-                    made.location = "FL" + client.substr(1);
-                    ownLine = lineOf(1, set.baseLocation, 1);
-                    set_(ownLine, 1, 1, made.location);
-                    for (std::string& line : copies[8])
-                        set_(line, 8, 1, made.location);
-                } else if (file == 2) {
-                    if (set.baseCourse.empty())
-                        continue;
-                    made.course = "FC" + client.substr(1);
-                    ownLine = lineOf(2, set.baseCourse, 0);
-                    set_(ownLine, 2, 0, made.course);
-                    for (std::string& line : copies[8])
-                        if (trimmedRight(fieldOf(line, *column(8, 4))) == set.baseCourse)
-                            set_(line, 8, 4, made.course);
-                    for (std::string& line : copies[9])
-                        if (trimmedRight(fieldOf(line, *column(9, 1))) == set.baseCourse)
-                            set_(line, 9, 1, made.course);
-                } else if (file == 3) {
-                    made.module = "FM" + client.substr(1);
-                    ownLine = lineOf(3, set.baseModule, 1);
-                    set_(ownLine, 3, 1, made.module);
-                    set_(copies[8][0], 8, 3, made.module);
-                }
-                std::string& target = file <= 3 ? ownLine : copies[file][0];
-                setFieldOf(target, field, broken(field, mode, fieldOf(target, field)));
-                made.given = trimmedRight(fieldOf(target, field));
-                if (file <= 3) {
-                    lines[size_t(file)].push_back(ownLine);
-                    made.line = int(lines[size_t(file)].size());
-                }
-                if (file <= 3)
-                    made.lines[file].push_back(made.line);
-                for (auto& [kind, copied] : copies)
-                    for (size_t at = 0; at < copied.size(); ++at) {
-                        lines[size_t(kind)].push_back(copied[at]);
-                        made.lines[kind].push_back(int(lines[size_t(kind)].size()));
-                        if (kind == file && at == 0)
-                            made.line = int(lines[size_t(kind)].size());
-                    }
-                set.broken.push_back(made);
-            }
-        }
+        files.push_back(file);
+    forEachBreak(set, files,
+                 [&](Broken& made, int file, const Column& field, const std::string& mode, int number,
+                     const std::string& client) {
+                     std::map<int, std::vector<std::string>> copies;
+                     for (const auto& [kind, at] : baseLines)
+                         for (int line : at)
+                             copies[kind].push_back(lines[size_t(kind)][size_t(line - 1)]);
+                     // The client's parts of their own where the original has none: its first of another
+                     // client's.
+                     if ((file == 6 || file == 7) && copies[file].empty()) {
+                         if (lines[size_t(file)].empty())
+                             return;
+                         copies[file].push_back(lines[size_t(file)][0]);
+                     } else if (!copies[file].empty()) {
+                         for (int title : keyTitlesOf(file))
+                             made.originalKey += trimmedRight(fieldOf(copies[file][0], *column(file, title))) + " ";
+                     }
+                     for (auto& [kind, copied] : copies)
+                         for (std::string& line : copied) {
+                             set_(line, kind, kind == 8 || kind == 9 ? 2 : 0, client);
+                             if (kind == 4) {
+                                 own(line, 4, 16, [&](const std::string&) { return usi(number); });
+                                 own(line, 4, 25, [&](const std::string&) {
+                                     char vsn[16];
+                                     std::snprintf(vsn, sizeof vsn, "7%08d", number);
+                                     return std::string(vsn);
+                                 });
+                                 own(line, 4, 28, [&](const std::string&) { return client + "Q"; });
+                             }
+                             const auto prefixed = [&](const std::string& held) { return client + "-" + held; };
+                             if (kind == 8) {
+                                 own(line, 8, 38, prefixed);
+                                 own(line, 8, 42, prefixed);
+                             }
+                             if (kind == 9) {
+                                 own(line, 9, 7, prefixed);
+                                 own(line, 9, 8, prefixed);
+                                 own(line, 9, 14, prefixed);
+                             }
+                         }
+                     // The location, program or subject of its own, named by the group's activities.
+                     std::string ownLine;
+                     if (file == 1) {
+                         made.location = "FL" + client.substr(1);
+                         ownLine = lineOf(1, set.baseLocation, 1);
+                         set_(ownLine, 1, 1, made.location);
+                         for (std::string& line : copies[8])
+                             set_(line, 8, 1, made.location);
+                     } else if (file == 2) {
+                         if (set.baseCourse.empty())
+                             return;
+                         made.course = "FC" + client.substr(1);
+                         ownLine = lineOf(2, set.baseCourse, 0);
+                         set_(ownLine, 2, 0, made.course);
+                         for (std::string& line : copies[8])
+                             if (trimmedRight(fieldOf(line, *column(8, 4))) == set.baseCourse)
+                                 set_(line, 8, 4, made.course);
+                         for (std::string& line : copies[9])
+                             if (trimmedRight(fieldOf(line, *column(9, 1))) == set.baseCourse)
+                                 set_(line, 9, 1, made.course);
+                     } else if (file == 3) {
+                         made.module = "FM" + client.substr(1);
+                         ownLine = lineOf(3, set.baseModule, 1);
+                         set_(ownLine, 3, 1, made.module);
+                         set_(copies[8][0], 8, 3, made.module);
+                     }
+                     std::string& target = file <= 3 ? ownLine : copies[file][0];
+                     setFieldOf(target, field, broken(field, mode, fieldOf(target, field)));
+                     made.given = trimmedRight(fieldOf(target, field));
+                     if (file <= 3) {
+                         lines[size_t(file)].push_back(ownLine);
+                         made.line = int(lines[size_t(file)].size());
+                     }
+                     if (file <= 3)
+                         made.lines[file].push_back(made.line);
+                     for (auto& [kind, copied] : copies)
+                         for (size_t at = 0; at < copied.size(); ++at) {
+                             lines[size_t(kind)].push_back(copied[at]);
+                             made.lines[kind].push_back(int(lines[size_t(kind)].size()));
+                             if (kind == file && at == 0)
+                                 made.line = int(lines[size_t(kind)].size());
+                         }
+                     set.broken.push_back(made);
+                 });
     // The organisation: each field of its one line broken, the two ways in turn.
     int turn = flip ? 1 : 0;
     for (const Column& field : set.layout[0]) {
@@ -449,6 +521,89 @@ inline FieldSet makeFieldSet(const AvetmissLineFormat& format, const fs::path& p
     }
     for (int file = 0; file < 10; ++file)
         writeNatLinesOf(changed / set.fileNames[size_t(file)], lines[size_t(file)]);
+    return set;
+}
+
+// The RAPT set of every field of its two files broken, each in a group of its own: a copy of the
+// student `baseClient` and its enrolments under a key of its own (`usi` its unique student number),
+// the broken field in the student's line or its first enrolment's; a unit's name or hours in a unit
+// of its own, a location's suburb at a location (postcode) of its own. A set without that student or
+// its enrolments breaks nothing.
+inline FieldSet makeRaptFieldSet(const AvetmissLineFormat& format, const fs::path& plain, const fs::path& changed,
+                                 const std::string& baseClient, const std::function<std::string(int)>& usi)
+{
+    constexpr int Student = AvetmissRAPTStudent::File, Enrolment = AvetmissRAPTEnrolment::File;
+    constexpr int Key = 0, Link = 13, UnitCode = 2, UnitName = 3, UnitHours = 4, LocationSuburb = 10,
+                  LocationPostcode = 11, StudentNumber = 21;
+    FieldSet set;
+    com::Retained<AvetmissCollection> read = startFieldSet(set, format, plain, changed);
+    for (int file = 0; file < 12; ++file)
+        set.fileNames.push_back(read->fileName(file).text());
+    std::map<int, std::vector<std::string>> lines;
+    for (int file : {Student, Enrolment})
+        lines[file] = natLinesOf(changed / set.fileNames[size_t(file)]);
+    AvetmissRAPTStudent* base = nullptr;
+    read->find(com::String(baseClient.c_str()), base);
+    std::vector<int> baseEnrolments;
+    if (base != nullptr)
+        for (com::Contains<AvetmissRAPTStudent, AvetmissRAPTEnrolment>::Iterate each(base);
+             AvetmissRAPTEnrolment* enrolment = each.next();)
+            baseEnrolments.push_back(enrolment->lineRead);
+    if (baseEnrolments.empty())
+        return set;
+    const std::vector<Column>&studentColumns = set.layout[Student], &enrolmentColumns = set.layout[Enrolment];
+    const std::vector<std::string> first =
+        raptFieldsOf(lines[Enrolment][size_t(baseEnrolments.front() - 1)], enrolmentColumns);
+    set.baseClient = baseClient;
+    set.baseModule = trimmedRight(first[UnitCode]);
+    set.baseLocation = trimmedRight(first[LocationPostcode]);
+    forEachBreak(
+        set, {Student, Enrolment},
+        [&](Broken& made, int file, const Column& field, const std::string& mode, int number,
+            const std::string& client) {
+            std::vector<std::string> student = raptFieldsOf(lines[Student][size_t(base->lineRead - 1)], studentColumns);
+            student[Key] = made.client;
+            std::vector<std::vector<std::string>> enrolments;
+            for (int line : baseEnrolments) {
+                enrolments.push_back(raptFieldsOf(lines[Enrolment][size_t(line - 1)], enrolmentColumns));
+                enrolments.back()[Link] = made.client;
+                if (!trimmedRight(enrolments.back()[StudentNumber]).empty())
+                    enrolments.back()[StudentNumber] = usi(number);
+            }
+            if (file == Enrolment) {
+                for (int title : keyTitlesOf(file))
+                    made.originalKey += trimmedRight(enrolments[0][size_t(title)]) + " ";
+                if (field.title == UnitName || field.title == UnitHours) {
+                    made.module = "FU" + made.client.substr(1);
+                    enrolments[0][UnitCode] = made.module;
+                }
+                if (field.title == LocationSuburb) {
+                    made.location = std::to_string(6100 + number);
+                    enrolments[0][LocationPostcode] = made.location;
+                }
+            }
+            std::string& target = file == Student ? student[size_t(field.title)] : enrolments[0][size_t(field.title)];
+            // A field of no text is empty, not blanks; a glued one is one character always; a
+            // date of no day in the files' own form.
+            target =
+                field.kind == 'd' && mode == "unreadable" ? std::string("31/02/2019") : broken(field, mode, target);
+            if (field.kind != 'g')
+                target = trimmedRight(target);
+            made.given = trimmedRight(target);
+            lines[Student].push_back(raptLineOf(student, studentColumns));
+            made.lines[Student].push_back(int(lines[Student].size()));
+            if (file == Student)
+                made.line = int(lines[Student].size());
+            for (size_t at = 0; at < enrolments.size(); ++at) {
+                lines[Enrolment].push_back(raptLineOf(enrolments[at], enrolmentColumns));
+                made.lines[Enrolment].push_back(int(lines[Enrolment].size()));
+                if (file == Enrolment && at == 0)
+                    made.line = int(lines[Enrolment].size());
+            }
+            set.broken.push_back(made);
+        });
+    for (int file : {Student, Enrolment})
+        writeNatLinesOf(changed / set.fileNames[size_t(file)], lines[file]);
     return set;
 }
 
@@ -551,7 +706,8 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                         }
             bool exportWarned = false, exportRefused = false;
             for (const Held& row : held)
-                if (row.file == plainName(file) && row.field == field && row.key == keyOf(file)) {
+                if (row.file == plainName(file) && row.field == field &&
+                    (row.key == keyOf(file) || (!each.module.empty() && row.key == each.module))) {
                     exportWarned = true;
                     exportRefused = exportRefused || !row.warning;
                 }
@@ -588,10 +744,49 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
             pairs.push_back(
                 {Kind::File, textsOf(mine, set), textsOf(original, set), mine != nullptr, original != nullptr});
         };
+        // Each of the original's records (by key) beside the group's of the same key, then those
+        // left in their order; one the group lacks beside none.
+        const auto pairByKey = [&](auto mine, auto theirs) {
+            for (auto of = theirs.begin(); of != theirs.end();) {
+                const auto same =
+                    std::find_if(mine.begin(), mine.end(), [&](const auto& one) { return one.first == of->first; });
+                if (same == mine.end()) {
+                    ++of;
+                    continue;
+                }
+                add(same->second, of->second);
+                mine.erase(same);
+                of = theirs.erase(of);
+            }
+            for (size_t at = 0; at < std::max(mine.size(), theirs.size()); ++at)
+                add(at < mine.size() ? mine[at].second : nullptr, at < theirs.size() ? theirs[at].second : nullptr);
+        };
         AvetmissStudent *client = nullptr, *base = nullptr;
         exported->find(com::String(each.client.c_str()), client);
         exported->find(com::String(set.baseClient.c_str()), base);
-        if (each.file == 0) {
+        if (each.file >= AvetmissRAPTStudent::File) {
+            // A RAPT group: the student, and its enrolments by their unit (the original's for the
+            // group's own), program of study and intake.
+            AvetmissRAPTStudent *student = nullptr, *baseStudent = nullptr;
+            exported->find(com::String(each.client.c_str()), student);
+            exported->find(com::String(set.baseClient.c_str()), baseStudent);
+            add(student, baseStudent);
+            const auto enrolmentsOf = [&](AvetmissRAPTStudent* of) {
+                std::vector<std::pair<std::string, AvetmissRAPTEnrolment*>> found;
+                if (of != nullptr)
+                    for (com::Contains<AvetmissRAPTStudent, AvetmissRAPTEnrolment>::Iterate walk(of);
+                         AvetmissRAPTEnrolment* one = walk.next();) {
+                        const std::string unit = one->unitCode.text();
+                        found.emplace_back((unit == each.module ? set.baseModule : unit) + " " +
+                                               one->contractedProgramOfStudy.text() + " " + one->intake.text(),
+                                           one);
+                    }
+                std::stable_sort(found.begin(), found.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                return found;
+            };
+            pairByKey(enrolmentsOf(student), enrolmentsOf(baseStudent));
+        } else if (each.file == 0) {
             add(exported->list<AvetmissOrganisation>().first(), exported->list<AvetmissOrganisation>().first());
         } else {
             AvetmissLocation *location = nullptr, *baseLocation = nullptr;
@@ -634,23 +829,8 @@ inline std::vector<std::string> verdicts(const FieldSet& set, AvetmissCollection
                                  [](const auto& a, const auto& b) { return a.first < b.first; });
                 return found;
             };
-            // Each of the original's set beside the group's of the same key, then those left in
-            // their order; one the group lacks beside none.
             const auto pairChildren = [&](auto* tag, const std::function<std::string(decltype(tag))>& order) {
-                auto mine = children(tag, client, order), theirs = children(tag, base, order);
-                for (auto of = theirs.begin(); of != theirs.end();) {
-                    const auto same =
-                        std::find_if(mine.begin(), mine.end(), [&](const auto& one) { return one.first == of->first; });
-                    if (same == mine.end()) {
-                        ++of;
-                        continue;
-                    }
-                    add(same->second, of->second);
-                    mine.erase(same);
-                    of = theirs.erase(of);
-                }
-                for (size_t at = 0; at < std::max(mine.size(), theirs.size()); ++at)
-                    add(at < mine.size() ? mine[at].second : nullptr, at < theirs.size() ? theirs[at].second : nullptr);
+                pairByKey(children(tag, client, order), children(tag, base, order));
             };
             pairChildren(static_cast<AvetmissPostal*>(nullptr), [](AvetmissPostal*) { return std::string(); });
             pairChildren(static_cast<AvetmissDisability*>(nullptr),
