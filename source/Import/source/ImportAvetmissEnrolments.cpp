@@ -1125,18 +1125,26 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
 
     const AvetmissRAPTStudent* line = record.student();
     com::String reason("@@");
-    if (line != nullptr && !line->studyReason.isEmpty())
-        studyReasonFromRapt(reason, line->studyReason);
-    else if (line != nullptr && enrolment.count() == 0)
+    const com::String reasonField = com::String::formatted(
+        " - Field: %s (field %d)", AvetmissCollection::field(AvetmissRAPTStudent::File, RaptStudyReason),
+        RaptStudyReason + 1);
+    if (line != nullptr && !line->studyReason.isEmpty()) {
+        try {
+            studyReasonFromRapt(reason, line->studyReason);
+        } catch (e::Failure& failure) {
+            // The student's line gives the reason: named where it stands, as its warnings are.
+            failure.add(" - Read: %s",
+                        readOf(AvetmissRAPTStudent::File, line->lineRead, RaptStudyReason, reasonField,
+                               com::String::formatted("\"%s\"", line->studyReason.text()))
+                            .text());
+            throw;
+        }
+    } else if (line != nullptr && enrolment.count() == 0)
         // Once for the student's enrolment, with its first unit.
         module->standIns.emplace_back(
             -1, AvetmissCollection::field(AvetmissRAPTStudent::File, RaptStudyReason), com::String("@@"),
             com::String("@@, not stated, as the files state no study reason"),
-            readOf(AvetmissRAPTStudent::File, line->lineRead, RaptStudyReason,
-                   com::String::formatted(" - Field: %s (field %d)",
-                                          AvetmissCollection::field(AvetmissRAPTStudent::File, RaptStudyReason),
-                                          RaptStudyReason + 1),
-                   com::String("blank")));
+            readOf(AvetmissRAPTStudent::File, line->lineRead, RaptStudyReason, reasonField, com::String("blank")));
     enrolment.studyReason.setString(reason);
     enrolment.vetInSchools.setBoolean(false);
     enrolment.tuitionFee.setNull();

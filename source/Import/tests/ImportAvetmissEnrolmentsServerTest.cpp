@@ -251,6 +251,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, RaptEnrolmentsOfAStudentAreOneEnrolment)
               (std::vector<Lines>{{"Unable to import RAPT Enrolment", " - Student: R4 GREEN, Di",
                                    " - CPS / Intake: CPS1 / I1", " - Unit: BSBWHS201 Unit BSBWHS201",
                                    " - File: RAPT Enrolment.txt", " - Line: 6",
+                                   " - Read: RAPT Student.txt line 4, Study Reason (field 31): \"99\"",
                                    "Cannot convert Study Reason from RAPT to AVETMISS", " - Study Reason: 99"}}));
     EXPECT_EQ(rows(EnrolmentRows), (Lines{"R1|RAPT|-|2", "R2|RAPT|-|2", "R3|RAPT|-|1"}));
     auto status = [](framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); };
@@ -327,6 +328,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, ARaptRecordThatFailsCostsItselfAndTheLine
                                " - Unit: BSBWHS201 Unit BSBWHS201",
                                " - File: RAPT Enrolment.txt",
                                " - Line: 6",
+                               " - Read: RAPT Student.txt line 4, Study Reason (field 31): \"99\"",
                                "Cannot convert Study Reason from RAPT to AVETMISS",
                                " - Study Reason: 99"};
     const auto tooLong = [](const char* table, const char* field, size_t length, size_t most,
