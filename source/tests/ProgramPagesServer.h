@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "application/ProgramPages.h"
 #include "definition/schemaHandles.h"
 #include "entries/GridEntry.h"
+#include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvProcess.h"
 
@@ -87,6 +90,47 @@ protected:
             policy += std::string(",\"") + Policy::name(static_cast<Policy::Date>(each)) + "\":\"2024-01-01\"";
         application->takeLoginSettings({{com::String("Policy"), com::String((policy + "}").c_str())}});
     }
+    // A row of identity 1 in every table but those left out, each column that may not be null a
+    // value of its type and each reference the other table's row 1 (a row left out too); on
+    // PostgreSQL each table's identities go on after it.
+    void fillEveryTable(const std::set<framework::ModelOfTable*>& leftOut = {})
+    {
+        // The tables the database holds: some of the schema's are kept elsewhere (settings).
+        std::set<std::string> stored;
+        for (const std::string& line :
+             rows("select table_name from information_schema.tables where " +
+                  (isMariaDB() ? "table_schema = '" + databaseName + "'" : std::string("table_schema = 'public'"))))
+            stored.insert(line);
+        std::string sql;
+        framework::Framework::Tables::Iterate tables(framework::Framework::current());
+        while (framework::ModelOfTable* table = tables.next()) {
+            if (stored.count(table->name()->text()) == 0 || leftOut.count(table) != 0)
+                continue;
+            // A table the set-up gave rows already keeps its own.
+            std::string row = insertSql(table, {{"_identity", "1"}});
+            row.replace(row.find(" values ("), 9, " select ");
+            row.replace(row.rfind(");"), 2,
+                        std::string(" from (select 1 as one) as fixture where not exists (select * from [") +
+                            table->name()->text() + "]);");
+            sql += row;
+            if (!isMariaDB())
+                sql += std::string("select setval(pg_get_serial_sequence('\"") + table->name()->text() +
+                    "\"', '_identity'), 1);\n";
+        }
+        // Enrolment 1 recommences enrolment 2 and is superseded through enrolment 3, and enrolments
+        // 4 and 5 recommence and supersede it: its view draws both links to another enrolment and
+        // both counts.
+        framework::ModelOfTable* enrolments = schema::table::Enrolment;
+        sql += insertSql(enrolments, {{"_identity", "2"}, {"enrolmentDate", "'2020-01-02'"}}) +
+            insertSql(enrolments, {{"_identity", "3"}, {"enrolmentDate", "'2020-01-03'"}}) +
+            insertSql(enrolments, {{"_identity", "4"}, {"enrolmentDate", "'2020-01-04'"}, {"recommence", "1"}}) +
+            insertSql(enrolments, {{"_identity", "5"}, {"enrolmentDate", "'2020-01-05'"}, {"supersede", "1"}}) +
+            "update [Enrolment] set [recommence] = 2, [supersede] = 3 where [_identity] = 1;\n";
+        if (!isMariaDB())
+            sql += "select setval(pg_get_serial_sequence('\"Enrolment\"', '_identity'), 5);\n";
+        other(sql);
+    }
+
     // The index of the item in its choice's own order.
     static int indexOf(framework::ModelOfChoice* choice, const framework::ModelOfChoiceItem* item)
     {

@@ -196,25 +196,6 @@ void EntryBase::broadcastEntryChanged(Entry* changed, bool empty, bool valid)
     eachEntry(*this, [&](Entry& entry) { entry.entryChanged(changed, empty, valid); });
 }
 
-void EntryBase::readAgainWhenShown(const void* part, std::function<void()> readAgain)
-{
-    for (auto& [known, read] : _lacking)
-        if (known == part) {
-            read = std::move(readAgain);
-            return;
-        }
-    _lacking.emplace_back(part, std::move(readAgain));
-}
-
-void EntryBase::readLackingAgain()
-{
-    // A part still lacking asks again as it is written.
-    std::vector<std::pair<const void*, std::function<void()>>> lacking;
-    lacking.swap(_lacking);
-    for (auto& [part, read] : lacking)
-        read();
-}
-
 // ---- Entry -------------------------------------------------------------------------------------
 
 Entry::Entry(EntryContainer* container)

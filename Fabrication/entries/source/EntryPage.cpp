@@ -84,13 +84,6 @@ qv::Document* EntryPage::makeDocument(qv::Glyph*& focus)
         nextStep();
         return nullptr;
     }
-    // Shown again after another page was fore, the parts that sent the person to add what they
-    // lacked read it again, however the person came back.
-    if (_shownElsewhere) {
-        _shownElsewhere = false;
-        if (_loaded)
-            EntryBase::readLackingAgain();
-    }
     EntryBase::releaseFields();
     loadSettings();
     if (!_loaded) {
@@ -239,7 +232,6 @@ void EntryPage::didRevokeFore()
 {
     willRefresh();
     storeSettings();
-    _shownElsewhere = true;
 }
 
 void EntryPage::stepUndone() { _loaded = false; }

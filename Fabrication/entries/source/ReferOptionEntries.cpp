@@ -20,6 +20,7 @@
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvPage.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
 
@@ -198,9 +199,10 @@ void ReferEntryAsOption::makeField(qv::Write* write)
 
 void ReferEntryAsOption::writeNoRows(qv::Write* write)
 {
-    // Whoever adds the rows meanwhile, here or elsewhere, finds them offered on the way back.
-    if (EntryBase* base = root())
-        base->readAgainWhenShown(this, [this] { prepare(false); });
+    // Whoever adds the rows meanwhile, here or elsewhere, finds them offered on the way back. A
+    // lightbox's entries are written again whenever it is shown; only a page's are kept.
+    if (auto* host = dynamic_cast<qv::Page*>(root()))
+        host->readAgainWhenShown(this, [this] { prepare(false); });
     const framework::ModelOfTable* table = _value.referTable();
     const com::String rows =
         framework::localize(com::String::formatted("{%s|s}", table != nullptr ? atomText(table->name()) : "Record"));

@@ -481,8 +481,6 @@ void MemoEntry::release()
     _memo.clear();
 }
 
-void MemoEntry::releaseFields() { release(); }
-
 qv::Field* MemoEntry::field() { return _memo; }
 
 Value& MemoEntry::value() { return _value; }
@@ -500,6 +498,15 @@ com::String memoText(const MemoValue& value)
 }
 
 }  // namespace
+
+// The text typed and not yet stored outlives the field: the document is made again from the
+// value, as the page is shown again after another page or refreshed. A memo still showing what it
+// was given leaves the value alone, which the page may have changed meanwhile.
+void MemoEntry::releaseFields()
+{
+    storeField();
+    release();
+}
 
 void MemoEntry::makeField(qv::Write* write)
 {

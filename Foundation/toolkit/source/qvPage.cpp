@@ -98,6 +98,7 @@ Page::~Page() = default;
 
 void Page::dealloc()
 {
+    _lacking.clear();
     _controller = nullptr;
     if (_childProcess)
         _childProcess->forgetParent(this);
@@ -524,6 +525,25 @@ bool Page::canReach(Page* page)
         return true;
     Process* parent = Item::parent();
     return parent != nullptr && parent->reaches(this, page);
+}
+
+void Page::readAgainWhenShown(const void* part, std::function<void()> readAgain)
+{
+    for (auto& [known, read] : _lacking)
+        if (known == part) {
+            read = std::move(readAgain);
+            return;
+        }
+    _lacking.emplace_back(part, std::move(readAgain));
+}
+
+void Page::readLackingAgain()
+{
+    // A part still lacking asks again as it is written.
+    std::vector<std::pair<const void*, std::function<void()>>> lacking;
+    lacking.swap(_lacking);
+    for (auto& [part, read] : lacking)
+        read();
 }
 
 // ---- Showing things -----------------------------------------------------------------------------

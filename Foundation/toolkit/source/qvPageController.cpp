@@ -347,6 +347,7 @@ void PageController::updateFore()
     // Shown again, the page keeps the link last followed on it where it stood; a refresh of the
     // page shown keeps its position alone.
     _anchorNext = true;
+    _readAgainNext = true;
     if (_closing) {
         clearDisplay();
         if (_window != nullptr)
@@ -604,6 +605,14 @@ void PageController::rebuild()
         const bool anchored = _anchorNext && !waiting;
         if (!waiting)
             _anchorNext = false;
+        // Shown again after another page was fore, however the person came back: what the page
+        // sent the person to add is read again before the page is built.
+        if (!waiting && _readAgainNext) {
+            _readAgainNext = false;
+            page->readLackingAgain();
+            if (_built || page != _shown)
+                return;
+        }
         Glyph* focus = nullptr;
         com::Retained<Document> document = waiting ? waitingDocument(page) : page->makeDocument(focus);
         if (_built || _window == nullptr)

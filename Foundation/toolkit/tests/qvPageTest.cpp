@@ -60,6 +60,8 @@ public:
         ++documents;
         if (refreshInside && documents == 1)
             refresh();
+        if (whenWritten)
+            whenWritten();
         return qv::Page::makeDocument(focus);
     }
     qv::Menu* makeActionMenu() override
@@ -95,6 +97,8 @@ public:
     bool withActionMenu = false;
     bool withThread = false;
     bool acceptCompletion = true;
+    // Run as the document is written, as a page's parts are.
+    std::function<void()> whenWritten;
     int documents = 0;
     int actionMenus = 0;
     com::Retained<FakeThread> thread;
@@ -196,6 +200,60 @@ TEST_F(PageChains, StepsMoveForwardAndBackAndOnlyTheForePageMoves)
     EXPECT_TRUE(second->stepAtIndex(0)->previousStep());
     EXPECT_EQ(log, (Log{"Later cancelled", "D undone", "A fore"}));
     EXPECT_EQ(a->childProcess(), nullptr);
+}
+
+// A part written lacking what another page adds asks to be read again: the page reads it once,
+// before its next build, whenever it is shown again after another page, whichever way the person
+// comes back ("Where am I", Back from the page opened, that page's own return), but not on a
+// refresh of the page shown; a part that no longer asks is not read.
+TEST_F(PageChains, APartLackingRowsIsReadAgainBeforeThePageIsShownAgain)
+{
+    int reads = 0, built = 0;
+    const int part = 0;
+    home->whenWritten = [&] {
+        // Asked twice as the part is written twice: read once.
+        for (int each = 0; each < 2; ++each)
+            home->readAgainWhenShown(&part, [&] {
+                ++reads;
+                built = home->documents;
+            });
+    };
+    start();
+    EXPECT_TRUE(home->readsAgainWhenShown());
+    home->refresh();
+    pump();
+    EXPECT_EQ(0, reads);
+    const std::function<void(qv::Process*)> ways[] = {
+        [&](qv::Process*) { EXPECT_TRUE(home->becomeFore()); },
+        [&](qv::Process* process) { EXPECT_TRUE(step(process, 0)->previousStep()); },
+        [&](qv::Process* process) { EXPECT_TRUE(step(process, 0)->nextStep()); },
+    };
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        qv::Process* process = processOf({"Payment Methods"});
+        ASSERT_TRUE(home->startProcess(process));
+        EXPECT_EQ(way, reads);
+        const int before = home->documents;
+        ways[way](process);
+        pump();
+        EXPECT_EQ(shown(), "Home");
+        EXPECT_EQ(way + 1, reads);
+        // Read before the build that shows the page again.
+        EXPECT_EQ(before, built);
+        EXPECT_EQ(before + 1, home->documents);
+    }
+    home->whenWritten = nullptr;
+    home->refresh();
+    pump();
+    ASSERT_TRUE(home->startProcess(processOf({"Payment Methods"})));
+    home->becomeFore();
+    pump();
+    EXPECT_EQ(4, reads);
+    EXPECT_FALSE(home->readsAgainWhenShown());
+    ASSERT_TRUE(home->startProcess(processOf({"Payment Methods"})));
+    home->becomeFore();
+    pump();
+    EXPECT_EQ(4, reads);
 }
 
 TEST_F(PageChains, APageThatStartsAChildProcessWhenAskedRefusesTheMove)

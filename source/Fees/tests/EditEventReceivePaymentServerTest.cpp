@@ -16,6 +16,7 @@
 #include "formats/Json.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
+#include "toolkit/qvMemo.h"
 #include "toolkit/qvProcess.h"
 #include "values/comClock.h"
 #include "values/varVariable.h"
@@ -298,7 +299,7 @@ try {
 // With no payment method to choose, the required method says so beside its field and links to
 // where the methods are kept; back from there, whichever way the person comes back ("Where am I",
 // Back, or the return of the page opened), the method added meanwhile is offered and the payment
-// saves with it.
+// saves with it and with the comment typed before the link was followed, still in its field.
 TEST_P(EditEventReceivePaymentServer, WithNoPaymentMethodTheFieldSaysWhereToAddOne)
 try {
     for (const char* sql :
@@ -351,6 +352,13 @@ try {
         EXPECT_NE(documentText().find("There are no Payment Methods yet: add them through [Manage Payment Methods]"),
                   std::string::npos)
             << documentText();
+        // A comment typed, the memo still holding the focus as the link is followed.
+        ASSERT_TRUE(editor->commentEntry.memo() && editor->commentEntry.memo()->setFocus());
+        pump();
+        const std::string comment = std::string("Paid by ") + each.way;
+        for (char c : comment)
+            headless->typeCharacter(static_cast<unsigned char>(c));
+        pump();
         qv::Link* manage = shelltest::findWindowLink(window(), "Manage Payment Methods");
         ASSERT_TRUE(manage);
         manage->click();
@@ -361,7 +369,13 @@ try {
         ASSERT_EQ(editor.get(), fore());
         EXPECT_EQ(documentText().find("There are no Payment Methods yet"), std::string::npos) << documentText();
         EXPECT_EQ(method, payment.methodEntry.identity());
+        ASSERT_TRUE(editor->commentEntry.memo());
+        EXPECT_EQ(comment, editor->commentEntry.memo()->text().cString());
         EXPECT_TRUE(editor->save()) << attention() << documentText();
+        EXPECT_EQ(comment,
+                  single("select [comment] from [Event] where [_identity] = (select [event] from "
+                         "[ReceivePayment] where [_identity] = (select max([_identity]) from "
+                         "[ReceivePayment]))"));
         editor.clear();
         pump();
     }

@@ -18,9 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
 
 #include "containers/comContains.h"
 #include "core/comObject.h"
@@ -179,18 +176,6 @@ public:
     bool focusAfter(Entry* entry);
     bool fieldAfter(Entry* entry, qv::Glyph*& out);
     void broadcastEntryChanged(Entry* entry, bool empty, bool valid);
-
-    // A part of the page that found nothing to offer and sends the person to add it (a list with
-    // no row to choose, beside the link to where its rows are kept) has its lists read again
-    // before the page is next built once another page was fore, whichever way the person came
-    // back: "Where am I", Back, or the return of the page it opened. Asked as the part is written;
-    // one part (its key) is read once however often it was written.
-    void readAgainWhenShown(const void* part, std::function<void()> readAgain);
-    // Reads those parts again, each once, and forgets them: the page is shown again.
-    void readLackingAgain();
-
-private:
-    std::vector<std::pair<const void*, std::function<void()>>> _lacking;
 };
 
 // One entry, a member of exactly one container.

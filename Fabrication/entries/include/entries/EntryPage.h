@@ -146,8 +146,6 @@ private:
 
     bool _pendingAction = false;
     bool _buildRefused = false;
-    // Another page was fore since the last build.
-    bool _shownElsewhere = false;
     GridEntry* _actionGrid = nullptr;
     Entry* _advanceEntry = nullptr;
     bool _closableAlone;

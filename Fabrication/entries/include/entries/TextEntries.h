@@ -201,9 +201,10 @@ private:
     IdentifierValue& _value;
 };
 
-// A multi-line memo of a memo value. The memo field keeps the text; Enter breaks lines, so the
-// field's accept callback runs only for a memo that a page sets to accept on Enter. A stored text
-// nobody changed is stored again as it was, its "\r\n" line ends included.
+// A multi-line memo of a memo value. The memo field keeps the text while it is shown, and the
+// value takes what was typed as the field goes, so that a document made again shows it; Enter
+// breaks lines, so the field's accept callback runs only for a memo that a page sets to accept on
+// Enter. A stored text nobody changed is stored again as it was, its "\r\n" line ends included.
 class MemoEntry : public ValueEntry {
 public:
     MemoEntry(EntryContainer* parent, MemoValue& value);

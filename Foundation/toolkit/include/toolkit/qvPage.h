@@ -17,6 +17,9 @@
 #pragma once
 
 #include <cstdarg>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "containers/comContains.h"
 #include "core/comException.h"
@@ -159,6 +162,17 @@ public:
     const LinkAnchor& anchor() const { return _anchor; }
     void setAnchor(const LinkAnchor& anchor) { _anchor = anchor; }
     bool revokingTemporarily() const { return _revokingTemporarily; }
+    // A part of the page that found nothing to offer and sends the person to add it (a list with
+    // no row to choose, beside the link to where its rows are kept) is read again before the page
+    // is next built once another page was fore, whichever way the person came back: "Where am I",
+    // Back, or the return of the page it opened. Asked as the part is written; one part (its key)
+    // is read once however often it was written. The controller reads them as the page is shown
+    // again, so that no page can leave them unread.
+    void readAgainWhenShown(const void* part, std::function<void()> readAgain);
+    // Whether a part of the page, as last built, waits to be read again.
+    bool readsAgainWhenShown() const { return !_lacking.empty(); }
+    // Reads those parts again, each once, and forgets them (the controller, the page shown again).
+    void readLackingAgain();
     // The key-store sub-key of the window size: "Window\" and the class name less "Page".
     com::String windowSizeKey() const;
 
@@ -224,6 +238,7 @@ private:
     PageController* _controller = nullptr;
     com::String _title;
     bool _revokingTemporarily = false;
+    std::vector<std::pair<const void*, std::function<void()>>> _lacking;
 };
 
 }  // namespace qv

@@ -167,6 +167,8 @@ private:
     bool _closing = false;
     // The next build shows a page that became fore: its anchor is put back.
     bool _anchorNext = false;
+    // The next build shows a page that became fore: the parts it lacked are read again.
+    bool _readAgainNext = false;
     com::Critical _threadLock;
     bool _built = true;
     com::Retained<Menu> _focusMenu;
