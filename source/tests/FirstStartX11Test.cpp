@@ -656,9 +656,12 @@ TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
     typeLogin(console, "alice", "secret");
     ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 60));
     EXPECT_EQ(left, localServers()) << "the server left running is used again";
-    // Still waiting: a click on the greyed link does nothing.
+    // Still waiting: a click on the greyed link says why and opens nothing; "Where am I" leads back.
     click(console, 357, 221);
+    EXPECT_EQ("Vanto - Error", waitForTitle(console, "Error", 20));
     EXPECT_TRUE(waitForWindow("Home", 1, {console}).empty());
+    click(console, 40, 84);
+    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
     pause(6000);
     click(console, 357, 221);
     homeWindow = waitForWindow("Home", 60, {console});

@@ -92,7 +92,7 @@ protected:
     }
     // A row of identity 1 in every table but those left out, each column that may not be null a
     // value of its type and each reference the other table's row 1 (a row left out too); on
-    // PostgreSQL each table's identities go on after it.
+    // PostgreSQL each table's identities go on after its last row.
     void fillEveryTable(const std::set<framework::ModelOfTable*>& leftOut = {})
     {
         // The tables the database holds: some of the schema's are kept elsewhere (settings).
@@ -114,8 +114,7 @@ protected:
                             table->name()->text() + "]);");
             sql += row;
             if (!isMariaDB())
-                sql += std::string("select setval(pg_get_serial_sequence('\"") + table->name()->text() +
-                    "\"', '_identity'), 1);\n";
+                sql += identitiesAfterSql(table->name()->text());
         }
         // Enrolment 1 recommences enrolment 2 and is superseded through enrolment 3, and enrolments
         // 4 and 5 recommence and supersede it: its view draws both links to another enrolment and
@@ -127,8 +126,15 @@ protected:
             insertSql(enrolments, {{"_identity", "5"}, {"enrolmentDate", "'2020-01-05'"}, {"supersede", "1"}}) +
             "update [Enrolment] set [recommence] = 2, [supersede] = 3 where [_identity] = 1;\n";
         if (!isMariaDB())
-            sql += "select setval(pg_get_serial_sequence('\"Enrolment\"', '_identity'), 5);\n";
+            sql += identitiesAfterSql("Enrolment");
         other(sql);
+    }
+    // On PostgreSQL: the table's identities go on after its last row (the schema's sequence of each
+    // table, "<table>___identities"; a table without one has nothing to set).
+    static std::string identitiesAfterSql(const std::string& table)
+    {
+        return "select setval(to_regclass('\"" + table +
+            "___identities\"'), (select coalesce(max([_identity]), 1) from [" + table + "]));\n";
     }
 
     // The index of the item in its choice's own order.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,6 +27,7 @@
 #include "Home/HomeSections.h"
 #include "Lookups/FundingTypePages.h"
 #include "Lookups/SimpleTypes.h"
+#include "PageClasses.h"
 #include "ProgramPagesServer.h"
 #include "ReadmeTables.h"
 #include "RecordingOpener.h"
@@ -231,21 +231,9 @@ void readLiterals(const std::string& text, const std::string& file, Sources& fou
 
 Sources productSources()
 {
-    namespace fs = std::filesystem;
     Sources found;
-    const fs::path root = fs::path(VANTO_SOURCE_DIR) / "source";
-    for (auto at = fs::recursive_directory_iterator(root); at != fs::recursive_directory_iterator(); ++at) {
-        const std::string name = at->path().filename().string();
-        if (at->is_directory() && name.size() >= 5 && name.compare(name.size() - 5, 5, "tests") == 0) {
-            at.disable_recursion_pending();
-            continue;
-        }
-        const std::string extension = at->path().extension().string();
-        if (!at->is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        readLiterals(testing_support::readFile(at->path().string()),
-                     fs::relative(at->path(), VANTO_SOURCE_DIR).string(), found);
-    }
+    pageclasses::eachProductSource(
+        {"source"}, [&](const std::string& text, const std::string& file) { readLiterals(text, file, found); });
     return found;
 }
 

@@ -14,6 +14,12 @@ namespace fabrication {
 
 namespace {
 
+// What the level links need highlighted, in the words that say so while it is not.
+const char* const OneItem = "Highlight one row of the list first.";
+const char* const OneFolder = "Highlight one folder of the list first.";
+const char* const Items = "Highlight the rows of the list first, and no folder with them.";
+const char* const Folders = "Highlight the folders of the list first, and no row with them.";
+
 constexpr int FolderLevel = 0;
 constexpr int ItemLevel = 1;
 
@@ -436,50 +442,51 @@ void FolderGridEntry::refuseDenied(GridLinkRights::Link link, bool folders)
 }
 
 void FolderGridEntry::writeLevelLink(MenuWriter& writer, const LinkRule& rule, bool plain, const com::String& text,
-                                     int shortcut, void (FolderGridEntry::*action)(qv::Link*), bool enabled)
+                                     int shortcut, void (FolderGridEntry::*action)(qv::Link*), LinkNeed need)
 {
     writer.writeLink(rule, true, plain, text);
     if (shortcut != 0)
         writer.setShortcut(shortcut);
     writer.linkAction().bind(this, action);
-    writer.setLinkEnabled(enabled);
+    writer.setLinkEnabled({need});
 }
 
 void FolderGridEntry::writeAddItemLink(MenuWriter& writer)
 {
     int folder = 0;
     writeLevelLink(writer, linkRights().add, true, levelCaption(GridLinkRights::Add, false), 0,
-                   &FolderGridEntry::addItemClicked, itemsNeedNoFolder() || folderOfSelection(folder));
+                   &FolderGridEntry::addItemClicked,
+                   {itemsNeedNoFolder() || folderOfSelection(folder), "Highlight the folder to add to first."});
 }
 
 void FolderGridEntry::writeAddFolderLink(MenuWriter& writer)
 {
     writeLevelLink(writer, linkRights().add, true, levelCaption(GridLinkRights::Add, true), 0,
-                   &FolderGridEntry::addFolderClicked, true);
+                   &FolderGridEntry::addFolderClicked, {true, nullptr});
 }
 
 void FolderGridEntry::writeViewLink(MenuWriter& writer, bool focused, bool plain)
 {
     writeLevelLink(writer, linkRights().view, plain, levelCaption(GridLinkRights::View, false), 0,
-                   &FolderGridEntry::viewItemClicked, focused && isOneItemSelected());
+                   &FolderGridEntry::viewItemClicked, {focused && isOneItemSelected(), OneItem});
 }
 
 void FolderGridEntry::writeViewFolderLink(MenuWriter& writer, bool focused, bool plain)
 {
     writeLevelLink(writer, linkRights().view, plain, levelCaption(GridLinkRights::View, true), 0,
-                   &FolderGridEntry::viewFolderClicked, focused && isOneFolderSelected());
+                   &FolderGridEntry::viewFolderClicked, {focused && isOneFolderSelected(), OneFolder});
 }
 
 void FolderGridEntry::writeEditItemLink(MenuWriter& writer, bool focused)
 {
     writeLevelLink(writer, linkRights().edit, true, levelCaption(GridLinkRights::Edit, false), CtrlE,
-                   &FolderGridEntry::editItemClicked, focused && isOneItemSelected());
+                   &FolderGridEntry::editItemClicked, {focused && isOneItemSelected(), OneItem});
 }
 
 void FolderGridEntry::writeEditFolderLink(MenuWriter& writer, bool focused)
 {
     writeLevelLink(writer, linkRights().edit, true, levelCaption(GridLinkRights::Edit, true), CtrlE,
-                   &FolderGridEntry::editFolderClicked, focused && isOneFolderSelected());
+                   &FolderGridEntry::editFolderClicked, {focused && isOneFolderSelected(), OneFolder});
 }
 
 void FolderGridEntry::writeDeleteItemLink(MenuWriter& writer, bool focused)
@@ -487,7 +494,7 @@ void FolderGridEntry::writeDeleteItemLink(MenuWriter& writer, bool focused)
     bool several = false;
     const bool only = itemSelectionOnly(several);
     writeLevelLink(writer, linkRights().remove, true, deleteText(_itemName, several), DeleteKey,
-                   &FolderGridEntry::deleteItemClicked, focused && only);
+                   &FolderGridEntry::deleteItemClicked, {focused && only, Items});
 }
 
 void FolderGridEntry::writeDeleteFolderLink(MenuWriter& writer, bool focused)
@@ -495,7 +502,7 @@ void FolderGridEntry::writeDeleteFolderLink(MenuWriter& writer, bool focused)
     bool several = false;
     const bool only = folderSelection(several);
     writeLevelLink(writer, linkRights().remove, true, deleteText(folderName(), several), DeleteKey,
-                   &FolderGridEntry::deleteFolderClicked, focused && only);
+                   &FolderGridEntry::deleteFolderClicked, {focused && only, Folders});
 }
 
 void FolderGridEntry::writeSelectItemLink(MenuWriter& writer, bool focused, bool plain, const com::String& pattern)
@@ -504,7 +511,7 @@ void FolderGridEntry::writeSelectItemLink(MenuWriter& writer, bool focused, bool
     const bool any = itemSelection(several);
     const com::String format = pattern.isEmpty() ? com::String("Select {}") : pattern;
     writeLevelLink(writer, noRight(), plain, patternText(format, _itemName, several), 0,
-                   &FolderGridEntry::selectItemClicked, focused && any);
+                   &FolderGridEntry::selectItemClicked, {focused && any, Items});
 }
 
 void FolderGridEntry::writeSelectFolderLink(MenuWriter& writer, bool focused, bool plain, const com::String& pattern)
@@ -513,7 +520,7 @@ void FolderGridEntry::writeSelectFolderLink(MenuWriter& writer, bool focused, bo
     const bool only = folderSelection(several);
     const com::String format = pattern.isEmpty() ? com::String("Select {}") : pattern;
     writeLevelLink(writer, noRight(), plain, patternText(format, folderName(), several), 0,
-                   &FolderGridEntry::selectFolderClicked, focused && only);
+                   &FolderGridEntry::selectFolderClicked, {focused && only, Folders});
 }
 
 void FolderGridEntry::writeSortMenus(MenuWriter& writer)

@@ -554,6 +554,16 @@ void FormWriter::optionSeparator()
     _write->text(" | ");
 }
 
+namespace {
+
+// Why a tab of the record is not offered: it would show nothing.
+com::String emptyTab(const com::String& text)
+{
+    return com::String::formatted("There are no %s to show.", framework::localize(text).cString());
+}
+
+}  // namespace
+
 void FormWriter::writeOptionLinks(const LinkRule& rule, int current, int value, const com::String& text, bool enabled)
 {
     optionSeparator();
@@ -574,6 +584,11 @@ void FormWriter::writeOptionLinks(const LinkRule& rule, int current, int value, 
 
 void FormWriter::optionFollows(qv::Link& link, const LinkRule& rule, const com::String& text, bool enabled)
 {
+    // A tab with nothing to show says so, unless its right already greys it (which it then says).
+    if (!enabled && !rule.greys()) {
+        disableFor(link, text, emptyTab(text));
+        return;
+    }
     link.setEnabled(enabled);
     if (rule.greys())
         link.setGreyed(true);

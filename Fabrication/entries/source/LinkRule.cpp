@@ -16,6 +16,7 @@ class RuleGuard : public qv::Link::Guard {
 public:
     RuleGuard(const LinkRule& rule, const com::String& caption) : _rule(rule), _caption(caption) {}
     void ask(qv::Link&) override { _rule.refuse(_caption); }
+    const LinkRule& rule() const { return _rule; }
 
 private:
     LinkRule _rule;
@@ -95,17 +96,9 @@ void LinkRule::refuse(const com::String& caption) const
         throw LinkGreyed(caption, _reason);
 }
 
-LinkGreyed::LinkGreyed(const com::String& caption, const com::String& reason) : _caption(framework::localize(caption))
-{
-    addText(framework::localize(reason));
-}
-
-void LinkGreyed::describe(com::Retained<e::Trace>& list) const
-{
-    writeLine(list, "Not Available");
-    if (!_caption.isEmpty())
-        writeLine(list, " - Not available: %s", _caption.cString());
-}
+LinkGreyed::LinkGreyed(const com::String& caption, const com::String& reason)
+    : qv::LinkNotAvailable(framework::localize(caption), framework::localize(reason))
+{}
 
 void refuseClick(const com::String& caption, const com::String& whyDenied)
 {
@@ -122,6 +115,43 @@ void guardLink(qv::Link& link, const LinkRule& rule, const com::String& caption)
     link.setGuard(com::autorelease(new RuleGuard(rule, caption)));
     if (!link.isEnabled() || rule.greys())
         link.setTip(rule.whyGreyed());
+}
+
+const char* firstUnmet(std::initializer_list<LinkNeed> needs)
+{
+    for (const LinkNeed& each : needs)
+        if (!each.met)
+            return each.unmet != nullptr ? each.unmet : "Not available now.";
+    return nullptr;
+}
+
+LinkNeed aRowHighlighted(bool focused, int selectionState)
+{
+    return {focused && selectionState != 0, "Highlight a row of the list first."};
+}
+
+LinkNeed oneRowHighlighted(bool focused, int selectionState)
+{
+    if (focused && selectionState > 1)
+        return {false, "Highlight one row of the list only."};
+    return {focused && selectionState == 1, "Highlight a row of the list first."};
+}
+
+LinkNeed rowsHighlighted(bool focused, int highlighted)
+{
+    return {focused && highlighted > 1, "Highlight two rows of the list or more first."};
+}
+
+void disableFor(qv::Link& link, const com::String& caption, const com::String& reason)
+{
+    link.setEnabled(false);
+    guardLink(link, LinkRule::greyed(reason), caption);
+}
+
+const LinkRule* ruleOf(const qv::Link& link)
+{
+    const auto* guard = dynamic_cast<const RuleGuard*>(link.guard());
+    return guard != nullptr ? &guard->rule() : nullptr;
 }
 
 qv::Link* writeLink(qv::Write& write, const LinkRule& rule, const com::String& text)

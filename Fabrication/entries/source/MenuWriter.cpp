@@ -213,6 +213,8 @@ void MenuWriter::writeLinkOnLine(const LinkRule& rule, bool close, bool plain, c
         _link = link;
     }
     guardLink(*link, rule, text);
+    _rule = rule;
+    _linkText = text;
     _write->plainFont(1000);
     if (close)
         _started = false;
@@ -227,13 +229,19 @@ void MenuWriter::appendText(const com::String& text)
     _write->textString(framework::localize(text));
 }
 
-void MenuWriter::setLinkEnabled(bool enabled)
+void MenuWriter::setLinkEnabled(std::initializer_list<LinkNeed> needs)
 {
     requireBuilding(Link, "_building==Link", __LINE__);
-    if (_link != nullptr)
-        _link->setEnabled(enabled);
-    else if (_greyed != nullptr)
-        _greyed->setAnswersKey(enabled);
+    const char* unmet = firstUnmet(needs);
+    if (_link != nullptr) {
+        // Asked again where a writer's later needs replace its first.
+        _link->setEnabled(unmet == nullptr);
+        _link->setGuard(nullptr);
+        _link->setTip(com::String());
+        guardLink(*_link, unmet != nullptr ? _rule.greyedIf(true, com::String(unmet)) : _rule, _linkText);
+    } else if (_greyed != nullptr) {
+        _greyed->setAnswersKey(unmet == nullptr);
+    }
 }
 
 void MenuWriter::setShortcut(int key)

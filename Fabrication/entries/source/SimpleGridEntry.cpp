@@ -430,31 +430,31 @@ com::String SimpleGridEntry::linkCaption(GridLinkRights::Link link) const
     return itemName();
 }
 
-void SimpleGridEntry::writeAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled)
+void SimpleGridEntry::writeAddLink(MenuWriter& writer, const LinkRule& rule, LinkNeed need)
 {
     writer.writeLink(rule, true, true, linkCaption(GridLinkRights::Add));
     if (_addShortcut)
         writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
-    writer.setLinkEnabled(enabled);
+    writer.setLinkEnabled({need});
 }
 
-void SimpleGridEntry::writePluralAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled)
+void SimpleGridEntry::writePluralAddLink(MenuWriter& writer, const LinkRule& rule, LinkNeed need)
 {
     writer.writeLink(rule, true, true, com::String::formatted("Add %s", pluralName(itemName()).text()));
     if (_addShortcut)
         writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
-    writer.setLinkEnabled(enabled);
+    writer.setLinkEnabled({need});
 }
 
 void SimpleGridEntry::writeAddOfKindLink(MenuWriter& writer, const LinkRule& rule, const com::String& kindName,
-                                         com::Object* kind, bool enabled)
+                                         com::Object* kind, LinkNeed need)
 {
     writer.writeLink(rule, true, true, addOfKindText(kindName, itemName()));
     writer.linkAction().bind(this, &SimpleGridEntry::addOfKindClicked);
     writer.setLinkObject(kind);
-    writer.setLinkEnabled(enabled);
+    writer.setLinkEnabled({need});
 }
 
 void SimpleGridEntry::writeViewLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
@@ -462,7 +462,7 @@ void SimpleGridEntry::writeViewLink(MenuWriter& writer, const LinkRule& rule, bo
 {
     writer.writeLink(rule, true, plain, linkCaption(GridLinkRights::View));
     writer.linkAction().bind(this, &SimpleGridEntry::viewClicked);
-    writer.setLinkEnabled(selectionState == 1 && focused);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
 }
 
 void SimpleGridEntry::writeEditLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
@@ -471,7 +471,7 @@ void SimpleGridEntry::writeEditLink(MenuWriter& writer, const LinkRule& rule, bo
     writer.writeLink(rule, true, plain, linkCaption(GridLinkRights::Edit));
     writer.setShortcut(CtrlE);
     writer.linkAction().bind(this, &SimpleGridEntry::editClicked);
-    writer.setLinkEnabled(selectionState == 1 && focused);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
 }
 
 void SimpleGridEntry::writeDeleteLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState)
@@ -479,7 +479,7 @@ void SimpleGridEntry::writeDeleteLink(MenuWriter& writer, const LinkRule& rule, 
     writer.writeLink(rule, true, true, deleteCaption(itemName(), selectionState));
     writer.setShortcut(DeleteKey);
     writer.linkAction().bind(this, &SimpleGridEntry::deleteClicked);
-    writer.setLinkEnabled(selectionState != 0 && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selectionState)});
 }
 
 void SimpleGridEntry::writeSelectLink(MenuWriter& writer, bool focused, int selectionState, bool plain,
@@ -488,7 +488,7 @@ void SimpleGridEntry::writeSelectLink(MenuWriter& writer, bool focused, int sele
     const com::String format = pattern.isEmpty() ? com::String("Select {}") : pattern;
     writer.writeLink(noRight(), true, plain, patternText(format, itemName(), selectionState != 1));
     writer.linkAction().bind(this, &SimpleGridEntry::selectClicked);
-    writer.setLinkEnabled(selectionState != 0 && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selectionState)});
 }
 
 void SimpleGridEntry::writeRecordActionLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState,
@@ -498,7 +498,7 @@ void SimpleGridEntry::writeRecordActionLink(MenuWriter& writer, const LinkRule& 
         throw e::Assertion("!format.isEmpty()", __FILE__, __LINE__);
     writer.writeLink(rule, true, plain, patternText(pattern, itemName(), selectionState != 1));
     writer.linkAction().bind(this, &SimpleGridEntry::recordActionClicked);
-    writer.setLinkEnabled(selectionState != 0 && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selectionState)});
 }
 
 void SimpleGridEntry::writeOtherRecordActionLink(MenuWriter& writer, const LinkRule& rule, bool focused,
@@ -508,7 +508,7 @@ void SimpleGridEntry::writeOtherRecordActionLink(MenuWriter& writer, const LinkR
         throw e::Assertion("!format.isEmpty()", __FILE__, __LINE__);
     writer.writeLink(rule, true, plain, patternText(pattern, itemName(), selectionState != 1));
     writer.linkAction().bind(this, &SimpleGridEntry::otherRecordActionClicked);
-    writer.setLinkEnabled(selectionState != 0 && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selectionState)});
 }
 
 void SimpleGridEntry::writeSortMenu(MenuWriter& writer)
@@ -530,7 +530,7 @@ void SimpleGridEntry::writeStandardLinks(MenuWriter& writer, const GridLinkRight
     if (hasPageContext()) {
         writeViewLink(writer, rights.view, focused, selectionState, plain);
     } else {
-        writeAddLink(writer, rights.add, true);
+        writeAddLink(writer, rights.add);
         writeViewLink(writer, rights.view, focused, selectionState, plain);
         writeEditLink(writer, rights.edit, focused, selectionState, true);
         writeDeleteLink(writer, rights.remove, focused, selectionState);

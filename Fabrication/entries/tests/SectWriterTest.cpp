@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EntriesTestSupport.h"
+#include "FailureText.h"
 #include "entries/LinkNumber.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
@@ -150,7 +151,7 @@ TEST_F(Writers, AMenuWhoseEveryLinkWasRefusedFinishesToNone)
     } counter{&runs};
     writer.linkAction().bind(&counter, &Counter::run);
     writer.setLinkValue(3);
-    writer.setLinkEnabled(false);
+    writer.setLinkEnabled({{false, "Not now."}});
     EXPECT_EQ(writer.currentLink(), nullptr);
     EXPECT_EQ(writer.finish(), nullptr);
     EXPECT_EQ(runs, 0);
@@ -161,6 +162,38 @@ TEST_F(Writers, AMenuWhoseEveryLinkWasRefusedFinishesToNone)
     qv::Menu* menu = shown.finish();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(text(menu->title()), "Agents");
+}
+
+// A link disabled for want of what it needs says the first need unmet, as its tip and when it is
+// clicked, after its right; a later call that finds every need met leaves it working and saying
+// nothing, as a grid's writer that asks again for the delete link does.
+TEST_F(Writers, ALinkDisabledForANeedSaysWhichWhenClicked)
+{
+    fabrication::MenuWriter writer(com::String("{Agent|s}"));
+    int runs = 0;
+    struct Counter {
+        int* runs;
+        void run(qv::Link*) { ++*runs; }
+    } counter{&runs};
+    writer.link(fabrication::noRight(), com::String("View"));
+    writer.linkAction().bind(&counter, &Counter::run);
+    writer.setLinkEnabled({{true, "Never said."}, fabrication::oneRowHighlighted(true, 2)});
+    com::Retained<qv::Link> view = writer.currentLink();
+    writer.link(fabrication::noRight(), com::String("Delete"));
+    writer.linkAction().bind(&counter, &Counter::run);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(false)});
+    writer.setLinkEnabled({fabrication::aRowHighlighted(true)});
+    com::Retained<qv::Link> remove = writer.currentLink();
+    com::Retained<qv::Menu> menu = writer.finish();
+
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_EQ(text(view->tip()), "Highlight one row of the list only.");
+    EXPECT_EQ(testing_support::failureText([&] { view->click(); }),
+              "Not Available\n - Not available: View\nHighlight one row of the list only.");
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_EQ(text(remove->tip()), "");
+    EXPECT_EQ(testing_support::failureText([&] { remove->click(); }), "");
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(Writers, MenuLinesAndItems)

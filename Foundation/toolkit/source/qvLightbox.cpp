@@ -1,5 +1,7 @@
 #include "toolkit/qvLightbox.h"
 
+#include <vector>
+
 #include "qvToolkitLinks.h"
 #include "system/comApplication.h"
 #include "toolkit/qvMenu.h"
@@ -177,6 +179,38 @@ void Error::openFolder(Link*)
 }
 
 // ---- Page threads -------------------------------------------------------------------------------
+
+namespace {
+
+bool startsAreHeld = false;
+
+std::vector<com::Retained<Thread>>& heldThreads()
+{
+    static std::vector<com::Retained<Thread>> held;
+    return held;
+}
+
+}  // namespace
+
+void Thread::holdStarts(bool hold) { startsAreHeld = hold; }
+
+bool Thread::startsHeld() { return startsAreHeld; }
+
+void Thread::startOrHold(Thread* thread)
+{
+    if (startsAreHeld)
+        heldThreads().emplace_back(thread);
+    else
+        thread->start();
+}
+
+void Thread::startHeld()
+{
+    std::vector<com::Retained<Thread>> held;
+    held.swap(heldThreads());
+    for (com::Retained<Thread>& thread : held)
+        thread->start();
+}
 
 Thread::Thread(Page* page)
 {

@@ -47,6 +47,41 @@ void giveBack(Link::RectNode* list)
 
 int Link::poolBlockCount() { return nodeBlocks; }
 
+// ---- A link greyed for a reason ---------------------------------------------------------------
+
+namespace {
+
+class ReasonGuard : public Link::Guard {
+public:
+    ReasonGuard(const com::String& caption, const com::String& reason) : _caption(caption), _reason(reason) {}
+    void ask(Link&) override { throw LinkNotAvailable(_caption, _reason); }
+
+private:
+    com::String _caption;
+    com::String _reason;
+};
+
+}  // namespace
+
+LinkNotAvailable::LinkNotAvailable(const com::String& caption, const com::String& reason) : _caption(caption)
+{
+    addText(reason);
+}
+
+void LinkNotAvailable::describe(com::Retained<e::Trace>& list) const
+{
+    writeLine(list, "Not Available");
+    if (!_caption.isEmpty())
+        writeLine(list, " - Not available: %s", _caption.cString());
+}
+
+void disableForReason(Link& link, const com::String& caption, const com::String& reason)
+{
+    link.setEnabled(false);
+    link.setTip(reason);
+    link.setGuard(com::autorelease(new ReasonGuard(caption, reason)));
+}
+
 // ---- Link -----------------------------------------------------------------------------------
 
 Link* Link::create(const Pass& pass, int shortCut) { return com::autorelease(new Link(pass, shortCut)); }

@@ -21,6 +21,8 @@ namespace qv {
 namespace {
 
 constexpr int MenuSpacing = 10;
+// Why a way back along the chain cannot be taken while a page's work runs.
+const char* const StillWorking = "A page of the chain is still at work: wait until it has done.";
 
 // A title wraps at its blanks in the narrow "Where am I" menu; a word wider than the menu (a class
 // name, a long file name) could only be cut at the menu's edge, so it ends in an ellipsis instead.
@@ -492,7 +494,8 @@ void PageController::writeLocation()
             write->setFont(_plainFont);
             Link* link = write->link(ToolkitLinks::pass());
             link->action().bind(page, &Page::becomeForeFromLink);
-            link->setEnabled(!waiting);
+            if (waiting)
+                disableForReason(*link, text, com::String(StillWorking));
             write->textString(fitWords(_plainFont, text, width));
             write->endLink();
         } else {
@@ -550,7 +553,8 @@ void PageController::writeSteps(Process* process)
         if (index < current && step->canBeRevisited()) {
             Link* link = write->link(ToolkitLinks::pass());
             link->action().bind(step, &Page::becomeForeFromLink);
-            link->setEnabled(!waiting);
+            if (waiting)
+                disableForReason(*link, title, com::String(StillWorking));
             write->textString(title);
             write->endLink();
         } else {
@@ -584,7 +588,7 @@ void PageController::showCurrentFailure()
 void PageController::startThread(com::Retained<Thread>& slot, Thread* thread)
 {
     slot = thread;
-    thread->start();
+    Thread::startOrHold(thread);
     _window->watchThread(thread);
 }
 

@@ -640,6 +640,44 @@ TEST_F(PageChains, AChangeAskedWhileTheThreadRunsWaitsAndTheLastOneHappensWhenIt
     }
 }
 
+// While a change waits for a page's work to end, a way back along the chain cannot be taken, and
+// says so as its tip and when it is clicked.
+TEST_F(PageChains, AWayBackWhileAChangeWaitsSaysWhyItCannotBeTaken)
+{
+    start();
+    qv::Process* process = processOf({"First", "Second"});
+    step(process, 1)->withThread = true;
+    ASSERT_TRUE(home->startProcess(process));
+    ASSERT_TRUE(process->stepAtIndex(0)->nextStep());
+    pump();
+    ASSERT_EQ(shown(), "Second");
+    com::Retained<FakeThread> thread = step(process, 1)->thread;
+    EXPECT_EQ(linksOf(controller()->locationMenu()), std::vector<bool>{true});
+    EXPECT_EQ(linksOf(controller()->stepsMenu()), std::vector<bool>{true});
+    EXPECT_FALSE(step(process, 1)->pushPage(TestPage::make("Third", log)));
+    pump();
+    for (qv::Menu* menu : {controller()->locationMenu(), controller()->stepsMenu()}) {
+        ASSERT_EQ(linksOf(menu), std::vector<bool>{false});
+        qv::Link* link = nullptr;
+        for (qv::Para* para = menu->firstPara(); para != nullptr && link == nullptr; para = para->nextPara())
+            for (qv::PartOfPara* part = para->firstPart(); part != nullptr && link == nullptr; part = part->nextPart())
+                part->asLink(link);
+        ASSERT_NE(link, nullptr);
+        const std::string why = "A page of the chain is still at work: wait until it has done.";
+        EXPECT_EQ(std::string(link->tip().cString()), why);
+        try {
+            link->click();
+            ADD_FAILURE() << "the link was followed";
+        } catch (const com::Exception& failure) {
+            EXPECT_NE(std::string(failure.traceText().cString()).find(why), std::string::npos)
+                << failure.traceText().cString();
+        }
+    }
+    thread->didFinish(nullptr);
+    pump();
+    EXPECT_EQ(shown(), "Third");
+}
+
 TEST_F(PageChains, ClosingWhileAThreadRunsWaitsForItsEnd)
 {
     home->withThread = true;

@@ -196,6 +196,12 @@ FrameworkIdentifiersPage::Item* FrameworkIdentifiersPage::selectedItem() const
     return dynamic_cast<Item*>(block->parameterObject());
 }
 
+namespace {
+
+const char* const HighlightFirst = "Highlight an identifier of the list first.";
+
+}  // namespace
+
 qv::Menu* FrameworkIdentifiersPage::makeGridMenu(qv::Grid* grid, bool hasFocus)
 {
     if (grid != _grid.get())
@@ -208,13 +214,19 @@ qv::Menu* FrameworkIdentifiersPage::makeGridMenu(qv::Grid* grid, bool hasFocus)
     write->newPara(menu, false);
     qv::Link* edit = write->link(ShellLinks::pass());
     edit->action().bind(this, &FrameworkIdentifiersPage::editLink);
-    edit->setEnabled(hasFocus && enabled);
+    if (!hasFocus || item == nullptr)
+        qv::disableForReason(*edit, com::String("Edit Identifier"), com::String(HighlightFirst));
+    else if (!enabled)
+        qv::disableForReason(*edit, com::String("Edit Identifier"),
+                             com::String("The identifier is not enabled: enable it first."));
     write->text("Edit Identifier");
     write->endLink();
     write->nextPara();
     qv::Link* toggle = write->link(ShellLinks::pass());
     toggle->action().bind(this, &FrameworkIdentifiersPage::toggleLink);
-    toggle->setEnabled(hasFocus && item);
+    if (!hasFocus || item == nullptr)
+        qv::disableForReason(*toggle, com::String(enabled ? "Disable Identifier" : "Enable Identifier"),
+                             com::String(HighlightFirst));
     write->text(enabled ? "Disable Identifier" : "Enable Identifier");
     write->endLink();
     write->close();

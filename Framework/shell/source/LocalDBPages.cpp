@@ -104,9 +104,8 @@ qv::Document* ViewLocalDBPage::makeDocument(qv::Glyph*& focus)
         write->plainFont(1000);
         qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, each.action);
-        link->setEnabled(each.greyedBecause == nullptr);
         if (each.greyedBecause)
-            link->setTip(com::String(each.greyedBecause));
+            qv::disableForReason(*link, com::String(each.text), com::String(each.greyedBecause));
         write->text(each.text);
         write->endLink();
     }

@@ -382,7 +382,9 @@ qv::Menu* LoginPage::makeActionMenu()
     write->newPara(menu, false);
     qv::Link* logIn = menuLink(write, "Log in");
     logIn->action().bind(this, &LoginPage::logInFromLink);
-    logIn->setEnabled(application()->framework() != nullptr);
+    if (application()->framework() == nullptr)
+        qv::disableForReason(*logIn, com::String("Log in"),
+                             com::String("Catalogue file is out of date: the program cannot log in with it."));
     write->nextPara();
     menuLink(write, "Manage Data Sources")->action().bind(this, &LoginPage::manageFromLink);
     write->close();

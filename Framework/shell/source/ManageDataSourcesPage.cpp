@@ -109,7 +109,9 @@ qv::Menu* ManageDataSourcesPage::makeGridMenu(qv::Grid* grid, bool hasFocus)
             write->nextPara();
         qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, action.run);
-        link->setEnabled(action.always || hasFocus);
+        if (!action.always && !hasFocus)
+            qv::disableForReason(*link, com::String(action.text),
+                                 com::String("Highlight a data source of the list first."));
         if (action.bold)
             write->boldFont(1000);
         write->text(action.text);

@@ -298,15 +298,19 @@ qv::Menu* SelectClassificationPage::makeFocusMenu(qv::Glyph* glyph)
         const char* text;
         void (SelectClassificationPage::*action)(qv::Link*);
         bool enabled;
-    } entries[] = {{"Select highlighted item", &SelectClassificationPage::chooseFromLink, canSelectHighlighted()},
-                   {"Collapse highlighted item", &SelectClassificationPage::collapseFromLink, canCollapseHighlighted()},
-                   {"Cancel", &SelectClassificationPage::cancelFromLink, true}};
+        const char* whyNot;
+    } entries[] = {{"Select highlighted item", &SelectClassificationPage::chooseFromLink, canSelectHighlighted(),
+                    "Highlight an item that can be chosen first: a folder holds the items."},
+                   {"Collapse highlighted item", &SelectClassificationPage::collapseFromLink, canCollapseHighlighted(),
+                    "Highlight an open folder first."},
+                   {"Cancel", &SelectClassificationPage::cancelFromLink, true, nullptr}};
     for (const Entry& entry : entries) {
         if (entry.action != entries[0].action)
             write->nextPara();
         qv::Link* link = write->link(ShellLinks::pass());
         link->action().bind(this, entry.action);
-        link->setEnabled(entry.enabled);
+        if (!entry.enabled)
+            qv::disableForReason(*link, com::String(entry.text), com::String(entry.whyNot));
         write->text(entry.text);
         write->endLink();
     }

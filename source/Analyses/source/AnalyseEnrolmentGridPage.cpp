@@ -712,6 +712,8 @@ void AnalyseEnrolmentGridPage::AnalysisGrid::activate()
         int identity = 0;
         if (!selectedIdentityNumber(identity) || identity == 0 || !PageFactories::has("ViewEnrolmentPage"))
             return;
+        // Asked here, where the row is opened, not left to the enrolment's page to refuse.
+        refuseRight(entryRight(schema::item::Entry_enrolment, fabrication::Right::View), "View {Enrolment}");
         PageArguments arguments;
         arguments.number = identity;
         if (qv::Page* page = PageFactories::makePage("ViewEnrolmentPage", arguments))

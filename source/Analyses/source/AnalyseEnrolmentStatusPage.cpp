@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -241,6 +242,9 @@ void AnalyseEnrolmentStatusPage::AnalysisGrid::openRow(int identity)
         const int at = (identity - module) / _moduleCount;
         if (at >= _enrolmentCount)
             return;
+        // The search lists enrolments: a row opens it for those who may view them, as the home
+        // page's link to this page asks.
+        refuseRight(entryRight(schema::item::Entry_enrolment, fabrication::Right::View), "Search {Enrolment|s}");
         PageArguments arguments;
         arguments.text = std::string(com::Atom::text(_enrolment[at].status->name())) + " " +
             com::Atom::text(_module[module]->name());

@@ -39,7 +39,7 @@ void writeLinksWithStudent(Grid& grid, fabrication::MenuWriter& writer, const fa
                            bool focused, int selectionState)
 {
     grid.writeViewLink(writer, rights.view, focused, selectionState, true);
-    shared::writeStudentLink(writer, grid, &Grid::viewStudentClicked, focused);
+    shared::writeStudentLink(writer, grid, &Grid::viewStudentClicked, fabrication::aRowHighlighted(focused));
     grid.writeSortMenu(writer);
 }
 

@@ -190,7 +190,7 @@ void ExportStudentCardsPage::ModuleGrid::writeLinks(fabrication::MenuWriter& wri
                                                     const fabrication::GridLinkRights& rights, bool focused,
                                                     int selectionState)
 {
-    writePluralAddLink(writer, rights.add, true);
+    writePluralAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, true);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
@@ -272,7 +272,7 @@ void ExportStudentCardsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     writer.link(fabrication::noRight(), com::String("Export"));
     writer.linkAction().bind(this, &ExportStudentCardsPage::exportClicked);
-    writer.setLinkEnabled(!_modules.empty());
+    writer.setLinkEnabled({{!_modules.empty(), "Choose the modules whose students get cards first."}});
 }
 
 qv::Page* ExportStudentCardsPage::pageFor(fabrication::Entry* entry, int action, int argument)

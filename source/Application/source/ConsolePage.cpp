@@ -515,7 +515,10 @@ void ConsolePage::writeAlreadyLoggedIn(fabrication::SectWriter& writer)
             heartbeat.toFileTime() - (now.toFileTime() - std::int64_t(StalledAfterSeconds) * 10'000'000);
         if (waitSteps > 0) {
             if (link != nullptr)
-                link->setEnabled(false);
+                fabrication::disableFor(*link, com::String("Force my way in"),
+                                        com::String::formatted("The other session may still be running: wait until "
+                                                               "it has been silent for %d seconds.",
+                                                               StalledAfterSeconds));
             writer.writeFormat(" (in %d seconds)", static_cast<int>(waitSteps / 10'000'000));
             // writeBody stopped it; it runs again while the link waits.
             _countdown.setAction(qv::Timer::Action::make(this, &ConsolePage::countdownTick));

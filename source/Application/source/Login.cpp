@@ -126,14 +126,17 @@ int accessOf(const PermissionEntry& rights, LinkRight::Access access)
 }
 
 // The item's right of the access: by itself, or reduced with the item's others as a grid that
-// follows a kind of entry reads them.
+// follows a kind of entry reads them. The reduction leaves a link working whose own access the
+// roles deny (the delete link while only deleting is denied, the add link while editing is
+// allowed), which its action then refuses one page on: a link of such a grid is denied by its own
+// access as well, so that it is refused where it is clicked.
 int entryAccess(const PermissionTables& tables, RightSource source, framework::ModelOfChoiceItem* item,
                 LinkRight::Access access)
 {
     const PermissionEntry& now = rightsOf(tables, source, item);
     if (source == RightSource::EntryGrid) {
         const std::int32_t flags[4] = {now.add, now.drop, now.edit, now.view};
-        return fabrication::GridLinkRights::fromPermission(flags).denies(access) ? 1 : 0;
+        return fabrication::GridLinkRights::fromPermission(flags).denies(access) || accessOf(now, access) != 0 ? 1 : 0;
     }
     return accessOf(now, access);
 }

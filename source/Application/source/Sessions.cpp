@@ -300,7 +300,9 @@ void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer, cons
     auto* loggable = one ? dynamic_cast<var::Boolean*>(object) : nullptr;
     writer.link(entryRight("user", fabrication::Right::View), com::String("Log out other user by force"));
     writer.linkAction().bind(this, &SessionGrid::logOutByForce);
-    writer.setLinkEnabled(loggable != nullptr && loggable->value());
+    writer.setLinkEnabled(
+        {fabrication::aRowHighlighted(one),
+         {loggable == nullptr || loggable->value(), "The session highlighted is this program's own, or has ended."}});
     writeSortMenu(writer);
 }
 

@@ -207,6 +207,12 @@ protected:
         }
         int seconds = -1;
         EXPECT_EQ(1, std::sscanf(shown.c_str(), "[Force my way in] (in %d seconds)", &seconds)) << shown;
+        // Clicked while it waits, it says why it cannot be followed yet.
+        const std::string clicked = testing_support::failureText([&] { link->click(); });
+        EXPECT_NE(std::string::npos,
+                  clicked.find("The other session may still be running: wait "
+                               "until it has been silent for 60 seconds."))
+            << clicked;
         return seconds;
     }
 

@@ -119,13 +119,6 @@ void AuditWriter::setLinkInteger(int number)
         fabrication::setLinkNumber(_link, number);
 }
 
-void AuditWriter::setLinkEnabled(bool enabled)
-{
-    requireReady(__LINE__);
-    if (_link)
-        _link->setEnabled(enabled);
-}
-
 void AuditWriter::setLinkObject(com::Object* object)
 {
     requireReady(__LINE__);

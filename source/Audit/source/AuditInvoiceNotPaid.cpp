@@ -224,7 +224,7 @@ void AuditInvoiceNotPaidPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter&
     writer.link(eventRight(CHOICE(EventType, receivePayment), fabrication::Right::Add),
                 com::String("{EventType.receivePayment}"));
     writer.linkAction().bind(this, &EnrolmentGrid::receivePaymentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
 }
 

@@ -64,7 +64,7 @@ void AuditEnrolmentGrid::writeLinks(fabrication::MenuWriter& writer, const fabri
         writer.link(eventRight(CHOICE(EventType, awardDeferred), fabrication::Right::Add),
                     com::String("Add Deferred Event"));
         writer.linkAction().bind(this, &AuditEnrolmentGrid::addDeferredClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     writeSortMenu(writer);
 }

@@ -42,7 +42,7 @@ void writeRowLinks(Grid& grid, fabrication::MenuWriter& writer, const fabricatio
     grid.writeViewLink(writer, viewRule, focused, selectionState, false);
     writer.writeLink(actionRule, true, false, com::String::formatted(pattern, grid.itemName().text()));
     writer.linkAction().bind(&grid, action);
-    writer.setLinkEnabled(selectionState == 1 && focused);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     grid.writeSortMenu(writer);
 }
 

@@ -139,8 +139,7 @@ TEST_P(AuditWriterServer, TwentyQuietChecksWriteNothingAndSendOneBatch)
 
     const std::vector<std::function<void()>> early = {
         [&] { writer.label("{Role|s}"); }, [&] { writer.line(nullptr, "1 named a"); },
-        [&] { writer.setLinkInteger(1); }, [&] { writer.setLinkEnabled(false); },
-        [&] { writer.setLinkObject(nullptr); }};
+        [&] { writer.setLinkInteger(1); }, [&] { writer.setLinkObject(nullptr); }};
     for (const auto& call : early) {
         try {
             call();

@@ -94,7 +94,9 @@ void AvetmissCompareNavigate::write(qv::Sect* sect)
             writer->endLink();
             fabrication::setLinkNumber(link, index * Kinds + kind + 1);
             link->action().bind(this, &AvetmissCompareNavigate::linkClicked);
-            link->setEnabled(tally > 0);
+            if (tally == 0)
+                fabrication::disableFor(*link, com::String::formatted("%d %s", tally, word),
+                                        com::String("The sets compared differ in none of these."));
         }
         writer->close();
         layout->nextRow();

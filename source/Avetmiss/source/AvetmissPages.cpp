@@ -141,7 +141,8 @@ void AvetmissCollectionNavigate::write(qv::Sect* sect)
         writer->endLink();
         fabrication::setLinkNumber(link, i + 1);
         link->action().bind(this, &AvetmissCollectionNavigate::linkClicked);
-        link->setEnabled(records > 0);
+        if (records == 0)
+            fabrication::disableFor(*link, row.title(records), com::String("The set holds none of these."));
         newCellIn(writer, layout, 2);
         writer->plainFont(Bold);
         writer->format(records == 1 ? "%d record" : "%d records", records);
@@ -388,7 +389,9 @@ bool AvetmissViewPage::compareRecordLink(const AvetmissRecord* earlier, const Av
         greyed([&] {
             qv::Link* old = nullptr;
             if (writeRecordLink(earlier, &old) && old != nullptr)
-                old->setEnabled(false);
+                fabrication::disableFor(*old, earlier->name().isEmpty() ? earlier->identifier() : earlier->name(),
+                                        com::String("The record is the earlier set's: this page opens the later "
+                                                    "set's records only."));
         });
     newCell();
     return writeRecordLink(later, link);
@@ -636,7 +639,9 @@ qv::Menu* AvetmissListPage::makeGridMenu(qv::Grid* shown, bool hasFocus)
     menuWriter->textString(com::String::formatted("View %s", recordTitle().cString()));
     menuWriter->endLink();
     view->action().bind(this, &AvetmissListPage::viewClicked);
-    view->setEnabled(hasFocus);
+    if (!hasFocus)
+        fabrication::disableFor(*view, com::String::formatted("View %s", recordTitle().cString()),
+                                com::String(fabrication::aRowHighlighted(false).unmet));
     menuWriter->plainFont(Bold);
     _menuWriter = menuWriter;
     writeGridMenuItems(hasFocus);

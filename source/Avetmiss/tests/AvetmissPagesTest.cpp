@@ -13,6 +13,7 @@
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
 #include "AvetmissPageTestSupport.h"
+#include "FailureText.h"
 #include "ShellPageSupport.h"
 #include "ToolkitTestSupport.h"
 #include "toolkit/qvEdit.h"
@@ -276,9 +277,10 @@ TEST_F(AvetmissPagesTest, TheFileTableCountsEachFileAndOpensWhatTheCountCalls)
         fore()->previousStep();
         pump();
     }
-    // A disabled link, clicked all the same, opens nothing.
+    // A disabled link, clicked all the same, opens nothing and says why.
     opened.clear();
-    shelltest::findLink(window()->document(), "Programs")->click();
+    EXPECT_EQ("Not Available\n - Not available: Programs\nThe set holds none of these.",
+              testing_support::failureText([&] { shelltest::findLink(window()->document(), "Programs")->click(); }));
     EXPECT_TRUE(opened.empty());
 }
 

@@ -112,7 +112,8 @@ qv::Menu* AvetmissGroupsPage<Group>::makeGridMenu(qv::Grid* shown, bool hasFocus
     qv::Link* link = fabrication::openLink(*writer, fabrication::noRight(), com::String(viewCaption()));
     writer->text(viewCaption());
     writer->endLink();
-    link->setEnabled(hasFocus);
+    if (!hasFocus)
+        fabrication::disableFor(*link, viewCaption(), com::String(fabrication::aRowHighlighted(false).unmet));
     link->action().bind(this, &AvetmissGroupsPage::viewClicked);
     writer->close();
     return menu;

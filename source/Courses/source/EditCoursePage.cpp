@@ -28,6 +28,14 @@
 
 namespace {
 
+// Why a link of the page cannot be followed now, beside its right.
+const char* const Importing =
+    "A course being imported from the register keeps the courses it supersedes as the register gives them.";
+
+}  // namespace
+
+namespace {
+
 // A choice as the user has it now: the entry's selection while its field is shown, else the
 // record's value (import mode writes the reporting choices read-only).
 bool chosen(fabrication::ChoiceEntry& entry, const fabrication::ChoiceValue& value, framework::ModelOfChoiceItem* item)
@@ -122,16 +130,16 @@ void EditCoursePage::SupersedeGrid::writeGridMenu(fabrication::MenuWriter& write
     const bool importing = _page.importMode();
     writer.link(fabrication::noRight(), com::String("Add superseded {Course}"));
     writer.linkAction().bind(this, &SupersedeGrid::addClicked);
-    writer.setLinkEnabled(!importing);
+    writer.setLinkEnabled({{!importing, Importing}});
     Supersede* row = selectedRow();
     if (row != nullptr && !row->present()) {
         writer.link(fabrication::noRight(), com::String("Un-delete superseded {Course}"));
         writer.linkAction().bind(this, &SupersedeGrid::undeleteClicked);
-        writer.setLinkEnabled(focused && !importing);
+        writer.setLinkEnabled({{!importing, Importing}, fabrication::aRowHighlighted(focused)});
     } else {
         writer.link(fabrication::noRight(), com::String("Delete superseded {Course}"));
         writer.linkAction().bind(this, &SupersedeGrid::deleteClicked);
-        writer.setLinkEnabled(focused && row != nullptr && !importing);
+        writer.setLinkEnabled({{!importing, Importing}, fabrication::aRowHighlighted(focused && row != nullptr)});
     }
 }
 

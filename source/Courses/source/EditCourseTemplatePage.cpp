@@ -27,6 +27,16 @@
 #include "toolkit/qvGrid.h"
 #include "values/AvetmissState.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const NoUnits = "The template's behaviour adds no training plan, so it holds no units of study.";
+const char* const ModulesOnly = "Highlight modules only: a unit of study is moved with its modules.";
+const char* const UnitsOnly = "Highlight units of study only.";
+const char* const HoldsModules = "The unit of study holds modules: move them out of it first.";
+
+}  // namespace
+
 namespace coursetemplate {
 
 using Behaviour = const framework::ModelOfChoiceItem*;
@@ -440,20 +450,20 @@ void EditCourseTemplatePage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& 
     writer.linkAction().bind(this, &ModuleGrid::addClicked);
     writer.link(fabrication::noRight(), com::String("Bulk Entry"));
     writer.linkAction().bind(this, &ModuleGrid::bulkClicked);
-    writer.setLinkEnabled(present > 1 && focused);
+    writer.setLinkEnabled({fabrication::rowsHighlighted(focused, present)});
     writer.linkWithClose(fabrication::noRight(), false, com::String("Move To Folder"));
     writer.linkAction().bind(this, &ModuleGrid::moveClicked);
-    writer.setLinkEnabled(selected > 0 && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selected)});
     if (selected == 0 || present > 0) {
         writer.link(fabrication::noRight(), com::String(present < 2 ? "Delete {Module}" : "Delete {Module|s}"));
         writer.linkAction().bind(this, &ModuleGrid::deleteClicked);
-        writer.setLinkEnabled(present > 0 && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused, present)});
     }
     if (selected > 0 && present < selected) {
         writer.link(fabrication::noRight(),
                     com::String(selected - present > 1 ? "Un-delete {Module|s}" : "Un-delete {Module}"));
         writer.linkAction().bind(this, &ModuleGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     writer.tick(com::String("Show Trainer Column"), showTrainer);
     writer.tickAction().bind(this, &ModuleGrid::columnTicked);
@@ -835,10 +845,10 @@ void EditCourseTemplatePage::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWri
     const bool allowed = _page.unitsAllowed();
     writer.link(fabrication::noRight(), com::String("Add {UnitOfStudy|s}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::addClicked);
-    writer.setLinkEnabled(allowed);
+    writer.setLinkEnabled({{allowed, NoUnits}});
     writer.linkWithClose(fabrication::noRight(), false, com::String("Move To {UnitOfStudy}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::moveClicked);
-    writer.setLinkEnabled(k > 0 && j == 0 && focused && allowed);
+    writer.setLinkEnabled({{allowed, NoUnits}, {j == 0, ModulesOnly}, fabrication::aRowHighlighted(focused, k)});
     if (j == 0 || i > 0) {
         // A unit that still holds modules keeps them from being left in a deleted unit.
         bool holdsModules = false;
@@ -849,13 +859,16 @@ void EditCourseTemplatePage::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWri
                      row->child().unitOfStudy.identity() == lastPresent->child().unitOfStudy.identity());
         writer.link(fabrication::noRight(), com::String("Delete {UnitOfStudy}"));
         writer.linkAction().bind(this, &UnitOfStudyGrid::deleteClicked);
-        writer.setLinkEnabled(lastPresent != nullptr && !holdsModules && k == 0 && focused && allowed);
+        writer.setLinkEnabled({{allowed, NoUnits},
+                               {k == 0, UnitsOnly},
+                               fabrication::aRowHighlighted(focused && lastPresent != nullptr),
+                               {!holdsModules, HoldsModules}});
     }
     if (j > 0 && i < j) {
         writer.link(fabrication::noRight(),
                     com::String(j - i > 1 ? "Un-delete {UnitOfStudy|s}" : "Un-delete {UnitOfStudy}"));
         writer.linkAction().bind(this, &UnitOfStudyGrid::undeleteClicked);
-        writer.setLinkEnabled(k == 0 && focused && allowed);
+        writer.setLinkEnabled({{allowed, NoUnits}, {k == 0, UnitsOnly}, fabrication::aRowHighlighted(focused)});
     }
 }
 

@@ -103,10 +103,10 @@ void ListCoursesPage::BaseGrid::writeCourseLinks(fabrication::MenuWriter& writer
                                                  int selectionState)
 {
     const fabrication::LinkRule add = rights.add;
-    writeAddLink(writer, add, true);
+    writeAddLink(writer, add);
     writer.link(add, com::String("Add {Course} {Course.basedOn}..."));
     writer.linkAction().bind(this, &BaseGrid::basedOnClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writer.link(add, com::String("Add {Course} from single {Module}"));
     writer.linkAction().bind(this, &BaseGrid::singleModuleClicked);
     const struct {

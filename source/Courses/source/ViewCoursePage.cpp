@@ -42,6 +42,13 @@
 #include "toolkit/qvProcess.h"
 #include "values/AvetmissState.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const OneFolder = "Highlight one folder of the list first.";
+
+}  // namespace
+
 #ifndef VANTO_TGA_WEBSITE
 #define VANTO_TGA_WEBSITE "https://training.gov.au"
 #endif
@@ -116,26 +123,26 @@ void ViewCoursePage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, 
     writer.link(rights.edit, com::String("Edit {CourseFolder-}"));
     writer.setShortcut(CtrlE);
     writer.linkAction().bind(this, &ModuleGrid::folderEditClicked);
-    writer.setLinkEnabled(oneFolder);
+    writer.setLinkEnabled({{oneFolder, OneFolder}});
     writer.link(rights.edit, com::String("Move {CourseFolder-} Up"));
     writer.setShortcut(CtrlUp);
     writer.linkAction().bind(this, &ModuleGrid::moveUpClicked);
-    writer.setLinkEnabled(oneFolder && !first);
+    writer.setLinkEnabled({{oneFolder, OneFolder}, {!first, "The folder is the first already."}});
     writer.link(rights.edit, com::String("Move {CourseFolder-} Down"));
     writer.setShortcut(CtrlDown);
     writer.linkAction().bind(this, &ModuleGrid::moveDownClicked);
-    writer.setLinkEnabled(oneFolder && !last);
+    writer.setLinkEnabled({{oneFolder, OneFolder}, {!last, "The folder is the last already."}});
     bool several = false;
     const bool modules = itemSelection(several);
     // The list opens under the link, so the menu stays.
     writer.linkWithClose(rights.edit, false,
                          com::String(several ? "Move Common {Module|s} To" : "Move Common {Module} To"));
     writer.linkAction().bind(this, &ModuleGrid::moveToClicked);
-    writer.setLinkEnabled(modules);
+    writer.setLinkEnabled({{modules, "Highlight the common modules to move first."}});
     writer.link(rights.remove, com::String("Delete {CourseFolder-}"));
     writer.setShortcut(DeleteKey);
     writer.linkAction().bind(this, &ModuleGrid::folderDeleteClicked);
-    writer.setLinkEnabled(oneFolder);
+    writer.setLinkEnabled({{oneFolder, OneFolder}});
     writeDeleteItemLink(writer, focused);
     writeSortMenus(writer);
 }
@@ -364,7 +371,7 @@ void ViewCoursePage::UnitOfStudyGrid::writeLinks(fabrication::MenuWriter& writer
                                                  const fabrication::GridLinkRights& rights, bool focused,
                                                  int selectionState)
 {
-    writePluralAddLink(writer, rights.add, true);
+    writePluralAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
@@ -463,13 +470,13 @@ void ViewCoursePage::TemplateGrid::writeLinks(fabrication::MenuWriter& writer,
                                               const fabrication::GridLinkRights& rights, bool focused,
                                               int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writer.link(rights.add, com::String("Clone {CourseTemplate-}"));
     writer.linkAction().bind(this, &TemplateGrid::cloneClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writer.link(rights.add, com::String("Clone {CourseTemplate-|s} from another {Course}"));
     writer.linkAction().bind(this, &TemplateGrid::cloneFromCourseClicked);
-    writer.setLinkEnabled(cloneFromCourseAvailable);
+    writer.setLinkEnabled({{cloneFromCourseAvailable, "No other course has templates to clone."}});
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove, focused, selectionState);

@@ -425,15 +425,18 @@ void EditEnrolmentPage::FundingGrid::writeGridMenu(fabrication::MenuWriter& writ
     writer.linkAction().bind(this, &FundingGrid::addClicked);
     writer.link(fabrication::noRight(), com::String("Make Default"));
     writer.linkAction().bind(this, &FundingGrid::makeDefaultClicked);
-    writer.setLinkEnabled(focused && row != nullptr && row->present() && !row->isDefault());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && row != nullptr && row->present()),
+                           {row == nullptr || !row->isDefault(), "The funding is the default already."}});
     if (row == nullptr || row->present()) {
         writer.link(fabrication::noRight(), com::String("Delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::deleteClicked);
-        writer.setLinkEnabled(focused && row != nullptr && !row->isDefault());
+        writer.setLinkEnabled(
+            {fabrication::aRowHighlighted(focused && row != nullptr),
+             {row == nullptr || !row->isDefault(), "The default funding is kept: make another the default first."}});
     } else {
         writer.link(fabrication::noRight(), com::String("Un-delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     writer.tick(com::String("Show {Enrolment.commencementOverride}"), showCommencementOverride);
     writer.tickAction().bind(this, &FundingGrid::overrideChanged);

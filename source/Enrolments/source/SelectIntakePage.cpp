@@ -120,10 +120,11 @@ void SelectIntakePage::Grid::writeLinks(fabrication::MenuWriter& writer, const f
     writeSelectLink(writer, focused, selectionState, false, _page.pattern());
     writer.writeLink(rights.add, true, true, com::String("Add {a Intake}"));
     writer.linkAction().bind(this, &Grid::addIntake);
-    writer.setLinkEnabled(policy.get(Policy::intakeNotGroup));
+    writer.setLinkEnabled(
+        {{policy.get(Policy::intakeNotGroup), "The policy does not let enrolments take intakes outside a group."}});
     writer.writeLink(rights.add, true, true, com::String("Add {a IntakeGroup}"));
     writer.linkAction().bind(this, &Grid::addIntakeGroup);
-    writer.setLinkEnabled(policy.get(Policy::intakeGroup));
+    writer.setLinkEnabled({{policy.get(Policy::intakeGroup), "The policy does not keep intake groups."}});
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, true);
     writeDeleteLink(writer, rights.remove, focused, selectionState);

@@ -88,10 +88,10 @@ void ViewArchiveBoxPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writ
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(events(fabrication::Right::View), com::String("View {Event}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewEventClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writer.link(events(fabrication::Right::Delete), com::String("Delete {Event}"));
     writer.linkAction().bind(this, &EnrolmentGrid::deleteEventClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
     writer.tick(com::String("Show Historical?"), showHistorical);
     writer.tickAction().bind(this, &EnrolmentGrid::historicalTicked);
@@ -229,4 +229,9 @@ void registerViewArchiveBoxPage()
             return nullptr;
         return ViewArchiveBoxPage::create(var::Identity::create(given.number));
     });
+}
+
+fabrication::Right ViewArchiveBoxPage::pageRight()
+{
+    return entryRight(schema::item::Entry_archiveBox, fabrication::Right::View);
 }

@@ -125,7 +125,7 @@ void ViewEnrolmentAttributeGrid::writeTab(fabrication::SectWriter& section, fabr
 void ViewEnrolmentAttributeGrid::writeSetLink(fabrication::MenuWriter& writer, const char* text)
 {
     writer.writeLink(editRight(), false, true, com::String(text));
-    writer.setLinkEnabled(hasSelectedItem());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(hasSelectedItem())});
 }
 
 std::vector<ViewEnrolmentAttributeGrid::Choice> ViewEnrolmentAttributeGrid::namedRows(framework::ModelOfTable* table,

@@ -99,7 +99,7 @@ void ViewEnrolment_folders::ModuleGrid::writeGridMenu(fabrication::MenuWriter& w
     writeViewLink(writer, focused, false);
     writer.writeLink(denied, false, true, com::String("Set {CourseFolder-} as"));
     writer.linkAction().bind(this, &ModuleGrid::setFolderClicked);
-    writer.setLinkEnabled(hasSelectedItem());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(hasSelectedItem())});
     writer.link(denied, com::String("Apply {CourseFolder-|s} from {Course}"));
     writer.linkAction().bind(this, &ModuleGrid::fromCourseClicked);
     writer.link(denied, com::String("Apply {CourseFolder-|s} from {CourseTemplate}"));

@@ -181,10 +181,10 @@ void ViewEnrolment_invoices::InvoicesGrid::writeLinks(fabrication::MenuWriter& w
         return;
     }
     // The add right, not the edit right: a user who may only edit invoices adds none.
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writer.link(paymentRight(), com::String("{ReceivePayment}"));
     writer.linkAction().bind(this, &InvoicesGrid::receivePaymentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
@@ -312,7 +312,7 @@ void ViewEnrolment_invoices::ModuleGrid::writeGridMenu(fabrication::MenuWriter& 
     if (pageContext() == nullptr) {
         writer.link(eventRight(CHOICE(EventType, invoice), fabrication::Right::Add), com::String("Add {a Invoice}"));
         writer.linkAction().bind(this, &ModuleGrid::addInvoiceClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     writeViewLink(writer, focused, false);
     writeSortMenus(writer);

@@ -84,7 +84,7 @@ void ViewEnrolment_placements::PlacementGrid::writeLinks(fabrication::MenuWriter
         writeViewLink(writer, rights.view, focused, selectionState, false);
         return;
     }
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     struct FollowUp {
         framework::ModelOfChoiceItem* type;
         const char* text;
@@ -97,7 +97,7 @@ void ViewEnrolment_placements::PlacementGrid::writeLinks(fabrication::MenuWriter
     for (const FollowUp& each : followUps) {
         writer.link(eventRight(each.type, fabrication::Right::Add), com::String(each.text));
         writer.linkAction().bind(this, each.action);
-        writer.setLinkEnabled(focused && selectionState == 1);
+        writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     }
     writeViewLink(writer, rights.view, focused, selectionState, false);
 }

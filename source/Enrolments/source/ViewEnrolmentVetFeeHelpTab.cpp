@@ -127,16 +127,20 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::writeLinks(fabrication::MenuWriter& w
     const std::int32_t charged = one ? selectedAssistanceNotice() : 0;
     writer.link(in(fabrication::Right::Add), com::String("Add {a VetFeeHelpIn}"));
     writer.linkAction().bind(this, &CensusGrid::addInvoiceNotice);
-    writer.setLinkEnabled(focused && censusWithoutInvoiceNotice);
+    writer.setLinkEnabled(
+        {fabrication::aRowHighlighted(focused),
+         {censusWithoutInvoiceNotice, "The census date highlighted has its invoice notice already."}});
     writer.linkStyled(in(fabrication::Right::View), false, com::String("View {VetFeeHelpIn}"));
     writer.linkAction().bind(this, &CensusGrid::viewInvoiceNotice);
-    writer.setLinkEnabled(focused && one);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && one)});
     writer.link(can(fabrication::Right::Add), com::String("Add {a VetFeeHelpCan}"));
     writer.linkAction().bind(this, &CensusGrid::addAssistanceNotice);
-    writer.setLinkEnabled(focused && one && charged == 0);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && one),
+                           {charged == 0, "The census date highlighted has its assistance notice already."}});
     writer.link(can(fabrication::Right::View), com::String("View {VetFeeHelpCan}"));
     writer.linkAction().bind(this, &CensusGrid::viewAssistanceNotice);
-    writer.setLinkEnabled(focused && charged != 0);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && one),
+                           {charged != 0, "The census date highlighted has no assistance notice."}});
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::addInvoiceNotice(qv::Link*)
@@ -213,7 +217,7 @@ void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::writeGridMenu(fabrication::MenuW
     writer.link(eventRight(CHOICE(EventType, vetFeeHelpMark), fabrication::Right::Add),
                 com::String("Add {a EventType.vetFeeHelpMark}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::addMark);
-    writer.setLinkEnabled(focused && selectedUnits(chosen.get()));
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && selectedUnits(chosen.get()))});
     writeDeleteFolderLink(writer, focused);
     writeSortMenus(writer);
 }

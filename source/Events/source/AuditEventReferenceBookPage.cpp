@@ -274,7 +274,7 @@ void AuditEventReferenceBookPage::AnalysisGrid::writeGridMenu(fabrication::MenuW
 {
     writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &AnalysisGrid::viewEnrolmentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::Edit), com::String("Archive {Enrolment|s}"));
     writer.linkAction().bind(this, &AnalysisGrid::archiveClicked);
 }

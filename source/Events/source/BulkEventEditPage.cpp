@@ -762,17 +762,17 @@ void BulkEventEditPage::StudentGrid::writeGridMenu(fabrication::MenuWriter& writ
     if (_page._moduleType == CHOICE(ModuleEventType, assessed)) {
         writer.link(fabrication::noRight(), com::String("Bulk Entry"));
         writer.linkAction().bind(this, &StudentGrid::bulkEntryClicked);
-        writer.setLinkEnabled(present > 1 && focused);
+        writer.setLinkEnabled({fabrication::rowsHighlighted(focused, present)});
     }
     if (selected == 0 || present > 0) {
         writer.link(fabrication::noRight(), com::String("Delete {ModuleEnrolment|s}?"));
         writer.linkAction().bind(this, &StudentGrid::excludeClicked);
-        writer.setLinkEnabled(present > 0 && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused, present)});
     }
     if (selected > present) {
         writer.link(fabrication::noRight(), com::String("Un-delete {ModuleEnrolment|s}?"));
         writer.linkAction().bind(this, &StudentGrid::includeClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     fillSortOption();
     writer.option(com::String("Sort by"), sortOption);

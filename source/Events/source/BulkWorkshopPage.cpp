@@ -147,7 +147,8 @@ void BulkWorkshopPage::EnrolmentGrid::deleteRecords(adt::Set<unsigned int>* iden
 void BulkWorkshopPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights&,
                                                  bool focused, int selectionState)
 {
-    writePluralAddLink(writer, fabrication::noRight(), _page.courseChosen());
+    writePluralAddLink(writer, fabrication::noRight(),
+                       {_page.courseChosen(), "Choose the course of the workshop first."});
     writeDeleteLink(writer, fabrication::noRight(), focused, selectionState);
 }
 
@@ -220,7 +221,7 @@ void BulkWorkshopPage::writeActionMenu(fabrication::MenuWriter& writer)
     if (!_started) {
         writer.link(runRule(), com::String("Save Workshop"));
         writer.linkAction().bind(this, &BulkWorkshopPage::saveClicked);
-        writer.setLinkEnabled(courseChosen());
+        writer.setLinkEnabled({{courseChosen(), "Choose the course of the workshop first."}});
         return;
     }
     if (!_finished) {

@@ -17,6 +17,15 @@
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const ModulesOnly = "Highlight modules only: a unit of study is moved with its modules.";
+const char* const UnitsOnly = "Highlight units of study only.";
+const char* const HoldsModules = "The unit of study holds modules: move them out of it first.";
+
+}  // namespace
+
 namespace editeventmodules {
 
 namespace {
@@ -378,24 +387,24 @@ void EditEventDelegate::ModuleGrid::writeGridMenu(fabrication::MenuWriter& write
     if (offersBulkEntry()) {
         writer.link(fabrication::noRight(), com::String("Bulk Entry"));
         writer.linkAction().bind(this, &ModuleGrid::bulkClicked);
-        writer.setLinkEnabled(present > 1 && focused);
+        writer.setLinkEnabled({fabrication::rowsHighlighted(focused, present)});
     }
     if (_delegate.canMoveModules()) {
         writer.linkWithClose(fabrication::noRight(), false, com::String("Move To"));
         writer.linkAction().bind(this, &ModuleGrid::moveClicked);
-        writer.setLinkEnabled(selected > 0 && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selected)});
     }
     bool undelete = true;
     if (selected == 0 || present > 0) {
         writer.linkFormat(fabrication::noRight(), "Delete {Module%s}", present >= 2 ? "|s" : "");
         writer.linkAction().bind(this, &ModuleGrid::deleteClicked);
-        writer.setLinkEnabled(present > 0 && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused, present)});
         undelete = present < selected;
     }
     if (undelete) {
         writer.linkFormat(fabrication::noRight(), "Un-delete {Module%s}", present + 1 < selected ? "|s" : "");
         writer.linkAction().bind(this, &ModuleGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     if (!_sortFilled) {
         _sortOption.addItem(SortByIdentifier, framework::localize(com::String("{Module.identifier}")));
@@ -698,20 +707,22 @@ void EditEventDelegate::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWriter& 
     writer.linkAction().bind(this, &UnitOfStudyGrid::addClicked);
     writer.linkWithClose(fabrication::noRight(), false, com::String("Move To {UnitOfStudy}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::moveClicked);
-    writer.setLinkEnabled(!modules.empty() && units.empty() && focused);
+    writer.setLinkEnabled({{units.empty(), ModulesOnly}, fabrication::aRowHighlighted(focused, int(modules.size()))});
     if (unitCount == 0 || presentUnits > 0) {
         // A unit with modules under it stays, whichever of the selected units it is: deleted, it
         // would leave its modules saved under a unit the event no longer has.
         writer.link(fabrication::noRight(), com::String("Delete {UnitOfStudy}"));
         writer.linkAction().bind(this, &UnitOfStudyGrid::deleteClicked);
-        writer.setLinkEnabled(presentUnits > 0 && !holdsModules && modules.empty() && focused);
+        writer.setLinkEnabled({{modules.empty(), UnitsOnly},
+                               fabrication::aRowHighlighted(focused, presentUnits),
+                               {!holdsModules, HoldsModules}});
         if (presentUnits >= unitCount)
             return;
     }
     writer.link(fabrication::noRight(),
                 com::String(presentUnits + 1 < unitCount ? "Un-delete {UnitOfStudy|s}" : "Un-delete {UnitOfStudy}"));
     writer.linkAction().bind(this, &UnitOfStudyGrid::undeleteClicked);
-    writer.setLinkEnabled(modules.empty() && focused);
+    writer.setLinkEnabled({{modules.empty(), UnitsOnly}, fabrication::aRowHighlighted(focused)});
 }
 
 // ---- The unit-of-study grid's actions -----------------------------------------------------------

@@ -109,19 +109,22 @@ void ManageEventTemplatesPage::EventTemplateGrid::writeLinks(fabrication::MenuWr
                                                              const fabrication::GridLinkRights& rights, bool focused,
                                                              int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeEditLink(writer, rights.edit, focused, selectionState, true);
     writer.link(rights.edit, com::String("Move Up"));
     writer.linkAction().bind(this, &EventTemplateGrid::moveUpClicked);
-    writer.setLinkEnabled(focused && selectionState != 0 && !endSelected(true));
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selectionState),
+                           {!endSelected(true), "The first template is highlighted: it cannot move up."}});
     writer.link(rights.edit, com::String("Move Down"));
     writer.linkAction().bind(this, &EventTemplateGrid::moveDownClicked);
-    writer.setLinkEnabled(focused && selectionState != 0 && !endSelected(false));
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused, selectionState),
+                           {!endSelected(false), "The last template is highlighted: it cannot move down."}});
     com::Object* object = nullptr;
     const bool builtin = grid() != nullptr && grid()->findSelectedParameterObject(object) &&
         dynamic_cast<var::Boolean*>(object) != nullptr && static_cast<var::Boolean*>(object)->value();
     writeDeleteLink(writer, rights.remove, focused, selectionState);
-    writer.setLinkEnabled(focused && selectionState == 1 && !builtin);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState),
+                           {!builtin, "A built-in template is kept: it cannot be deleted."}});
     writeSortMenu(writer);
 }
 
@@ -575,6 +578,11 @@ bool EditEventTemplatePage::accepts(fabrication::Entry* entry)
     return EditPage::accepts(entry);
 }
 
+fabrication::LinkRule EditEventTemplatePage::saveRule()
+{
+    return entryRight(CHOICE(Entry, eventTemplate), isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
+}
+
 void EditEventTemplatePage::afterStore()
 {
     auto settle = [](fabrication::ChoiceValue& type, fabrication::NumberValue& count, fabrication::DateValue& date) {
@@ -616,4 +624,9 @@ fabrication::LinkRule DeleteEventTemplatePage::deleteRule()
 void DeleteEventTemplatePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
     form.writeValueWithLabel(templateRecord.name);
+}
+
+fabrication::Right ViewEventTemplatePage::pageRight()
+{
+    return entryRight(schema::item::Entry_eventTemplate, fabrication::Right::View);
 }

@@ -175,7 +175,7 @@ void ManageEventReferenceRegisterPage::Grid::writeLinks(fabrication::MenuWriter&
     writeViewLink(writer, rights.view, focused, selectionState, true);
     writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolmentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     writeSortMenu(writer);
 }
 

@@ -337,3 +337,6 @@ void ViewEventPage::viewReferred(qv::Link* link)
     if (referred->identity != 0)
         startNamed(referred->name, referred->identity, false);
 }
+
+// Asked once the event is loaded: the right of its type.
+fabrication::Right ViewEventPage::pageRight() { return eventRight(_type, fabrication::Right::View); }

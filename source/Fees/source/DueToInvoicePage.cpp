@@ -508,7 +508,7 @@ void DueToInvoicePage::Grid::writeLinks(fabrication::MenuWriter& writer, const f
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(addInvoiceRight(), com::String("Add {a Invoice}"));
     writer.linkAction().bind(this, &Grid::addInvoiceClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
     writer.tick(com::String("Export {StudentAvetmiss.employmentStatus}"), exportEmployment);
 }

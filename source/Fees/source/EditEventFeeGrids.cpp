@@ -363,12 +363,12 @@ void EditEventFees::OtherFeeGrid::writeGridMenu(fabrication::MenuWriter& writer,
     if (selected == 0 || active > 0) {
         writer.link(fabrication::noRight(), active >= 2 ? local.deleteOtherFees : local.deleteOtherFee);
         writer.linkAction().bind(this, &OtherFeeGrid::deleteClicked);
-        writer.setLinkEnabled(active > 0 && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused, active)});
     }
     if (selected > active) {
         writer.link(fabrication::noRight(), selected - active == 1 ? local.undeleteOtherFee : local.undeleteOtherFees);
         writer.linkAction().bind(this, &OtherFeeGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
 }
 

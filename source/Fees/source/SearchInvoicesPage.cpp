@@ -471,13 +471,13 @@ void SearchInvoicesPage::Grid::writeLinks(fabrication::MenuWriter& writer, const
     // What a double click does is the link in bold: the payment with "Due?", else the enrolment.
     writer.linkStyled(enrolmentRight(), due, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolmentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &Grid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writer.linkStyled(paymentRight(), !due, com::String("{ReceivePayment}"));
     writer.linkAction().bind(this, &Grid::receivePaymentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
     writer.tick(com::String("Show {Event.subject}"), showSubject);
     writer.tickAction().bind(this, &Grid::subjectTicked);

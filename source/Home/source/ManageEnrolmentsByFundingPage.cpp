@@ -298,12 +298,12 @@ void ManageEnrolmentsByFundingPage::EnrolmentGrid::writeLinks(fabrication::MenuW
                                                               const fabrication::GridLinkRights& rights, bool focused,
                                                               int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, true);
     writer.writeLink(entryRight(schema::item::Entry_student, fabrication::Right::View), true, true,
                      com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudent);
-    writer.setLinkEnabled(hasSelection());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(hasSelection())});
     writeSortMenu(writer);
     const struct {
         const char* caption;

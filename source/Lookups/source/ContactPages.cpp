@@ -342,3 +342,9 @@ void ViewContactPage::deleteClicked(qv::Link*)
 {
     DeleteContactPage::startFromPage(*this, var::Identity::create(shownIdentity()));
 }
+
+// A contact is an employer's: seen by the right to view employers.
+fabrication::Right ViewContactPage::pageRight()
+{
+    return entryRight(schema::item::Entry_employer, fabrication::Right::View);
+}

@@ -11,6 +11,13 @@
 
 namespace {
 
+// Why a link of the page cannot be followed now, beside its right.
+const char* const NotEmployers = "The location is no employer's.";
+
+}  // namespace
+
+namespace {
+
 constexpr RowTable locations = {
     .table = "DeliveryLocation",
     .createEdit = [](var::Identity* identity) -> qv::Page* { return EditDeliveryLocationPage::create(identity); },
@@ -104,18 +111,19 @@ void ManageDeliveryLocationsPage::DeliveryLocationGrid::writeLinks(fabrication::
 {
     const bool one = focused && selectionState == 1;
     const bool isEmployers = one && selectedEmployer() != 0;
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writer.writeLink(employerRule(fabrication::GridLinkRights::Add), true, true, com::String("Save as {Employer}"));
     writer.linkAction().bind(this, &DeliveryLocationGrid::saveAsEmployerClicked);
-    writer.setLinkEnabled(one && !isEmployers);
+    writer.setLinkEnabled(
+        {fabrication::aRowHighlighted(one), {!isEmployers, "The location is an employer's already."}});
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, true);
     writer.writeLink(employerRule(fabrication::GridLinkRights::Edit), true, true, com::String("Edit {Employer}"));
     writer.linkAction().bind(this, &DeliveryLocationGrid::editEmployerClicked);
-    writer.setLinkEnabled(isEmployers);
+    writer.setLinkEnabled({{isEmployers, NotEmployers}});
     writer.writeLink(separatingRule(), true, true, com::String("Separate from {Employer}"));
     writer.linkAction().bind(this, &DeliveryLocationGrid::separateClicked);
-    writer.setLinkEnabled(isEmployers);
+    writer.setLinkEnabled({{isEmployers, NotEmployers}});
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }
@@ -226,15 +234,15 @@ void ViewDeliveryLocationPage::writeActionMenu(fabrication::MenuWriter& menu)
     const RowFamily& locations = deliveryLocationFamily();
     menu.link(employerRule(fabrication::GridLinkRights::Add), com::String("Save as {Employer}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::saveAsEmployerClicked);
-    menu.setLinkEnabled(_employer == 0);
+    menu.setLinkEnabled({{_employer == 0, "The location is an employer's already."}});
     menu.link(locations.rule(fabrication::GridLinkRights::Edit), com::String("Edit {DeliveryLocation}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::editClicked);
     menu.link(employerRule(fabrication::GridLinkRights::Edit), com::String("Edit {Employer}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::editEmployerClicked);
-    menu.setLinkEnabled(_employer != 0);
+    menu.setLinkEnabled({{_employer != 0, NotEmployers}});
     menu.link(separatingRule(), com::String("Separate from {Employer}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::separateClicked);
-    menu.setLinkEnabled(_employer != 0);
+    menu.setLinkEnabled({{_employer != 0, NotEmployers}});
     menu.link(locations.rule(fabrication::GridLinkRights::Delete), com::String("Delete {DeliveryLocation}"));
     menu.linkAction().bind(this, &ViewDeliveryLocationPage::deleteClicked);
     // The tick follows archiveRights, so the entry it is given is not read.

@@ -151,7 +151,7 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::writeLinks(fabrication::Menu
                                                                const fabrication::GridLinkRights& rights, bool focused,
                                                                int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, true);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
@@ -161,11 +161,11 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::writeLinks(fabrication::Menu
     writer.link(rights.edit,
                 com::String(known && !archived ? "Archive {DeliveryMethod}" : "Un-archive {DeliveryMethod}"));
     writer.linkAction().bind(this, &DeliveryMethodGrid::archiveClicked);
-    writer.setLinkEnabled(known);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(known)});
     writer.link(entryRight(schema::item::Entry_enrolment, fabrication::Right::View),
                 com::String("{Enrolment|s} using {DeliveryMethod}"));
     writer.linkAction().bind(this, &DeliveryMethodGrid::enrolmentsClicked);
-    writer.setLinkEnabled(selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(true, selectionState)});
     writeSortMenu(writer);
 }
 

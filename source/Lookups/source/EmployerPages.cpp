@@ -268,7 +268,7 @@ void ViewEmployerPage::ContactGrid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeEditLink(writer, rights.edit, focused, selectionState, true);
     int selected = 0;
     const bool one = selectionState == 1 && selectedIdentityNumber(selected) && selected != 0;
@@ -276,7 +276,8 @@ void ViewEmployerPage::ContactGrid::writeLinks(fabrication::MenuWriter& writer,
     writer.writeLink(employerFamily().rule(fabrication::GridLinkRights::Edit), true, true,
                      com::String("Set as Primary Contact"));
     writer.linkAction().bind(this, &ContactGrid::setAsPrimaryClicked);
-    writer.setLinkEnabled(focused && one && selected != _page.primaryContact());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && one),
+                           {selected != _page.primaryContact(), "The contact is the primary contact already."}});
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }

@@ -295,11 +295,11 @@ void EditIntakeGroupPage::CourseGrid::writeGridMenu(fabrication::MenuWriter& wri
     if (selected != nullptr && !selected->kept()) {
         writer.link(fabrication::noRight(), com::String("Un-delete {Course}"));
         writer.linkAction().bind(this, &CourseGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     } else {
         writer.link(fabrication::noRight(), com::String("Delete {Course}"));
         writer.linkAction().bind(this, &CourseGrid::deleteClicked);
-        writer.setLinkEnabled(focused && selected != nullptr);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused && selected != nullptr)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Modules/SelectModulePage.h"
@@ -404,6 +405,11 @@ void EditModulePage::addRegisterSupersedes(bool equivalentSoFar, std::vector<std
         path.pop_back();
         fabrication::TgaUnit::Supersedes::moveTo(at);
     }
+}
+
+fabrication::LinkRule EditModulePage::saveRule()
+{
+    return entryRight(schema::item::Entry_module, isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
 
 void EditModulePage::afterStore()

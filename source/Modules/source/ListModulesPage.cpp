@@ -39,7 +39,7 @@ const fabrication::GridLinkRights& ListModulesPage::Grid::linkRights()
 void ListModulesPage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
                                        bool focused, int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     modules::writeImportLinks(writer, rights.add, this, &Grid::importUnitsClicked,
                               &Grid::importAccreditedModuleClicked);
     writeViewLink(writer, rights.view, focused, selectionState, false);

@@ -215,7 +215,7 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::writeLinks(fabrication::MenuWr
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     writeSortMenu(writer);
     writer.tick(com::String("Show {ModuleEnrolment.assessor}"), showAssessor);
     writer.tickAction().bind(this, &EnrolmentGrid::rememberedTicked);

@@ -210,7 +210,7 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::writeLinks(fabrication::MenuWrite
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &BySheetGrid::viewStudentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     writeSortMenu(writer);
     // The addresses are the students' own: only for who may view students.
     writer.tick(com::String("Export Email"), exportEmail);

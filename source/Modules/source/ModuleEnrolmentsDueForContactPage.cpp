@@ -134,7 +134,7 @@ void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeLinks(fabrication::M
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
 }
 

@@ -237,7 +237,7 @@ void SearchModuleEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::MenuWrit
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(studentsRight(), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
     writer.tick(com::String("Show {Employer}"), showEmployer);
     writer.tickAction().bind(this, &EnrolmentGrid::showEmployerChanged);

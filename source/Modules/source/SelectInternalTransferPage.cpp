@@ -89,7 +89,7 @@ void SelectInternalTransferPage::ModuleGrid::writeGridMenu(fabrication::MenuWrit
 {
     writer.link(applyRight(), com::String("Apply {ModuleEnrolment}"));
     writer.linkAction().bind(this, &ModuleGrid::applyClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
 }
 
 void SelectInternalTransferPage::ModuleGrid::writeGrid(fabrication::GridWriter& writer)

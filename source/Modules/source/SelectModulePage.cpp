@@ -47,7 +47,7 @@ void SelectModulePage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer,
 {
     const com::String pattern = _page.pattern().isEmpty() ? com::String("Select {}") : _page.pattern();
     writeSelectLink(writer, focused, selectionState, false, pattern);
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     modules::writeImportLinks(writer, rights.add, this, &ModuleGrid::importUnitsClicked,
                               &ModuleGrid::importAccreditedModuleClicked);
     writeViewLink(writer, rights.view, focused, selectionState, false);

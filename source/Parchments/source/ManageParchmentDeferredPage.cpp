@@ -115,7 +115,7 @@ void ManageParchmentDeferredPage::Grid::writeLinks(fabrication::MenuWriter& writ
     writeViewLink(writer, rights.view, focused, selectionState, true);
     writer.link(enrolmentRight(), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolment);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     writeSortMenu(writer);
 }
 

@@ -82,7 +82,7 @@ void ManageParchmentRegisterPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter&
     this->writeViewLink(writer, rights.view, focused, selectionState, true);
     writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid0::viewEnrolment);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     this->writeSortMenu(writer);
 }
 

@@ -131,7 +131,7 @@ void SelectModuleRefresherPage::ModuleRefresherGrid::writeLinks(fabrication::Men
     const com::String pattern = _page.titlePattern().isEmpty() ? com::String("Select {}") : _page.titlePattern();
     writer.writeLink(fabrication::noRight(), true, false, patternText(pattern, itemName(), false));
     writer.linkAction().bind(static_cast<SimpleGridEntry*>(this), &ModuleRefresherGrid::selectClicked);
-    writer.setLinkEnabled(hasSelection() && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && hasSelection())});
     writeStandardLinks(writer, rights, focused, selectionState, false);
 }
 
@@ -279,11 +279,11 @@ void EditModuleRefresherPage::IncludeGrid::writeGridMenu(fabrication::MenuWriter
     if (row == nullptr || row->present()) {
         writer.link(fabrication::noRight(), com::String("Delete included {Module}"));
         writer.linkAction().bind(this, &IncludeGrid::deleteClicked);
-        writer.setLinkEnabled(row != nullptr && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused && row != nullptr)});
     } else {
         writer.link(fabrication::noRight(), com::String("Un-delete included {Module}"));
         writer.linkAction().bind(this, &IncludeGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
 }
 

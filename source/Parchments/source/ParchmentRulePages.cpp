@@ -129,7 +129,7 @@ void ManageParchmentRulesPage0::Grid0::writeLinks(fabrication::MenuWriter& write
                                                   const fabrication::GridLinkRights& rights, bool focused,
                                                   int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeEditLink(writer, rights.edit, focused, selectionState, true);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);

@@ -211,7 +211,7 @@ void RefresherLetterHomePage::LetterGrid::writeLinks(fabrication::MenuWriter& wr
     writeViewLink(writer, rights.view, focused, selectionState, true);
     writer.link(entryRight(CHOICE(Entry, enrolment), fabrication::Right::View), com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &LetterGrid::viewEnrolmentClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
     // The caption ends in its own question mark ("Primary?"): a second one would read "??".
     writer.tick(com::String("Only {RefresherLetterSuggestion.isPrimary}"), onlyPrimary);

@@ -1,7 +1,9 @@
 #include "Parchments/RefresherLetterSettingsPage.h"
 
+#include "Application/LinkRights.h"
 #include "Parchments/RefresherLetterModel.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
@@ -81,7 +83,7 @@ void RefresherLetterSettingsPage::writeBody(fabrication::SectWriter& writer)
 
 void RefresherLetterSettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(fabrication::noRight(), com::String("Save Changes"));
+    writer.link(saveRight(), com::String("Save Changes"));
     writer.setShortcut(SettingsSaveKey);
     writer.linkAction().bind(this, &RefresherLetterSettingsPage::saveClicked);
     writer.link(fabrication::noRight(), com::String("Discard Changes"));
@@ -89,8 +91,15 @@ void RefresherLetterSettingsPage::writeActionMenu(fabrication::MenuWriter& write
     writer.linkAction().bind(this, &RefresherLetterSettingsPage::discardClicked);
 }
 
+// The settings are the letters' own: saved by those who may add letters, as "Settings" opened them.
+fabrication::Right RefresherLetterSettingsPage::saveRight()
+{
+    return eventRight(CHOICE(EventType, refresherLetter), fabrication::Right::Add);
+}
+
 void RefresherLetterSettingsPage::defaultAction()
 {
+    refuseRight(saveRight(), "Save Changes");
     if (!check())
         return;
     storeAll();

@@ -132,7 +132,9 @@ void EditPersonBasePage::writeNameMode(fabrication::Marker*, fabrication::Marker
     qv::Link* link = writer.lastLink();
     link->action().bind(this, &EditPersonBasePage::toggleNameMode);
     if (!_singleName && !_canBeSingleName)
-        link->setEnabled(false);
+        fabrication::disableFor(
+            *link, com::String("Single Name"),
+            com::String("A single name leaves the given and middle names empty: clear them first."));
 }
 
 void EditPersonBasePage::toggleNameMode(qv::Link*)

@@ -144,7 +144,7 @@ void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& wr
     writeViewLink(writer, rights.view, focused, selectionState, true);
     writer.writeLink(rights.view, true, true, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &PlacementGrid::viewEnrolment);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     writeSortMenu(writer);
 }
 

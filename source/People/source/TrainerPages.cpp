@@ -245,3 +245,8 @@ fabrication::LinkRule EditTrainerPage::saveRule()
 {
     return entryRight("trainer", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
 }
+
+fabrication::Right ViewTrainerPage::pageRight()
+{
+    return entryRight(schema::item::Entry_trainer, fabrication::Right::View);
+}

@@ -1,6 +1,7 @@
 #include "People/TrainingOrganisationPages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "definition/schemaHandles.h"
@@ -30,13 +31,13 @@ bool reportsTo(avetmiss::AvetmissState::Value state)
 }
 
 // Read-only without the edit right: rows can be looked at, never added, changed or dropped, and
-// each of those links asks the organisation's edit right again at its click.
+// each of those links asks the organisation's edit right again at its click; a row is looked at by
+// the right to view the organisation it is part of, which its own page asks as well.
 fabrication::GridLinkRights organisationGridRights()
 {
     fabrication::GridLinkRights rights = organisationRows.linkRights();
     rights.add = rights.edit;
     rights.remove = rights.edit;
-    rights.fix(fabrication::GridLinkRights::View, 0);
     return rights;
 }
 
@@ -226,7 +227,7 @@ void ViewTrainingOrganisationPage::ReportToGrid::writeLinks(fabrication::MenuWri
         writer.writeLink(unsaved, true, true, linkCaption(fabrication::GridLinkRights::Add));
         writer.writeLink(unsaved, true, true, com::String("Add {ReportTo} {AvetmissState.ncver}"));
     } else {
-        writeAddLink(writer, rights.add, true);
+        writeAddLink(writer, rights.add);
         // One NCVER row at most: greyed once the organisation reports to NCVER.
         writer.link(static_cast<fabrication::LinkRule>(rights.add)
                         .greyedIf(reportsTo(avetmiss::AvetmissState::NCVER),
@@ -377,3 +378,8 @@ void ViewTrainingOrganisationPage::writeActionMenu(fabrication::MenuWriter& menu
 void ViewTrainingOrganisationPage::editClicked(qv::Link*) { pushPage(EditTrainingOrganisationPage::create(_identity)); }
 
 void ViewTrainingOrganisationPage::deleteClicked(qv::Link*) { organisationRows.startDeleteFromPage(*this, _identity); }
+
+fabrication::Right ViewTrainingOrganisationPage::pageRight()
+{
+    return entryRight(schema::item::Entry_trainingOrganisation, fabrication::Right::View);
+}

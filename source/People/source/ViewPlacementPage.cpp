@@ -227,3 +227,9 @@ void ViewPlacementPage::employerClicked(qv::Link*)
     arguments.number = _employer;
     startPageInProcess(PageFactories::makePage("ViewEmployerPage", arguments));
 }
+
+// A placement is part of its enrolment: seen by the right to view enrolments.
+fabrication::Right ViewPlacementPage::pageRight()
+{
+    return entryRight(schema::item::Entry_enrolment, fabrication::Right::View);
+}

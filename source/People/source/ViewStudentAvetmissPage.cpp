@@ -197,3 +197,8 @@ void ViewStudentAvetmissPage::editClicked(qv::Link*)
 {
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(studentIdentity()));
 }
+
+fabrication::Right ViewStudentAvetmissPage::pageRight()
+{
+    return entryRight(schema::item::Entry_student, fabrication::Right::View);
+}

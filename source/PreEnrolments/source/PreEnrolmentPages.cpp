@@ -268,15 +268,18 @@ void EditPreEnrolmentPage::FundingGrid::writeGridMenu(fabrication::MenuWriter& w
     Funding* row = selectedRow();
     writer.link(fabrication::noRight(), com::String("Add {Funding}"));
     writer.linkAction().bind(this, &FundingGrid::addClicked);
-    writer.setLinkEnabled(_page.record.fundings.count() == 0);
+    writer.setLinkEnabled(
+        {{_page.record.fundings.count() == 0, "The pre-enrolment has its funding: delete it to add another."}});
     if (row == nullptr || row->present()) {
         writer.link(fabrication::noRight(), com::String("Delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::deleteClicked);
-        writer.setLinkEnabled(focused && row != nullptr && !Policy::global().get(Policy::preFundingRequired));
+        writer.setLinkEnabled({{!Policy::global().get(Policy::preFundingRequired),
+                                "The policy requires a funding on every pre-enrolment."},
+                               fabrication::aRowHighlighted(focused && row != nullptr)});
     } else {
         writer.link(fabrication::noRight(), com::String("Un-delete {Funding}"));
         writer.linkAction().bind(this, &FundingGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
 }
 

@@ -266,3 +266,9 @@ void DeletePreEventPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
 }
 
 fabrication::LinkRule DeletePreEventPage::deleteRule() { return preEventDeleteRight(); }
+
+// A pre-enrolment's event is part of it: seen by the right to view pre-enrolments.
+fabrication::Right ViewPreEventPage::pageRight()
+{
+    return entryRight(schema::item::Entry_preEnrolment, fabrication::Right::View);
+}

@@ -193,9 +193,9 @@ void SearchPreEnrolmentsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
-    shared::writeStudentLink(writer, *this, &Grid::viewStudentClicked, focused);
+    shared::writeStudentLink(writer, *this, &Grid::viewStudentClicked, fabrication::aRowHighlighted(focused));
     writeSortMenu(writer);
     writer.tick(com::String("Show {Employer}"), showEmployer);
     writer.tickAction().bind(this, &Grid::shownTicked);

@@ -191,7 +191,7 @@ void SearchTasksCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter&
                                                         int selectionState)
 {
     writeViewLink(writer, rights.view, focused, selectionState, false);
-    shared::writeStudentLink(writer, *this, &EnrolmentGrid::viewStudentClicked, focused);
+    shared::writeStudentLink(writer, *this, &EnrolmentGrid::viewStudentClicked, fabrication::aRowHighlighted(focused));
     writeSortMenu(writer);
 }
 

@@ -228,7 +228,7 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::writeLinks(fabrication::MenuWrit
     if (!hasPageContext()) {
         writer.link(preenrolments::preEnrolmentRight(fabrication::Right::Edit), com::String("Complete Task"));
         writer.linkAction().bind(this, &OutstandingTaskGrid::completeTaskClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     writeViewLink(writer, rights.view, focused, selectionState, false);
 }
@@ -512,4 +512,9 @@ void ViewPreEnrolmentPage::changeCourse(std::int32_t course)
     row.course.storeIdentity(course);
     row.saveAll(transaction);
     transaction.commit();
+}
+
+fabrication::Right ViewPreEnrolmentPage::pageRight()
+{
+    return entryRight(schema::item::Entry_preEnrolment, fabrication::Right::View);
 }

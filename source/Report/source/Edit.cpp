@@ -23,6 +23,15 @@
 #include "schema/ModelOfTableString.h"
 #include "toolkit/qvProcess.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const BuiltIn = "A built-in report is kept by the catalogue: it cannot be changed or deleted.";
+const char* const Untyped = "The report names no kind of record to run for.";
+const char* const Current = "The version highlighted is the current one already.";
+
+}  // namespace
+
 namespace reports {
 
 // ---- ViewReportPage -----------------------------------------------------------------------------
@@ -131,7 +140,7 @@ void ViewReportPage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.link(reportEntryRight(fabrication::Right::Edit), com::String("Edit {Report}"));
     writer.linkAction().bind(this, &ViewReportPage::editClicked);
     writer.link(reportEntryRight(fabrication::Right::Delete), com::String("Delete {Report}"));
-    writer.setLinkEnabled(!_builtIn);
+    writer.setLinkEnabled({{!_builtIn, BuiltIn}});
     writer.linkAction().bind(this, &ViewReportPage::deleteClicked);
     writeArchivedToggle(writer, schema::item::Entry_report);
 }
@@ -183,23 +192,24 @@ void ViewReportPage::VersionGrid::writeLinks(fabrication::MenuWriter& writer, co
     const bool one = chosen != 0;
     // A report without a type has no kind of template to add or to run.
     const bool typed = _page.kind() >= 0;
-    writeAddLink(writer, rights.add, !builtIn && typed);
+    writeAddLink(writer, rights.add, {!builtIn && typed, builtIn ? BuiltIn : Untyped});
     writeEditLink(writer, rights.edit, focused, selectionState, true);
-    writer.setLinkEnabled(one && !builtIn);
+    writer.setLinkEnabled({{!builtIn, BuiltIn}, fabrication::aRowHighlighted(one)});
     writer.link(runRule(_page.report()), com::String("Execute {ReportVersion}"));
-    writer.setLinkEnabled(one && typed);
+    writer.setLinkEnabled({{typed, Untyped}, fabrication::aRowHighlighted(one)});
     writer.linkAction().bind(this, &VersionGrid::executeClicked);
     writer.link(edits, com::String("Edit Template"));
-    writer.setLinkEnabled(one && !builtIn);
+    writer.setLinkEnabled({{!builtIn, BuiltIn}, fabrication::aRowHighlighted(one)});
     writer.linkAction().bind(this, &VersionGrid::editTemplateClicked);
     writer.link(edits, com::String("Open Template"));
-    writer.setLinkEnabled(one);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(one)});
     writer.linkAction().bind(this, &VersionGrid::openTemplateClicked);
     writer.link(edits, framework::localizeFormat("Make %s Current", "{ReportVersion}"));
-    writer.setLinkEnabled(one && chosen != currentVersion);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(one), {chosen != currentVersion, Current}});
     writer.linkAction().bind(this, &VersionGrid::makeCurrentClicked);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
-    writer.setLinkEnabled(one && chosen != currentVersion && !builtIn);
+    writer.setLinkEnabled(
+        {{!builtIn, BuiltIn}, fabrication::aRowHighlighted(one), {chosen != currentVersion, Current}});
     writeSortMenu(writer);
 }
 
@@ -246,6 +256,8 @@ void ViewReportPage::VersionGrid::deleteRecord(var::Identity* identity)
 
 void ViewReportPage::VersionGrid::openRecord(var::Identity* identity)
 {
+    // As "Open Template", which a row opens.
+    refuseDenied(fabrication::GridLinkRights::Edit, "Open Template");
     if (identity != nullptr && identity->identity() != 0)
         startPage(OpenReportTemplatePage::create(identity->identity()));
 }
@@ -406,6 +418,11 @@ void DeleteReportPage::beforeDelete(odbc::Transaction& transaction)
                                                    _report.name.displayText().text()));
     _report.current.setNull();
     _report.save(transaction);
+}
+
+fabrication::Right ViewReportPage::pageRight()
+{
+    return entryRight(schema::item::Entry_report, fabrication::Right::View);
 }
 
 }  // namespace reports

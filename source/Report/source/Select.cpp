@@ -19,6 +19,13 @@
 #include "schema/ModelOfTableString.h"
 #include "toolkit/qvProcess.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const BuiltInKept = "A built-in report is kept by the catalogue: it cannot be changed or deleted.";
+
+}  // namespace
+
 namespace reports {
 
 namespace {
@@ -215,16 +222,16 @@ void ManageReportsPage::ReportGrid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     for (int kind : {EmailKind, SmsKind}) {
         framework::ModelOfChoiceItem* item = reportTypeItem(kind);
-        writeAddOfKindLink(writer, rights.add, item->title(), item, true);
+        writeAddOfKindLink(writer, rights.add, item->title(), item);
     }
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, false);
     writeExecuteLink(writer);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
-    writer.setLinkEnabled(selected() != 0 && !selectedBuiltIn());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(selected() != 0), {!selectedBuiltIn(), BuiltInKept}});
     writeSortMenu(writer);
 }
 
@@ -282,12 +289,12 @@ void SelectReportPage::ReportGrid::writeLinks(fabrication::MenuWriter& writer,
 {
     writeSelectLink(writer, focused, selectionState, false,
                     _page.pattern().isEmpty() ? com::String("Select {}") : _page.pattern());
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeEditLink(writer, rights.edit, focused, selectionState, false);
     // As on the management list: the catalogue keeps a built-in report, so it is not deleted.
     writeDeleteLink(writer, rights.remove, focused, selectionState);
-    writer.setLinkEnabled(selected() != 0 && !selectedBuiltIn());
+    writer.setLinkEnabled({fabrication::aRowHighlighted(selected() != 0), {!selectedBuiltIn(), BuiltInKept}});
     writeSortMenu(writer);
 }
 

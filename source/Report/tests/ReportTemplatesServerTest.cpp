@@ -86,6 +86,8 @@ protected:
         templates = home.folder + "/templates/";
         platform::system::mkdir(templates, 0700).check();
         previousDialogs = file::Path::installDialogs(&dialogs);
+        // The versions are saved by the reports' rights, which the fixture's sign-in does not give.
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
         showStart();
     }
     void TearDown() override
@@ -522,8 +524,6 @@ TEST_P(ReportVersionServer, EditingChangesOnlyTheCommentAndDeletingTakesThePromp
     // A second version, so that the first is no longer current, then the first deleted.
     const int newer = addFromFile(writeTemplate("Notice 2.txt", "Hi"), reports::SmsKind, report);
     ASSERT_NE(0, newer);
-    // The delete asks the edit right on reports, which the fixture's sign-in does not give.
-    application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
     auto* drop = reports::DeleteReportVersionPage::create(var::Identity::create(version));
     open(drop);
     const std::string question = document();

@@ -118,12 +118,12 @@ void EditRolePage::InheritGrid::writeGridMenu(fabrication::MenuWriter& writer, b
     if (selected == 0 || present > 0) {
         writer.linkFormat(fabrication::noRight(), "Delete {RoleInherit%s}", present >= 2 ? "|s" : "");
         writer.linkAction().bind(this, &InheritGrid::deleteClicked);
-        writer.setLinkEnabled(present > 0 && focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused, present)});
     }
     if (present < selected) {
         writer.linkFormat(fabrication::noRight(), "Un-delete {RoleInherit%s}", selected - present >= 2 ? "|s" : "");
         writer.linkAction().bind(this, &InheritGrid::undeleteClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
 }
 

@@ -30,6 +30,13 @@
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvWrite.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const NoRule = "Highlight a rule of the list first: the row highlighted holds none.";
+
+}  // namespace
+
 namespace permissionpages {
 
 namespace {
@@ -364,25 +371,25 @@ void ManagePermissionsPage<Traits>::Grid::writeGridMenu(fabrication::MenuWriter&
     writer.writeLink(denied, true, true, com::String("Add {Permission}"));
     writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &Grid::addClicked);
-    writer.setLinkEnabled(row != nullptr);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(row != nullptr)});
     writer.writeLink(denied, true, true, com::String("Edit {Permission}"));
     writer.write()->setSpacingBefore(EditLinkSpacing);
     writer.setShortcut(CtrlE);
     writer.linkAction().bind(this, &Grid::editClicked);
-    writer.setLinkEnabled(rule);
+    writer.setLinkEnabled({{rule, NoRule}});
     writer.writeLink(denied, true, true, com::String("Move {Permission} Up"));
     writer.write()->setSpacingBefore(EditLinkSpacing);
     writer.setShortcut(CtrlUp);
     writer.linkAction().bind(this, &Grid::moveUpClicked);
-    writer.setLinkEnabled(rule && !row->first);
+    writer.setLinkEnabled({{rule, NoRule}, {rule && !row->first, "The rule is the first of its item already."}});
     writer.writeLink(denied, true, true, com::String("Move {Permission} Down"));
     writer.setShortcut(CtrlDown);
     writer.linkAction().bind(this, &Grid::moveDownClicked);
-    writer.setLinkEnabled(rule && !row->last);
+    writer.setLinkEnabled({{rule, NoRule}, {rule && !row->last, "The rule is the last of its item already."}});
     writer.writeLink(denied, true, true, com::String("Delete {Permission}"));
     writer.setShortcut(DeleteKey);
     writer.linkAction().bind(this, &Grid::deleteClicked);
-    writer.setLinkEnabled(rule);
+    writer.setLinkEnabled({{rule, NoRule}});
 }
 
 template <class Traits>

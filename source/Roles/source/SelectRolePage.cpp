@@ -32,7 +32,7 @@ void SelectRolePage::RoleGrid::writeLinks(fabrication::MenuWriter& writer, const
     const bool plural = _page.several() && selectionState != 1;
     writer.writeLink(fabrication::noRight(), true, false, patternText(pattern, itemName(), plural));
     writer.linkAction().bind(static_cast<SimpleGridEntry*>(this), &SelectRolePage::RoleGrid::selectClicked);
-    writer.setLinkEnabled(hasSelection() && focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused && hasSelection())});
     writeStandardLinks(writer, rights, focused, selectionState, false);
 }
 

@@ -218,16 +218,17 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
                                                              int selectionState)
 {
     // Adding needs no row: the link stands as on every other list's grid, focused or not.
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
-    shared::writeStudentLink(writer, *this, &BaseGridNotSorted::viewStudentClicked, focused && selectionState == 1);
+    shared::writeStudentLink(writer, *this, &BaseGridNotSorted::viewStudentClicked,
+                             fabrication::oneRowHighlighted(focused, selectionState));
     writer.linkWithClose(fabrication::noRight(), false, com::String("Print {Enrolment}"));
     writer.linkAction().bind(this, &BaseGridNotSorted::printEnrolmentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     writer.appendText(com::String(" as "));
     writer.appendLink(fabrication::noRight(), true, com::String("PDF"));
     writer.linkAction().bind(this, &BaseGridNotSorted::pdfEnrolmentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, selectionState)});
     writeSortMenu(writer);
     writer.tick(com::String("Export {DeliveryLocation}"), exportDeliveryLocation);
     writer.tick(com::String("Export {StudentAvetmiss.employmentStatus}"), exportEmploymentStatus);

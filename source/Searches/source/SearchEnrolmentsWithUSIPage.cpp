@@ -16,6 +16,13 @@
 #include "toolkit/qvProcess.h"
 #include "values/varVariable.h"
 
+namespace {
+
+// Why a link of the page cannot be followed now, beside its right.
+const char* const NotWanted = "Only the enrolments whose USI is to be verified can be verified here.";
+
+}  // namespace
+
 namespace usisearch {
 
 com::String textOf(const fabrication::StringValue& value)
@@ -70,10 +77,10 @@ void SearchEnrolmentsWithUSIPage::Grid::writeLinks(fabrication::MenuWriter& writ
     const bool wanted = _usiPage.usiWanted();
     writer.link(editStudents, com::String("Verify {UniqueStudentIdentifier}"));
     writer.linkAction().bind(this, &Grid::verify);
-    writer.setLinkEnabled(wanted && selectionState == 1);
+    writer.setLinkEnabled({{wanted, NotWanted}, fabrication::oneRowHighlighted(true, selectionState)});
     writer.link(editStudents, com::String("Verify All {UniqueStudentIdentifier}"));
     writer.linkAction().bind(this, &Grid::verifyAll);
-    writer.setLinkEnabled(wanted);
+    writer.setLinkEnabled({{wanted, NotWanted}});
     BaseGrid::writeLinks(writer, rights, focused, selectionState);
 }
 

@@ -161,11 +161,11 @@ void NoticeGrid<Q>::writeLinks(fabrication::MenuWriter& writer, const fabricatio
     if (_addsType != nullptr) {
         writer.linkStyled(eventRight(_addsType, fabrication::Right::Add), false, com::String(_addText));
         writer.linkAction().bind(this, &NoticeGrid::addClicked);
-        writer.setLinkEnabled(focused);
+        writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
     }
     writer.linkStyled(rights.view, false, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &NoticeGrid::viewEnrolmentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1 && this->hasSelection());
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, this->hasSelection() ? selectionState : 0)});
     this->writeSortMenu(writer);
 }
 

@@ -71,7 +71,7 @@ void SearchUnitOfStudyEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::Men
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writer.link(entryRight(CHOICE(Entry, student), fabrication::Right::View), com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1 && hasSelection());
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, hasSelection() ? selectionState : 0)});
     writeSortMenu(writer);
 }
 

@@ -427,3 +427,9 @@ fabrication::LinkRule DeleteMultipleUnitOfStudyEnrolmentsPage::deleteRule()
 {
     return DeleteUnitOfStudyEnrolmentPage::deleteRight();
 }
+
+// Seen by the right to view module enrolments, as its delete page asks to delete them.
+fabrication::Right ViewUnitOfStudyEnrolmentPage::pageRight()
+{
+    return entryRight(schema::item::Entry_moduleEnrolment, fabrication::Right::View);
+}

@@ -114,7 +114,7 @@ void UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::writeLinks(fabric
 {
     writer.linkStyled(markRight(), false, com::String("Add {a EventType.vetFeeHelpMark}"));
     writer.linkAction().bind(this, &EnrolmentGrid::addAssessment);
-    writer.setLinkEnabled(focused && selectionState == 1 && hasSelection());
+    writer.setLinkEnabled({fabrication::oneRowHighlighted(focused, hasSelection() ? selectionState : 0)});
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeSortMenu(writer);
 }

@@ -89,7 +89,7 @@ void ManageVetFeeHelpUcsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
                                                const fabrication::GridLinkRights& rights, bool focused,
                                                int selectionState)
 {
-    writeAddLink(writer, rights.add, true);
+    writeAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
@@ -134,6 +134,11 @@ com::Clock EditVetFeeHelpUcPage::offeredAfter(const com::Clock& latest)
     com::Clock offered(calendar);
     offered.setDays(offered.days() - 1);
     return offered;
+}
+
+fabrication::LinkRule EditVetFeeHelpUcPage::saveRule()
+{
+    return vetFeeHelpUcFamily().rule(isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit);
 }
 
 void EditVetFeeHelpUcPage::afterLoad()
@@ -384,10 +389,10 @@ void ViewVetFeeHelpUcPage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::exportClicked);
     writer.link(family.rule(fabrication::GridLinkRights::Add), com::String("Check for more"));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::checkClicked);
-    writer.setLinkEnabled(_latest);
+    writer.setLinkEnabled({{_latest, "Only the latest submission of the chain can be checked again or deleted."}});
     writer.link(family.rule(fabrication::GridLinkRights::Delete), family.caption(RowFamily::DeleteLink));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::deleteClicked);
-    writer.setLinkEnabled(_latest);
+    writer.setLinkEnabled({{_latest, "Only the latest submission of the chain can be checked again or deleted."}});
     writePrintMenu(writer, "VetFeeHelpUc", identity);
 }
 
@@ -430,4 +435,9 @@ void ViewVetFeeHelpUcPage::threadDidFinish(e::Trace* trace)
     if (trace != nullptr && !trace->isTerminated())
         ViewPage::threadDidFinish(trace);
     refresh();
+}
+
+fabrication::Right ViewVetFeeHelpUcPage::pageRight()
+{
+    return vetFeeHelpUcFamily().right(fabrication::GridLinkRights::View);
 }

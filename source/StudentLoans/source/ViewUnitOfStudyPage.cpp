@@ -184,7 +184,7 @@ void ViewUnitOfStudyPage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer
                                                  const fabrication::GridLinkRights& rights, bool focused,
                                                  int selectionState)
 {
-    writePluralAddLink(writer, rights.add, true);
+    writePluralAddLink(writer, rights.add);
     writeViewLink(writer, rights.view, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
@@ -593,4 +593,9 @@ void unitofstudypages::registerViewPages()
         auto* course = dynamic_cast<var::Identity*>(given.object);
         return ViewUnitOfStudyPage::create(var::Identity::create(given.number), course);
     });
+}
+
+fabrication::Right ViewUnitOfStudyPage::pageRight()
+{
+    return entryRight(schema::item::Entry_unitOfStudy, fabrication::Right::View);
 }

@@ -358,8 +358,14 @@ TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRef
         EXPECT_EQ("1", count("VetFeeHelpUc"));
     }
 
-    // Without the unit's delete right its links to modules still go, as the grid offers them.
+    // Without the unit's delete right alone its links to modules go too: the grid that offers
+    // them is denied its delete by that right as well as by its view, and so is the page.
     denyRights(schema::item::Entry_unitOfStudy, false, true, false, false);
+    auto* unlink = DeleteUnitOfStudyModulePage::create(var::Identity::create(link));
+    showPage(unlink);
+    EXPECT_TRUE(unlink->buildRefused()) << ::testing::PrintToString(document());
+    EXPECT_EQ("1", count("UnitOfStudyHasModule"));
+    denyRights(schema::item::Entry_unitOfStudy, false, false, false, false);
     showPage(DeleteUnitOfStudyModulePage::create(var::Identity::create(link)));
     EXPECT_EQ("on", linkState("Confirm Delete"));
     click("Confirm Delete");

@@ -402,8 +402,16 @@ TEST_P(VetFeeHelpPagesServer, EachActionIsRefusedWithoutItsRight)
 
     auto& list = showPage(ManageVetFeeHelpUcsPage::create());
     auto& view = showPage(ViewVetFeeHelpUcPage::create(var::Identity::create(march), false));
+    // Without the view right the view refuses its own build; its links are drawn with that right.
+    EXPECT_TRUE(view.buildRefused());
+    PermissionTables::Rows viewed;
+    viewed.entry.push_back(
+        {schema::item::Entry_vetFeeHelp, 1, Permission::Deny, Permission::Deny, Permission::Deny, Permission::Skip});
     using Link = fabrication::GridLinkRights;
     auto onView = [&](const char* caption) {
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), viewed);
+        view.refresh();
+        pump();
         qv::Link* link = shelltest::findWindowLink(window(), caption, true);
         if (link == nullptr)
             throw std::runtime_error(std::string("no greyed ") + caption);

@@ -335,9 +335,20 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
     enableNew();
 }
 
+// The rights the save asks as it stores a stored user's password: a new user's is stored by the
+// user editor's save, which asks its own.
+fabrication::LinkRule SetPasswordPage::saveRule() const
+{
+    if (_request->identity == 0)
+        return fabrication::noRight();
+    if (_request->reset)
+        return userlogin::resetRule();
+    return fabrication::LinkRule(entryRight(schema::item::Entry_user, fabrication::Right::Edit));
+}
+
 void SetPasswordPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    menu.link(fabrication::noRight(), com::String("Save Changes"));
+    menu.link(saveRule(), com::String("Save Changes"));
     menu.setShortcut(CtrlS);
     menu.linkAction().bind(this, &SetPasswordPage::saveClicked);
     menu.link(fabrication::noRight(), com::String("Discard Changes"));

@@ -149,7 +149,8 @@ void VSRNotificationPage::NotificationGrid::writeLinks(fabrication::MenuWriter& 
 {
     writer.writeLink(_page.chosenReportRight(), true, false, com::String("Print {Student}"));
     writer.linkAction().bind(this, &NotificationGrid::printClicked);
-    writer.setLinkEnabled(selectionState == 1 && focused && _page.reportVersion != 0);
+    writer.setLinkEnabled({{_page.reportVersion != 0, "Choose the report to print with first."},
+                           fabrication::oneRowHighlighted(focused, selectionState)});
     writeViewLink(writer, rights.view, focused, selectionState, false);
     if (recent.itemCount() == 0) {
         recent.addItem(None, com::String("None"));

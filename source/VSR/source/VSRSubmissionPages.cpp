@@ -284,8 +284,14 @@ void VSRSubmissionPage::writeBody(fabrication::SectWriter& writer)
     _grid.query.Where::clear();
     _grid.query.addReferEquals(_grid.query.submission, _submission->identity());
     writer.writeGridEntry(_grid);
-    if (_issues && upload != nullptr)
+    if (_issues && upload != nullptr) {
         upload->setEnabled(false);
+        fabrication::guardLink(
+            *upload,
+            fabrication::LinkRule(entryRight("vsrSubmission", fabrication::Right::Edit))
+                .greyedIf(true, com::String("The students listed have issues: mend them before the upload.")),
+            com::String("Upload"));
+    }
 }
 
 void VSRSubmissionPage::writeActionMenu(fabrication::MenuWriter& writer)
@@ -451,6 +457,11 @@ VSRSubmissionDeletePage* VSRSubmissionDeletePage::create(var::Identity* identity
 
 void VSRSubmissionDeletePage::dealloc() { DeletePage::dealloc(); }
 
+fabrication::LinkRule VSRSubmissionEditPage::saveRule()
+{
+    return entryRight("vsrSubmission", isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
+}
+
 fabrication::LinkRule VSRSubmissionDeletePage::deleteRule()
 {
     return entryRight("vsrSubmission", fabrication::Right::Delete);
@@ -460,3 +471,5 @@ void VSRSubmissionDeletePage::writeQuestion(fabrication::SectWriter&, fabricatio
 {
     writeSubmission(form, _submission.month, _submission.started, _submission.collected, _submission.uploaded);
 }
+
+fabrication::Right VSRSubmissionPage::pageRight() { return entryRight("vsrSubmission", fabrication::Right::View); }

@@ -241,7 +241,7 @@ private:
     bool startUnfiledItems(Sort* itemSort);
     void writeUnfiledFolderRow(GridWriter& writer);
     void writeLevelLink(MenuWriter& writer, const LinkRule& rule, bool plain, const com::String& text, int shortcut,
-                        void (FolderGridEntry::*action)(qv::Link*), bool enabled);
+                        void (FolderGridEntry::*action)(qv::Link*), LinkNeed need);
 
     com::Retained<var::Identity> _currentItem;
     com::Retained<var::Identity> _currentFolder;

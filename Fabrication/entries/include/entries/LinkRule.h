@@ -17,16 +17,17 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/comException.h"
 #include "core/comString.h"
+#include "toolkit/qvLink.h"
 
 namespace framework {
 class ModelOfChoiceItem;
 }
 
 namespace qv {
-class Link;
 class Write;
 }  // namespace qv
 
@@ -98,6 +99,26 @@ private:
     com::String _reason;
 };
 
+// What a link needs before it can be followed now, beside its right (a row highlighted, a course
+// chosen), with the words (a literal, to be localised) that say so while it is not met: a link
+// disabled for want of it says them as its tip and when it is followed.
+struct LinkNeed {
+    bool met;
+    const char* unmet;
+};
+
+// The words of the first need not met, or none.
+const char* firstUnmet(std::initializer_list<LinkNeed> needs);
+
+// The needs of a grid's row links: the grid focused (its rows' links act on its highlighted rows
+// only while it has the focus) with a row highlighted, or exactly one; in a grid of single
+// selection, whose focus row is its highlighted one, the focus alone.
+LinkNeed aRowHighlighted(bool focused, int selectionState);
+LinkNeed oneRowHighlighted(bool focused, int selectionState);
+inline LinkNeed aRowHighlighted(bool focused) { return aRowHighlighted(focused, 1); }
+// Two rows or more highlighted (a bulk entry over them).
+LinkNeed rowsHighlighted(bool focused, int highlighted);
+
 // A link that needs no right: what the writers write unasked.
 inline const LinkRule& noRight()
 {
@@ -105,15 +126,11 @@ inline const LinkRule& noRight()
     return none;
 }
 
-// A greyed link followed: its caption, then why it is greyed (localised).
-class LinkGreyed : public com::Exception {
+// A greyed link followed: its caption, then why it is greyed (localised), in the toolkit's words.
+class LinkGreyed : public qv::LinkNotAvailable {
 public:
     LinkGreyed(const com::String& caption, const com::String& reason);
     LinkGreyed(const LinkGreyed&) = default;
-    void describe(com::Retained<e::Trace>& list) const override;
-
-private:
-    com::String _caption;
 };
 
 // The one refusal of an action reached by a click: e::AccessDenied naming what was clicked by its
@@ -125,6 +142,15 @@ private:
 // asks it each time it is followed, refused in the caption (localised) while the rule greys it,
 // and a greyed link says why as its tip.
 void guardLink(qv::Link& link, const LinkRule& rule, const com::String& caption);
+
+// A link written through the toolkit's writer itself that cannot be followed now for a reason
+// (to be localised) that is no right: disabled, it says the reason as its tip and when it is
+// followed, in the caption (localised).
+void disableFor(qv::Link& link, const com::String& caption, const com::String& reason);
+
+// The rule the link asks each time it is followed (guardLink), or none for a link that carries no
+// rule: what the program's test of every page reads of each link it follows.
+const LinkRule* ruleOf(const qv::Link& link);
 
 // A link of the text (localised) written by the rule where a page writes through the toolkit's
 // writer itself: greyed while the rule greys it, and guarded as guardLink says.

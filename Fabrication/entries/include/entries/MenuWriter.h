@@ -69,9 +69,11 @@ public:
     void appendLinkStyled(const LinkRule& rule, bool close, bool plain, const com::String& text);
     void appendText(const com::String& text);
 
-    // Assert "_building==Link". A greyed link is never enabled: the state says whether it answers
-    // its key.
-    void setLinkEnabled(bool enabled);
+    // Assert "_building==Link". The link is enabled while each of its needs is met; where one is
+    // not, it is disabled and says the first unmet need's words as its tip and when it is clicked
+    // (after the right of its rule, which is asked first). A greyed link is never enabled: the
+    // needs say whether it answers its key.
+    void setLinkEnabled(std::initializer_list<LinkNeed> needs);
     // The key's name is written after the link; a second short cut fails "0==_link->shortCut()". A
     // greyed link takes the key, without its name, so that the key says why it is greyed.
     void setShortcut(int key);
@@ -109,6 +111,9 @@ private:
     int _indent = 0;
     qv::Label* _label = nullptr;
     qv::Link* _link = nullptr;
+    // The rule and text of the link last written, which a need unmet adds its words to.
+    LinkRule _rule;
+    com::String _linkText;
     // The link last written greyed, which takes the key and the state, never an action.
     qv::Link* _greyed = nullptr;
     qv::OptionMenu* _optionMenu = nullptr;

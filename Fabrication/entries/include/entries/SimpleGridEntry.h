@@ -177,10 +177,11 @@ public:
     // ---- Links -------------------------------------------------------------------------------
     // Each written by its rule (LinkRule: a flag of the link rights is one), which greys it and is
     // asked again when it is followed.
-    void writeAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled);
-    void writePluralAddLink(MenuWriter& writer, const LinkRule& rule, bool enabled);
+    // An add link is enabled while its need is met (none: always).
+    void writeAddLink(MenuWriter& writer, const LinkRule& rule, LinkNeed need = {true, nullptr});
+    void writePluralAddLink(MenuWriter& writer, const LinkRule& rule, LinkNeed need = {true, nullptr});
     void writeAddOfKindLink(MenuWriter& writer, const LinkRule& rule, const com::String& kindName, com::Object* kind,
-                            bool enabled);
+                            LinkNeed need = {true, nullptr});
     void writeViewLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState, bool plain);
     void writeEditLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState, bool plain);
     void writeDeleteLink(MenuWriter& writer, const LinkRule& rule, bool focused, int selectionState);

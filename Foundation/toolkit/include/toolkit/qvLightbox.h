@@ -99,6 +99,14 @@ public:
 
     // The controller starts the thread through this (a test's thread may only pretend to run).
     virtual void start() { threadStart(); }
+    // While held, the threads the controllers start wait to be started until let go, so that a
+    // test draws what a page shows while its work runs; letting go starts them in order. GUI thread
+    // only.
+    static void holdStarts(bool hold);
+    static bool startsHeld();
+    // Starts a thread now, or keeps it for startHeld while starts are held.
+    static void startOrHold(Thread* thread);
+    static void startHeld();
     PageWindow* window();
     void checkStillWanted();
     void willCallGui() override { checkStillWanted(); }

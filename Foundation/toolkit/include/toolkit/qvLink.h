@@ -29,6 +29,7 @@
 
 #include <cstdint>
 
+#include "core/comException.h"
 #include "core/comString.h"
 #include "system/comClosure.h"
 #include "toolkit/qvField.h"
@@ -166,6 +167,24 @@ private:
     bool _answersKey = false;
     static inline int _searches = 0;
 };
+
+// What a link that cannot be followed for a reason of its own (no right: what it needs is not
+// there yet) says when it is followed: "Not Available", " - Not available: <caption>", then the
+// reason, in the caller's words as the person reads them.
+class LinkNotAvailable : public com::Exception {
+public:
+    LinkNotAvailable(const com::String& caption, const com::String& reason);
+    LinkNotAvailable(const LinkNotAvailable&) = default;
+    void describe(com::Retained<e::Trace>& list) const override;
+
+private:
+    com::String _caption;
+};
+
+// The link disabled for the reason: the reason its tip, and a click (or its key, where it answers
+// one) refused with LinkNotAvailable in the caption. Where the page is written by a layer that
+// asks rights, its rule's reason does the same (fabrication::LinkRule::greyed).
+void disableForReason(Link& link, const com::String& caption, const com::String& reason);
 
 class EndOfLink : public ItemOfPara {
 public:

@@ -4,7 +4,8 @@
 // greyed while it is denied and refused when followed while it is, in the one wording over
 // fabrication::refuseClick); and the rights of a grid's links, one right by one (entryLinkRights,
 // eventLinkRights) or reduced as a whole for the grids that follow a kind of entry
-// (entryGridRights), where a user who may edit but not add gets the view link alone. Each flag of
+// (entryGridRights), where a user who may neither add nor edit gets the view link alone, and each
+// link is denied besides where its own access is. Each flag of
 // those says where it was read, and is read again as it is now where a grid keeps them. An action
 // reached past a link (a double click, Enter on a row, a page opened by name) asks the same right
 // through refuseRight. GUI thread only.
@@ -35,7 +36,8 @@ inline const PermissionEntry& eventTypeRights(framework::ModelOfChoiceItem* type
 
 // The reduction for the grids that follow a kind of entry as a whole, of the item (null: the
 // default entry rights): every link denied without the view right, view only without both add and
-// edit, else every link; read again as they are now where a grid keeps them.
+// edit, else every link, and each link denied besides without its own access; read again as they
+// are now where a grid keeps them.
 inline fabrication::GridLinkRights entryGridRights(framework::ModelOfChoiceItem* entry)
 {
     return fabrication::GridLinkRights::read(fabrication::GridLinkRights::Source::EntryGrid, entry);

@@ -117,7 +117,6 @@ public:
         __attribute__((format(printf, 3, 4)));
     // The number, object or state of the last line's link; nothing when it made none.
     void setLinkInteger(int number);
-    void setLinkEnabled(bool enabled);
     void setLinkObject(com::Object* object);
 
     int count() const { return _count; }

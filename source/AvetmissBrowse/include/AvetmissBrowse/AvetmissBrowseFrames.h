@@ -443,7 +443,8 @@ public:
             qv::Link* link = fabrication::openLink(*menu, fabrication::noRight(), com::String(related.caption));
             menu->text(related.caption);
             menu->endLink();
-            link->setEnabled(hasFocus);
+            if (!hasFocus)
+                fabrication::disableFor(*link, related.caption, com::String(fabrication::aRowHighlighted(false).unmet));
             link->setParameterObject(AvetmissPageTarget::create(related.page, nullptr, AvetmissCollection::NoMark));
             link->action().bind(this, &AvetmissKindListPage::relatedClicked);
         }

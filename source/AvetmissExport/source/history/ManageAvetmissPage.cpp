@@ -229,11 +229,12 @@ void HistoryPage::AvetmissGrid::writeLinks(fabrication::MenuWriter& writer, cons
     if (_page.kind().drafts) {
         writer.writeLink(rights.edit, true, !draft, com::String("Continue {Avetmiss}"));
         writer.linkAction().bind(this, &AvetmissGrid::continueClicked);
-        writer.setLinkEnabled(focused && draft);
+        writer.setLinkEnabled(
+            {fabrication::aRowHighlighted(focused), {draft, "Only a draft export can be continued."}});
     }
     writeViewLink(writer, rights.view, focused, selectionState, draft);
     if (draft)
-        writer.setLinkEnabled(false);
+        writer.setLinkEnabled({{false, "A draft export is continued, not viewed."}});
     writeDeleteLink(writer, rights.remove, focused, selectionState);
     writeSortMenu(writer);
 }

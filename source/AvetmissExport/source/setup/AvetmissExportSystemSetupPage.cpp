@@ -113,9 +113,9 @@ protected:
                            int selectionState, bool plural)
     {
         if (plural)
-            writePluralAddLink(writer, rights.add, true);
+            writePluralAddLink(writer, rights.add);
         else
-            writeAddLink(writer, rights.add, true);
+            writeAddLink(writer, rights.add);
         writeDeleteLink(writer, rights.remove, focused, selectionState);
     }
 

@@ -139,7 +139,7 @@ void ErrorGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
                               com::String("The record of this row has been removed.")),
                 viewCaption());
     writer.linkAction().bind(this, &ErrorGrid::viewClicked);
-    writer.setLinkEnabled(focused);
+    writer.setLinkEnabled({fabrication::aRowHighlighted(focused)});
 }
 
 void ErrorGrid::viewSelected(bool asksRight)

@@ -30,6 +30,7 @@ class Link;
 
 class ViewArchiveBoxPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     static constexpr const char* FactoryName = "ViewArchiveBoxPage";
 
     class ArchiveBoxQuery : public ViewPage::ArchivedQuery {

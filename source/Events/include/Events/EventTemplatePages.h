@@ -101,6 +101,7 @@ private:
 
 class ViewEventTemplatePage : public fabrication::EntryPage {
 public:
+    fabrication::Right pageRight() override;
     static ViewEventTemplatePage* create(var::Identity* identity);
 
     class EventTemplateQuery : public fabrication::Query {
@@ -153,6 +154,8 @@ public:
     void afterStore() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
+    // The save asks the right to add templates, or to edit them.
+    fabrication::LinkRule saveRule() override;
     bool allowsNull(fabrication::Entry* entry) override;
     using fabrication::EditPage::allowsNull;
     bool accepts(fabrication::Entry* entry) override;

@@ -186,6 +186,7 @@ public:
 
 class ViewEventPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     using Item = framework::ModelOfChoiceItem;
 
     // A grid that the page's module grid writers fill; it writes nothing itself.

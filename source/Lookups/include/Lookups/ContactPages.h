@@ -146,6 +146,7 @@ private:
 
 class ViewContactPage : public ViewPersonBasePage {
 public:
+    fabrication::Right pageRight() override;
     class ContactQuery : public DerivedByQuery {
     public:
         ContactQuery();

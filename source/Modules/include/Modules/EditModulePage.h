@@ -128,6 +128,8 @@ public:
 
     void afterLoad() override;
     void afterStore() override;
+    // The save asks the right to add modules, or to edit them.
+    fabrication::LinkRule saveRule() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;

@@ -25,6 +25,7 @@ public:
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     // When every entry checks: the values saved (an empty count as 0) and the step completed.
     void defaultAction() override;
+    static fabrication::Right saveRight();
 
     RefresherLetterSettingsAlter& values() { return _values; }
     // The entries of a group in the order shown: 0 ahead, 1 missed, 2 early, 3 context.

@@ -82,6 +82,7 @@ private:
 
 class ViewTrainerPage : public ViewPersonBasePage {
 public:
+    fabrication::Right pageRight() override;
     // The trainer with its person, the facts of the row and who made them, the person's other
     // roles and the trainer's own columns.
     class TrainerQuery : public DerivedByQuery {

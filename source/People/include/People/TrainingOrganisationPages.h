@@ -93,6 +93,7 @@ private:
 
 class ViewTrainingOrganisationPage : public fabrication::EntryPage {
 public:
+    fabrication::Right pageRight() override;
     class TrainingOrganisationQuery : public fabrication::Query {
     public:
         TrainingOrganisationQuery();

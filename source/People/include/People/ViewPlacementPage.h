@@ -43,6 +43,7 @@ class Link;
 
 class ViewPlacementPage : public ViewEnrolmentPartPage {
 public:
+    fabrication::Right pageRight() override;
     // The placement with its employer, dates, enrolment (with the enrolment's display columns) and
     // the sum of its hours, null without hours rows.
     class PlacementQuery : public fabrication::Query {

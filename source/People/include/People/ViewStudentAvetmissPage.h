@@ -29,6 +29,7 @@ class Link;
 
 class ViewStudentAvetmissPage : public fabrication::EntryPage {
 public:
+    fabrication::Right pageRight() override;
     // The student's Victorian student number row, found through its student reference.
     class VsnOfStudent : public fabrication::ReverseValue {
     public:

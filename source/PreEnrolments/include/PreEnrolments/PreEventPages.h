@@ -69,6 +69,7 @@ private:
 
 class ViewPreEventPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     // The pre-event with its created and modified facts and users.
     class DetailQuery : public ViewPage::ModifiedByQuery {
     public:

@@ -32,6 +32,7 @@ class PageContext;
 
 class ViewPreEnrolmentPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     class PreEnrolmentQuery : public fabrication::Query {
     public:
         PreEnrolmentQuery();

@@ -53,6 +53,7 @@ namespace reports {
 
 class ViewReportPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     class ReportQuery : public ViewPage::ArchivedQuery {
     public:
         class BuiltinOf : public fabrication::ReverseValue {

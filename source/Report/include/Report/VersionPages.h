@@ -35,6 +35,8 @@ public:
     void afterStore() override;
     void afterSave(odbc::Transaction& transaction) override;
     void beforeSave(odbc::Transaction& transaction) override;
+    // A version is part of its report: its save asks the report's right to add, or to edit.
+    fabrication::LinkRule saveRule() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     ReportVersionAlter& version() { return _version; }

@@ -54,6 +54,12 @@ void EditReportVersionPage::dealloc()
     EditPage::dealloc();
 }
 
+// As the versions' links: adding one asks the right to add reports, changing one to edit them.
+fabrication::LinkRule EditReportVersionPage::saveRule()
+{
+    return reportEntryRight(isAdding() ? fabrication::Right::Add : fabrication::Right::Edit);
+}
+
 void EditReportVersionPage::afterLoad()
 {
     if (!isAdding())

@@ -24,14 +24,15 @@ namespace shared {
 // while it is withheld.
 void writeStudentLink(fabrication::MenuWriter& writer);
 
-// The link bound to the grid's handler, enabled as given (the grid focused, and for some one row
-// selected).
+// The link bound to the grid's handler, enabled while its need is met (the grid focused, and for
+// some one row selected).
 template <class Grid>
-void writeStudentLink(fabrication::MenuWriter& writer, Grid& grid, void (Grid::*clicked)(qv::Link*), bool enabled)
+void writeStudentLink(fabrication::MenuWriter& writer, Grid& grid, void (Grid::*clicked)(qv::Link*),
+                      fabrication::LinkNeed need)
 {
     writeStudentLink(writer);
     writer.linkAction().bind(&grid, clicked);
-    writer.setLinkEnabled(enabled);
+    writer.setLinkEnabled({need});
 }
 
 // The student of the grid's one selected row, for the link's handler; null without one selected

@@ -108,6 +108,7 @@ private:
 // the body; one deleted meanwhile fails the writing with e::RecordNotFound.
 class ViewUnitOfStudyEnrolmentPage : public fabrication::EntryPage {
 public:
+    fabrication::Right pageRight() override;
     // By name: the number is the unit-of-study enrolment's identity, the object the page context.
     static constexpr const char* FactoryName = "ViewUnitOfStudyEnrolmentPage";
 

@@ -123,6 +123,8 @@ public:
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     bool accepts(fabrication::Entry* entry) override;
+    // The save asks the right to add submissions, or to edit them.
+    fabrication::LinkRule saveRule() override;
     void beforeSave(odbc::Transaction& transaction) override;
 
     // The date of a new submission after the latest one of that date.
@@ -168,6 +170,7 @@ private:
 
 class ViewVetFeeHelpUcPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     class VetFeeHelpUcQuery : public ViewPage::ModifiedQuery {
     public:
         class Next : public fabrication::ReverseValue {

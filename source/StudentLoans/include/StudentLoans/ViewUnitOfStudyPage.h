@@ -39,6 +39,7 @@ class Link;
 
 class ViewUnitOfStudyPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     // By name: the number is the unit; ".openWithContext" takes the course as the object.
     static constexpr const char* FactoryName = "ViewUnitOfStudyPage";
     enum View { Detail = 0, Courses = 1, Enrolments = 2, CourseTemplates = 3 };

@@ -77,6 +77,7 @@ public:
     // Checks, then hashes (and for a stored user writes); true when the page may complete.
     bool save();
     void saveAndFinish();
+    fabrication::LinkRule saveRule() const;
     void discard();
 
     SetPassword& request() const { return *_request; }

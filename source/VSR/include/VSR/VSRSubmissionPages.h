@@ -100,6 +100,7 @@ private:
 
 class VSRSubmissionPage : public ViewPage {
 public:
+    fabrication::Right pageRight() override;
     using SubmissionQuery = VSRSubmissionQuery;
 
     // The submission's students, keyed by the student. In the check-then-upload form each row's
@@ -182,6 +183,8 @@ public:
     ~VSRSubmissionEditPage() override;
     void dealloc() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The save asks the right to add submissions, or to edit them.
+    fabrication::LinkRule saveRule() override;
 
     VSRSubmissionAlter& submission() { return _submission; }
     fabrication::DateEntry& monthEntry() { return _month; }

@@ -166,7 +166,9 @@ protected:
         home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), nullptr);
         pump();
     }
-    qv::PageController* controller() const { return home ? home->controller() : nullptr; }
+    // The window's controller: the home page's, or another window's where a test walks one the
+    // program opens.
+    virtual qv::PageController* controller() const { return home ? home->controller() : nullptr; }
     qv::PageWindow* window() const { return controller() ? controller()->window() : nullptr; }
     qv::Page* fore() const { return controller() ? controller()->shownPage() : nullptr; }
     std::vector<std::string> document() const { return shelltest::textLines(window()->document()); }
