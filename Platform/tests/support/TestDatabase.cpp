@@ -29,6 +29,7 @@
 
 #include "FolderTestSupport.h"
 #include "OutsideTool.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 // MariaDB Connector/ODBC 3.1 keeps 1 KiB of every connection made with its multi-statement
@@ -124,8 +125,7 @@ struct PrivateServers {
     void stop()
     {
         testing_support::runTool({sourceDir() + "/tools/test-servers", "stop", folder});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        platform::removeFolderTree(folder);
     }
 };
 
@@ -676,8 +676,7 @@ OwnServer::~OwnServer()
     else
         unsetenv(_variable.c_str());
     forgetIdleSessions(_server);
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
+    platform::removeFolderTree(_folder);
 }
 
 void OwnServer::start()
@@ -1743,7 +1742,7 @@ DatabaseCopy::DatabaseCopy(Server server, const std::string& database) : _server
         runSql(server, "", "CREATE DATABASE " + checkedName(_copy) + " TEMPLATE " + checkedName(database));
         return;
     }
-    _copy = platform::system::mkdtemp("/tmp/vanto-copy.XXXXXX").value() + "/dump.sql";
+    _copy = platform::makeUniqueFolder("/tmp/vanto-copy.XXXXXX").value() + "/dump.sql";
     runClient({"mariadb-dump", "--no-defaults", "-S", serverAddress(server), "-uroot", "--skip-dump-date",
                "--result-file=" + _copy, database},
               {}, "Dumping " + database);
@@ -1759,8 +1758,8 @@ DatabaseCopy::~DatabaseCopy()
     } catch (const std::exception&) {
         return;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(_copy).parent_path(), ignored);
+    // The dump's folder is the copy's own; a link standing in its place is not followed.
+    platform::removeFolderTree(std::filesystem::path(_copy).parent_path().string());
 }
 
 void DatabaseCopy::putBack(const std::string& database) const
